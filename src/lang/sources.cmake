@@ -1,0 +1,1 @@
+# Sources of src/lang are listed here.

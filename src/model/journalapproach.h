@@ -1,0 +1,17 @@
+#pragma once
+
+#include "uniqueelemarray.h"
+#include "unique.h"
+
+// A set of a journal: the plan copied from the complex and what was done.
+class CJournalApproach : public CUnique
+{
+public:
+    qint32 countRep = 0;      // planned repetitions
+    qint32 timeOut = 0;       // rest after the set, minutes
+    qint32 weightDef = 0;     // planned weight
+    qint32 weightComp = 0;    // weight actually used
+    qint32 CountRepCompl = 0; // repetitions actually done
+};
+
+using CJournalApproachArray = CUniqueElemArray<CJournalApproach>;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "journalpraxiselem.h"
+
+// A day of a journal. Its `id` is the identifier of the complex trained that
+// day, or -1 for a rest day, which has no entries.
+class CJournalDay : public CUnique
+{
+public:
+    static constexpr qint32 RestDay = -1;
+
+    bool IsRestDay() const { return id == RestDay; }
+
+    CJournalPraxisElemArray entries;
+};
+
+using CJournalDayArray = CUniqueElemArray<CJournalDay>;

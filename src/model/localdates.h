@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+
+// Journal dates are seconds since the epoch at local midnight. Days are counted
+// as calendar dates in local time, never as 86,400-second steps, so a daylight
+// saving change does not move a journal day onto the neighbouring date.
+class LocalDates
+{
+public:
+    // The first moment of the local date (midnight, or the end of a gap when
+    // midnight does not exist that day). 0 for an invalid date.
+    static qint64 Midnight(QDate date);
+
+    // The local calendar date of an instant.
+    static QDate DateOf(qint64 seconds);
+
+    // The same local time of day, `days` calendar days later.
+    static qint64 AddDays(qint64 seconds, qint64 days);
+
+    // Whole calendar days from the local date of `from` to that of `to`.
+    static qint64 DaysBetween(qint64 from, qint64 to);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "approach.h"
+#include "uniqueelemarray.h"
+#include "unique.h"
+
+// An exercise entry of a complex. `name` is the exercise's name taken when the
+// entry was made or last changed; `praxisID` names the exercise.
+class CPraxisElement : public CUnique
+{
+public:
+    CApproachArray approaches;
+    qint32 timeOut = 0; // rest after each set, whole minutes
+    qint32 praxisID = 0;
+};
+
+using CPraxisElemArray = CUniqueElemArray<CPraxisElement>;

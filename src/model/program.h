@@ -1,0 +1,14 @@
+#pragma once
+
+#include "programday.h"
+#include "uniqueelemarray.h"
+#include "unique.h"
+
+// A program: a sequence of days; its duration is the number of days.
+class CProgram : public CUnique
+{
+public:
+    CProgramDayArray days;
+};
+
+using CProgramArray = CUniqueElemArray<CProgram>;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "programelement.h"
+
+#include <QStringList>
+
+// The document's journals, with the lookups the journal tab makes by date.
+class CProgramElemArray : public CUniqueElemArray<CProgramElement>
+{
+public:
+    using CUniqueElemArray<CProgramElement>::CUniqueElemArray;
+
+    // Appends, for every journal with a day on `date` and in journal order, the
+    // journal's name to `nameList` and its day to `dayList`; returns how many.
+    // The lists are not cleared first.
+    qint32 CollectDaysForDate(qint64 date, QList<CJournalDay*>& dayList, QStringList& nameList);
+
+    // The first journal set with this identifier among the days on `date`, or null.
+    CJournalApproach* FindApproachOnDate(qint32 setId, qint64 date);
+};

@@ -1,0 +1,60 @@
+#include "programelement.h"
+
+#include "clock.h"
+#include "localdates.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+int CProgramElement::GetState() const
+{
+    const CProgram* program = programs ? programs->FindById(programId) : nullptr;
+    if (!program)
+        return Undefined;
+    const qint64 now = Clock::Now();
+    if (EndDate(*program) < now)
+        return Finished;
+    if (startDate > now)
+        return NotStarted;
+    return Active;
+}
+
+QString CProgramElement::GetStateText() const
+{
+    return StateText(GetState());
+}
+
+QString CProgramElement::StateText(int state)
+{
+    switch (state) {
+    case Active:
+        return QStringLiteral("Активна");
+    case Finished:
+        return QStringLiteral("Завершена");
+    case NotStarted:
+        return QStringLiteral("Еще не началась");
+    default:
+        return QStringLiteral("Не определен");
+    }
+}
+
+QString CProgramElement::GetStartDateText() const
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(startDate);
+    if (!local.isValid())
+        return {};
+    return QLocale::c().toString(local.date(), QStringLiteral("dd MMMM yyyy"));
+}
+
+qsizetype CProgramElement::DayIndexOn(qint64 date) const
+{
+    if (date < startDate)
+        return -1;
+    const qint64 k = LocalDates::DaysBetween(startDate, date);
+    return k >= 0 && k < days.size() ? static_cast<qsizetype>(k) : -1;
+}
+
+qint64 CProgramElement::EndDate(const CProgram& program) const
+{
+    return LocalDates::AddDays(startDate, program.days.size());
+}

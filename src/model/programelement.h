@@ -1,0 +1,36 @@
+#pragma once
+
+#include "journalday.h"
+#include "program.h"
+
+// A journal: a program begun on a date. Day k of `days` falls on the k-th
+// calendar day after the local date of `startDate`.
+class CProgramElement : public CUnique
+{
+public:
+    enum State {
+        Active = 0,
+        Finished = 1,
+        NotStarted = 2,
+        Undefined = 3, // the journal's program no longer exists
+    };
+
+    // The state at the current time (Clock::Now()).
+    int GetState() const;
+    // The fixed text of the current state; these texts never change with the language.
+    QString GetStateText() const;
+    static QString StateText(int state);
+    // The start date as "05 March 2007", or empty when it cannot be converted.
+    QString GetStartDateText() const;
+
+    // Position of the journal day that falls on `date`, or -1 when none does.
+    qsizetype DayIndexOn(qint64 date) const;
+    // The instant at which the journal's span ends: `startDate` moved on by as
+    // many calendar days as the program currently has.
+    qint64 EndDate(const CProgram& program) const;
+
+    const CProgramArray* programs = nullptr; // where `programId` is looked up; not owned
+    qint32 programId = -1;
+    qint64 startDate = 0; // seconds since the epoch, local midnight of the first day
+    CJournalDayArray days;
+};

@@ -1,0 +1,18 @@
+target_sources(athlodex_core PRIVATE
+    model/approach.h
+    model/clock.cpp model/clock.h
+    model/complex.h
+    model/idgenerator.cpp model/idgenerator.h
+    model/journalapproach.h
+    model/journalday.h
+    model/journalpraxiselem.h
+    model/localdates.cpp model/localdates.h
+    model/praxis.h
+    model/praxiselement.h
+    model/program.h
+    model/programday.h
+    model/programelemarray.cpp model/programelemarray.h
+    model/programelement.cpp model/programelement.h
+    model/unique.cpp model/unique.h
+    model/uniqueelemarray.h
+)

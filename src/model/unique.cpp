@@ -1,0 +1,7 @@
+#include "unique.h"
+
+#include "idgenerator.h"
+
+CUnique::CUnique() : id(GenerateNonZeroId())
+{
+}

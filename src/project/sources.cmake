@@ -1,0 +1,1 @@
+# Sources of src/project are listed here.

@@ -1,0 +1,1 @@
+# Sources of src/settings are listed here.
