@@ -1,7 +1,7 @@
 #pragma once
 
-#include "uniqueelemarray.h"
 #include "unique.h"
+#include "uniqueelemarray.h"
 
 // A set of a journal: the plan copied from the complex and what was done.
 class CJournalApproach : public CUnique

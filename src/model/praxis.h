@@ -1,10 +1,9 @@
 #pragma once
 
-#include "uniqueelemarray.h"
 #include "unique.h"
+#include "uniqueelemarray.h"
 
 #include <QImage>
-
 #include <memory>
 
 // An exercise of the catalogue. Copies share one picture object; the picture is

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "approach.h"
-#include "uniqueelemarray.h"
 #include "unique.h"
+#include "uniqueelemarray.h"
 
 // An exercise entry of a complex. `name` is the exercise's name taken when the
 // entry was made or last changed; `praxisID` names the exercise.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "programday.h"
-#include "uniqueelemarray.h"
 #include "unique.h"
+#include "uniqueelemarray.h"
 
 // A program: a sequence of days; its duration is the number of days.
 class CProgram : public CUnique

@@ -8,7 +8,8 @@
 class CProgramElement : public CUnique
 {
 public:
-    enum State {
+    enum State
+    {
         Active = 0,
         Finished = 1,
         NotStarted = 2,

@@ -2,6 +2,4 @@
 
 #include "idgenerator.h"
 
-CUnique::CUnique() : id(GenerateNonZeroId())
-{
-}
+CUnique::CUnique() : id(GenerateNonZeroId()) {}

@@ -5,8 +5,7 @@
 // An array of records that owns them by value, with lookups by identifier.
 // Searches are linear from the first position; with duplicate identifiers the
 // lowest position wins. Pointers returned stay valid until the array changes.
-template <typename T>
-class CUniqueElemArray : public QList<T>
+template <typename T> class CUniqueElemArray : public QList<T>
 {
 public:
     using QList<T>::QList;

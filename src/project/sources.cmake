@@ -1,1 +1,9 @@
-# Sources of src/project are listed here.
+target_sources(athlodex_core PRIVATE
+    project/codepage.cpp project/codepage.h
+    project/markupelement.cpp project/markupelement.h
+    project/markupreader.cpp project/markupreader.h
+    project/projectfolder.cpp project/projectfolder.h
+    project/projectreader.cpp project/projectreader.h
+    project/projectrecords.h
+    project/projectwriter.cpp project/projectwriter.h
+)

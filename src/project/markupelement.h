@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <optional>
+
+// One element handed out by MarkupReader: where its content lies in the file
+// image, where the walk over its children stands, and its attributes in the
+// order of the tag. Names and undecoded values point into the file image, which
+// must outlive the element; decoded values live in the element itself.
+class MarkupElement
+{
+public:
+    QByteArrayView Name() const { return m_name; }
+    qsizetype ContentStart() const { return m_contentStart; }
+    qsizetype ContentEnd() const { return m_contentEnd; }
+
+    // Sets the cursor back to the content start, so the children can be walked again.
+    void RewindElement() { m_cursor = m_contentStart; }
+
+    // The value of the first attribute with this name (byte for byte), if any.
+    std::optional<QByteArrayView> GetAttrText(QByteArrayView attrName) const;
+    // The value read as the C library's atoi reads it, clamped to 32 bits; 0 when absent.
+    qint32 GetAttrInt(QByteArrayView attrName) const;
+
+    qsizetype AttributeCount() const { return m_attributes.size(); }
+    QByteArrayView AttributeName(qsizetype i) const { return m_attributes.at(i).name; }
+    QByteArrayView AttributeValue(qsizetype i) const;
+
+    // atoi's reading of a number: leading white space, a sign, decimal digits.
+    static qint32 ParseInt(QByteArrayView text);
+
+private:
+    friend class MarkupReader;
+
+    struct Attribute
+    {
+        QByteArrayView name;
+        const char* raw;  // value in the image, or null when decoded
+        qsizetype offset; // into m_decoded when raw is null
+        qsizetype length;
+    };
+
+    void Reset(QByteArrayView name, qsizetype contentStart, qsizetype contentEnd);
+
+    QByteArrayView m_name;
+    qsizetype m_contentStart = 0;
+    qsizetype m_contentEnd = 0;
+    qsizetype m_cursor = 0;
+    QList<Attribute> m_attributes;
+    QByteArray m_decoded;
+};

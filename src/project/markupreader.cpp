@@ -1,0 +1,214 @@
+#include "markupreader.h"
+
+#include <cstring>
+
+namespace {
+
+bool IsWhite(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+QByteArrayView Cut(QByteArrayView bytes)
+{
+    return bytes.size() > MarkupReader::MaxLength ? bytes.first(MarkupReader::MaxLength) : bytes;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+MarkupElement MarkupReader::OpenMarkup() const
+{
+    MarkupElement root;
+    root.Reset({}, 0, m_image.size());
+    return root;
+}
+
+// The first '<' and, independently, the first '>' at or after `from` and before
+// `end`; a tag only when both exist and the '>' comes after the '<'.
+bool MarkupReader::FindTag(qsizetype from, qsizetype end, Tag& tag) const
+{
+    if (from >= end)
+        return false;
+    const char* base = m_image.data();
+    const auto* lt = static_cast<const char*>(std::memchr(base + from, '<', end - from));
+    const auto* gt = static_cast<const char*>(std::memchr(base + from, '>', end - from));
+    if (!lt || !gt || gt < lt)
+        return false;
+    tag = {lt - base, gt - base};
+    return true;
+}
+
+// The tag word: after leading spaces, every byte up to the next space or the '>'.
+// Only the space separates, so a tab or line break becomes part of the word.
+QByteArrayView MarkupReader::TagWord(const Tag& tag) const
+{
+    qsizetype p = tag.open + 1;
+    while (p < tag.close && m_image[p] == ' ')
+        ++p;
+    const char* start = m_image.data() + p;
+    const auto* space = static_cast<const char*>(std::memchr(start, ' ', tag.close - p));
+    const qsizetype length = space ? space - start : tag.close - p;
+    return Cut(QByteArrayView(start, length));
+}
+
+bool MarkupReader::IsEmptyElement(const Tag& tag, QByteArrayView word) const
+{
+    const char last = m_image[tag.close - 1]; // the '<' at worst
+    if (last == '/')
+        return true;
+    if (word.startsWith('?') && last == '?')
+        return true;
+    return word.startsWith('!');
+}
+
+bool MarkupReader::FindClosingTag(qsizetype from, qsizetype end, QByteArrayView word,
+                                  Tag& closing) const
+{
+    for (qsizetype q = from; q < end; q = closing.close + 1) {
+        if (!FindTag(q, end, closing))
+            return false;
+        const QByteArrayView candidate = TagWord(closing);
+        if (candidate.size() == word.size() + 1 && candidate.startsWith('/') &&
+            candidate.sliced(1) == word)
+            return true;
+    }
+    return false;
+}
+
+bool MarkupReader::NextElement(MarkupElement& parent, MarkupElement& child) const
+{
+    const qsizetype end = parent.m_contentEnd;
+    Tag open;
+    if (!FindTag(parent.m_cursor, end, open))
+        return false;
+    const QByteArrayView word = TagWord(open);
+    const qsizetype contentStart = open.close + 1;
+
+    if (IsEmptyElement(open, word)) {
+        child.Reset(word, contentStart, contentStart);
+        ParseAttributes(open, child);
+        parent.m_cursor = contentStart;
+        return true;
+    }
+
+    Tag closing;
+    if (!FindClosingTag(contentStart, end, word, closing))
+        return false;
+    child.Reset(word, contentStart, closing.open);
+    ParseAttributes(open, child);
+    parent.m_cursor = closing.close + 1;
+    return true;
+}
+
+void MarkupReader::ParseAttributes(const Tag& tag, MarkupElement& element) const
+{
+    const qsizetype end = tag.close;
+    qsizetype p = tag.open + 1;
+    while (p < end && IsWhite(m_image[p]))
+        ++p;
+    while (p < end && !IsWhite(m_image[p]))
+        ++p; // the element name
+
+    while (p < end) {
+        while (p < end && IsWhite(m_image[p]))
+            ++p;
+        if (p >= end)
+            return;
+        const qsizetype nameStart = p;
+        while (p < end && !IsWhite(m_image[p]) && m_image[p] != '=' && m_image[p] != '>')
+            ++p;
+        const QByteArrayView name = Cut(m_image.sliced(nameStart, p - nameStart));
+        while (p < end && (IsWhite(m_image[p]) || m_image[p] == '='))
+            ++p;
+        if (p >= end)
+            return;
+
+        if (m_image[p] == '"') {
+            p = ParseQuotedValue(p + 1, end, element, name);
+            if (p < 0)
+                return; // no closing quote: this pair and the rest of the tag are dropped
+            continue;
+        }
+        // Unquoted: every byte up to the next space, taken as is.
+        const char* start = m_image.data() + p;
+        const auto* space = static_cast<const char*>(std::memchr(start, ' ', end - p));
+        const qsizetype length = space ? space - start : end - p;
+        element.m_attributes.append({name, start, 0, qMin(length, MaxLength)});
+        p += length + 1;
+    }
+}
+
+// Reads a quoted value starting after its opening quote; returns the position
+// after the closing quote, or -1 when the tag ends first.
+qsizetype MarkupReader::ParseQuotedValue(qsizetype from, qsizetype end, MarkupElement& element,
+                                         QByteArrayView name) const
+{
+    const char* base = m_image.data();
+    const auto* quote = static_cast<const char*>(std::memchr(base + from, '"', end - from));
+    if (!quote)
+        return -1;
+    const qsizetype valueEnd = quote - base;
+    const QByteArrayView raw = m_image.sliced(from, valueEnd - from);
+    if (!raw.contains('&')) {
+        element.m_attributes.append({name, raw.data(), 0, qMin(raw.size(), MaxLength)});
+        return valueEnd + 1;
+    }
+
+    // Entities need decoding; the decoded value is kept in the element. An
+    // entity never spans a quote, so the closing quote found above stands.
+    QByteArray& out = element.m_decoded;
+    const qsizetype offset = out.size();
+    qsizetype p = from;
+    while (p < valueEnd && out.size() - offset < MaxLength) {
+        char byte = m_image[p];
+        p = byte == '&' ? DecodeEntity(p + 1, end, byte) : p + 1;
+        out.append(byte);
+    }
+    element.m_attributes.append({name, nullptr, offset, out.size() - offset});
+    return valueEnd + 1;
+}
+
+// Decodes the entity after an '&' (already consumed): the four named ones, a
+// hexadecimal "x41" or decimal "65" byte value (the byte ending the digits is
+// not consumed), or else the '&' itself. Returns where reading goes on.
+qsizetype MarkupReader::DecodeEntity(qsizetype from, qsizetype end, char& byte) const
+{
+    static constexpr struct
+    {
+        QByteArrayView text;
+        char byte;
+    } named[] = {{"gt;", '>'}, {"lt;", '<'}, {"amp;", '&'}, {"quot;", '"'}};
+
+    const QByteArrayView rest = m_image.sliced(from, end - from);
+    for (const auto& entity : named) {
+        if (rest.startsWith(entity.text)) {
+            byte = entity.byte;
+            return from + entity.text.size();
+        }
+    }
+    qsizetype p = from;
+    unsigned value = 0;
+    if (p < end && (m_image[p] == 'x' || m_image[p] == 'X')) {
+        for (++p; p < end && HexDigit(m_image[p]) >= 0; ++p)
+            value = (value * 16 + unsigned(HexDigit(m_image[p]))) & 0xffu;
+    } else if (p < end && m_image[p] >= '0' && m_image[p] <= '9') {
+        for (; p < end && m_image[p] >= '0' && m_image[p] <= '9'; ++p)
+            value = (value * 10 + unsigned(m_image[p] - '0')) & 0xffu;
+    } else {
+        byte = '&';
+        return from;
+    }
+    byte = static_cast<char>(value);
+    return p;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "markupelement.h"
+
+// Walks the tag-and-attribute text of a project file held whole in memory.
+// It is not an XML parser: there is no single root, values may be unquoted,
+// character data between tags is skipped, and an element ends at the first later
+// tag whose word is "/" and its name. It never reports an error; what it cannot
+// parse ends the walk of that parent. Every scan stays inside the image.
+class MarkupReader
+{
+public:
+    // Names and values longer than this are cut to it.
+    static constexpr qsizetype MaxLength = 2047;
+
+    explicit MarkupReader(QByteArrayView image) : m_image(image) {}
+
+    // The root: spans the whole image, with no name and no attributes.
+    MarkupElement OpenMarkup() const;
+
+    // Fills `child` with the next element inside `parent`'s content, searching
+    // from `parent`'s cursor, and moves the cursor past the child's closing tag.
+    // Returns false (cursor unchanged) when no further element can be parsed.
+    bool NextElement(MarkupElement& parent, MarkupElement& child) const;
+
+private:
+    struct Tag
+    {
+        qsizetype open;  // the '<'
+        qsizetype close; // the '>'
+    };
+
+    bool FindTag(qsizetype from, qsizetype end, Tag& tag) const;
+    QByteArrayView TagWord(const Tag& tag) const;
+    bool IsEmptyElement(const Tag& tag, QByteArrayView word) const;
+    bool FindClosingTag(qsizetype from, qsizetype end, QByteArrayView word, Tag& closing) const;
+    void ParseAttributes(const Tag& tag, MarkupElement& element) const;
+    qsizetype ParseQuotedValue(qsizetype from, qsizetype end, MarkupElement& element,
+                               QByteArrayView name) const;
+    qsizetype DecodeEntity(qsizetype from, qsizetype end, char& byte) const;
+
+    QByteArrayView m_image;
+};

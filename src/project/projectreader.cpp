@@ -1,0 +1,256 @@
+#include "projectreader.h"
+
+#include "model/localdates.h"
+#include "projectfolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+ProjectReader::ProjectReader(ProjectRecords& records, const QString& projectPath,
+                             const CodePage& codePage)
+    : m_records(records), m_projectPath(projectPath), m_codePage(codePage)
+{
+}
+
+ProjectReader::Status ProjectReader::ReadFile()
+{
+    // Only a regular file is read: a directory or a device is no project.
+    QFile file(m_projectPath);
+    if (!QFileInfo(m_projectPath).isFile() || !file.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("Cannot read %1").arg(m_projectPath);
+        return Status::CannotOpen;
+    }
+    const QByteArray image = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_error = QStringLiteral("Cannot read %1: %2").arg(m_projectPath, file.errorString());
+        return Status::CannotOpen;
+    }
+    return ReadProjectFile(image);
+}
+
+ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
+{
+    const MarkupReader reader(image);
+    m_reader = &reader;
+    m_error.clear();
+    MarkupElement root = reader.OpenMarkup();
+    MarkupElement top;
+
+    struct Pass
+    {
+        QByteArrayView name;
+        void (ProjectReader::*read)(MarkupElement&);
+    };
+    static constexpr Pass catalogue[] = {{"PraxisArray", &ProjectReader::ReadPraxisArray},
+                                         {"ComplexArray", &ProjectReader::ReadComplexArray},
+                                         {"ProgramArray", &ProjectReader::ReadProgramArray}};
+    for (const Pass& pass : catalogue) {
+        root.RewindElement();
+        while (reader.NextElement(root, top)) {
+            if (top.Name() == pass.name)
+                (this->*pass.read)(top);
+        }
+    }
+    bool complete = true;
+    root.RewindElement();
+    while (complete && reader.NextElement(root, top)) {
+        if (top.Name() == QByteArrayView("JournalArray"))
+            complete = ReadJournalArray(top);
+    }
+    m_reader = nullptr;
+    return complete ? Status::Ok : Status::Partial;
+}
+
+QString ProjectReader::Text(const MarkupElement& element, QByteArrayView attribute) const
+{
+    const std::optional<QByteArrayView> value = element.GetAttrText(attribute);
+    return value ? m_codePage.Decode(*value) : QString();
+}
+
+void ProjectReader::ReadPraxisArray(MarkupElement& array)
+{
+    MarkupElement element;
+    while (m_reader->NextElement(array, element)) {
+        if (element.Name() == QByteArrayView("praxis"))
+            ReadPraxis(element);
+    }
+}
+
+void ProjectReader::ReadPraxis(const MarkupElement& element)
+{
+    const qint32 id = element.GetAttrInt("id");
+    if (id == 0)
+        return;
+    CPraxis praxis;
+    praxis.id = id;
+    praxis.SetName(Text(element, "name"));
+    praxis.muscle = Text(element, "muscle");
+    praxis.descr = Text(element, "descr");
+    if (m_loadPictures && element.GetAttrText("img"))
+        praxis.picture = LoadPicture(Text(element, "img"));
+    m_records.praxis.append(std::move(praxis));
+}
+
+// A picture named by the file, recognised by its content whatever its name.
+// Names that leave the project's folder and paths that are not regular files are
+// not loaded; the exercise then simply has no picture.
+std::shared_ptr<const QImage> ProjectReader::LoadPicture(const QString& name) const
+{
+    const QString path = FileInProjectFolder(m_projectPath, name);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return nullptr;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return nullptr;
+    return std::make_shared<const QImage>(std::move(image));
+}
+
+void ProjectReader::ReadComplexArray(MarkupElement& array)
+{
+    MarkupElement element;
+    MarkupElement child;
+    while (m_reader->NextElement(array, element)) {
+        if (element.Name() != QByteArrayView("complex"))
+            continue;
+        CComplex complex;
+        complex.SetName(Text(element, "name"));
+        complex.muscle = Text(element, "muscle");
+        complex.id = element.GetAttrInt("id");
+        while (m_reader->NextElement(element, child)) {
+            if (child.Name() == QByteArrayView("praxel"))
+                ReadEntry(child, complex.entries);
+        }
+        if (complex.id != 0)
+            m_records.complexes.append(std::move(complex));
+    }
+}
+
+void ProjectReader::ReadEntry(MarkupElement& element, CPraxisElemArray& entries)
+{
+    CPraxisElement entry;
+    entry.SetName(Text(element, "name"));
+    entry.praxisID = element.GetAttrInt("praxisID");
+    entry.id = element.GetAttrInt("id");
+    entry.timeOut = element.GetAttrInt("timeOut");
+    MarkupElement child;
+    while (m_reader->NextElement(element, child)) {
+        if (child.Name() == QByteArrayView("approach")) {
+            entry.approaches.append(
+                CApproach{child.GetAttrInt("countRepetition"), child.GetAttrInt("weight")});
+        }
+    }
+    if (entry.id != 0)
+        entries.append(std::move(entry));
+}
+
+void ProjectReader::ReadProgramArray(MarkupElement& array)
+{
+    MarkupElement element;
+    MarkupElement child;
+    while (m_reader->NextElement(array, element)) {
+        if (element.Name() != QByteArrayView("program"))
+            continue;
+        CProgram program;
+        program.id = element.GetAttrInt("id");
+        program.SetName(Text(element, "name"));
+        while (m_reader->NextElement(element, child)) {
+            if (child.Name() == QByteArrayView("day"))
+                program.days.append(CProgramDay{child.GetAttrInt("complexID")});
+        }
+        if (program.id != 0)
+            m_records.programs.append(std::move(program));
+    }
+}
+
+bool ProjectReader::ReadJournalArray(MarkupElement& array)
+{
+    MarkupElement element;
+    MarkupElement child;
+    while (m_reader->NextElement(array, element)) {
+        if (element.Name() != QByteArrayView("prog_elem"))
+            continue;
+        CProgramElement journal;
+        journal.programs = &m_records.programs;
+        journal.id = element.GetAttrInt("id");
+        journal.SetName(Text(element, "name"));
+        journal.programId = element.GetAttrInt("programId");
+        if (!ReadStartDate(element, journal))
+            return false;
+        while (m_reader->NextElement(element, child)) {
+            if (child.Name() == QByteArrayView("journal_day"))
+                ReadJournalDay(child, journal.days);
+        }
+        if (journal.id != 0)
+            m_records.journals.append(std::move(journal));
+    }
+    return true;
+}
+
+// Local midnight of the stored date. A year before 1900 means "no date" (0); a
+// day past the month's end rolls over into the next month, as mktime does.
+bool ProjectReader::ReadStartDate(const MarkupElement& element, CProgramElement& journal)
+{
+    const qint32 day = element.GetAttrInt("day");
+    const qint32 month = element.GetAttrInt("month");
+    const qint32 year = element.GetAttrInt("year");
+    if (year < 1900) {
+        journal.startDate = 0;
+        return true;
+    }
+    const QDate date = month >= 1 && month <= 12 && day >= 1 && day <= 31
+                           ? QDate(year, month, 1).addDays(day - 1)
+                           : QDate();
+    // A date whose local midnight cannot be converted back to it (far beyond
+    // the years local time covers) could not be written again: refuse it too.
+    const qint64 midnight = LocalDates::Midnight(date);
+    if (!date.isValid() || LocalDates::DateOf(midnight) != date) {
+        m_error = QStringLiteral("The journal \"%1\" has an invalid start date (day %2, month %3, "
+                                 "year %4). The project was read only up to this journal.")
+                      .arg(journal.GetName())
+                      .arg(day)
+                      .arg(month)
+                      .arg(year);
+        return false;
+    }
+    journal.startDate = midnight;
+    return true;
+}
+
+void ProjectReader::ReadJournalDay(MarkupElement& element, CJournalDayArray& days)
+{
+    CJournalDay day;
+    day.id = element.GetAttrInt("id");
+    if (!day.IsRestDay()) {
+        MarkupElement child;
+        while (m_reader->NextElement(element, child)) {
+            if (child.Name() == QByteArrayView("journal_prax_el"))
+                ReadJournalEntry(child, day.entries);
+        }
+    }
+    days.append(std::move(day));
+}
+
+void ProjectReader::ReadJournalEntry(MarkupElement& element, CJournalPraxisElemArray& entries)
+{
+    CJournalPraxisElem entry;
+    entry.id = element.GetAttrInt("id");
+    entry.SetName(Text(element, "name"));
+    MarkupElement child;
+    while (m_reader->NextElement(element, child)) {
+        if (child.Name() != QByteArrayView("journal_day_appr"))
+            continue;
+        CJournalApproach set;
+        set.id = child.GetAttrInt("id");
+        set.countRep = child.GetAttrInt("countRep");
+        set.timeOut = child.GetAttrInt("timeOut");
+        set.weightDef = child.GetAttrInt("weightDef");
+        set.weightComp = child.GetAttrInt("weightComp");
+        set.CountRepCompl = child.GetAttrInt("CountRepCompl");
+        entry.approaches.append(std::move(set));
+    }
+    if (entry.id != 0)
+        entries.append(std::move(entry));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "codepage.h"
+#include "markupreader.h"
+#include "projectrecords.h"
+
+// Reads a .qx project into the four record arrays, appending to them. Four
+// passes over the top-level elements take every PraxisArray, then every
+// ComplexArray, ProgramArray and JournalArray, so their order in the file does
+// not matter. Records with identifier 0 are skipped (journal days and sets are
+// kept whatever their identifier). Damaged markup ends the affected walk early
+// and keeps what was read; an invalid journal date stops the reading.
+class ProjectReader
+{
+public:
+    enum class Status
+    {
+        Ok,
+        Partial,    // stopped at an invalid journal date; ErrorText() says where
+        CannotOpen, // the file could not be read at all; nothing was changed
+    };
+
+    // `projectPath` decides the folder pictures are loaded from.
+    ProjectReader(ProjectRecords& records, const QString& projectPath, const CodePage& codePage);
+
+    // Pictures are loaded unless this is switched off (for tools that need none).
+    void SetLoadPictures(bool load) { m_loadPictures = load; }
+
+    // Reads the file at the project path.
+    Status ReadFile();
+    // Reads a file image already in memory.
+    Status ReadProjectFile(QByteArrayView image);
+
+    QString ErrorText() const { return m_error; }
+
+private:
+    QString Text(const MarkupElement& element, QByteArrayView attribute) const;
+    void ReadPraxisArray(MarkupElement& array);
+    void ReadPraxis(const MarkupElement& element);
+    std::shared_ptr<const QImage> LoadPicture(const QString& name) const;
+    void ReadComplexArray(MarkupElement& array);
+    void ReadEntry(MarkupElement& element, CPraxisElemArray& entries);
+    void ReadProgramArray(MarkupElement& array);
+    bool ReadJournalArray(MarkupElement& array);
+    bool ReadStartDate(const MarkupElement& element, CProgramElement& journal);
+    void ReadJournalDay(MarkupElement& element, CJournalDayArray& days);
+    void ReadJournalEntry(MarkupElement& element, CJournalPraxisElemArray& entries);
+
+    ProjectRecords& m_records;
+    QString m_projectPath;
+    CodePage m_codePage;
+    bool m_loadPictures = true;
+    const MarkupReader* m_reader = nullptr;
+    QString m_error;
+};

@@ -1,0 +1,215 @@
+#include "project/markupreader.h"
+
+#include <QTest>
+#include <vector>
+
+namespace {
+
+QByteArray Printable(QByteArrayView bytes)
+{
+    QByteArray out;
+    for (char c : bytes) {
+        if (c == '\t')
+            out += "\\t";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The children of `parent` as "name{attr=value;...}" joined by " | ".
+QByteArray Dump(const MarkupReader& reader, MarkupElement& parent)
+{
+    QByteArrayList parts;
+    MarkupElement child;
+    while (reader.NextElement(parent, child)) {
+        QByteArray part = Printable(child.Name()) + '{';
+        for (qsizetype i = 0; i < child.AttributeCount(); ++i) {
+            if (i)
+                part += ';';
+            part += Printable(child.AttributeName(i)) + '=' + Printable(child.AttributeValue(i));
+        }
+        parts << part + '}';
+    }
+    return parts.join(" | ");
+}
+
+QByteArray DumpTop(const QByteArray& image)
+{
+    const MarkupReader reader(image);
+    MarkupElement root = reader.OpenMarkup();
+    return Dump(reader, root);
+}
+
+} // namespace
+
+class TestMarkupReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void elements_data();
+    void elements();
+    void attrInt_data();
+    void attrInt();
+    void childrenAndRewind();
+    void firstAttributeWins();
+    void longNamesAndValuesAreCut();
+    void neverReadsOutsideTheImage();
+};
+
+void TestMarkupReader::elements_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("unquoted number")
+        << QByteArray("<day complexID=5></day>") << QByteArray("day{complexID=5}");
+    QTest::newRow("self-closing keeps the slash")
+        << QByteArray("<day complexID=5/>") << QByteArray("day{complexID=5/}");
+    QTest::newRow("named entities") << QByteArray("<a v=\"a&amp;b &lt;c&gt; &quot;d&quot;\"></a>")
+                                    << QByteArray("a{v=a&b <c> \"d\"}");
+    QTest::newRow("hex entity keeps the semicolon")
+        << QByteArray("<a v=\"&x41;B\"></a>") << QByteArray("a{v=A;B}");
+    QTest::newRow("decimal entity") << QByteArray("<a v=\"&65;\"></a>") << QByteArray("a{v=A;}");
+    QTest::newRow("no &# form") << QByteArray("<a v=\"&#65;\"></a>") << QByteArray("a{v=&#65;}");
+    QTest::newRow("lone ampersand") << QByteArray("<a v=\"AT&T\"></a>") << QByteArray("a{v=AT&T}");
+    QTest::newRow("unknown entity kept")
+        << QByteArray("<a v=\"&nbsp;\"></a>") << QByteArray("a{v=&nbsp;}");
+    QTest::newRow("entity value modulo 256")
+        << QByteArray("<a v=\"&x141;&321;\"></a>") << QByteArray("a{v=A;A;}");
+    QTest::newRow("unquoted value ends at a space only")
+        << QByteArray("<a v=1\tw=2></a>") << QByteArray("a{v=1\\tw=2}");
+    QTest::newRow("unquoted value keeps entities")
+        << QByteArray("<a v=&amp; w=x></a>") << QByteArray("a{v=&amp;;w=x}");
+    QTest::newRow("declaration and comment")
+        << QByteArray("<?xml version=1.0?><!-- note --><a></a>")
+        << QByteArray("?xml{version=1.0?} | !--{note=--} | a{}");
+    QTest::newRow("first closing tag wins, stray close ends the walk")
+        << QByteArray("<a><a></a></a><b></b>") << QByteArray("a{}");
+    QTest::newRow("name with a line break")
+        << QByteArray("<praxis\nid=1></praxis\nid=1>") << QByteArray("praxis\\nid=1{id=1}");
+    QTest::newRow("unclosed quote drops the rest of the tag")
+        << QByteArray("<a x=1 v=\"abc w=2></a>") << QByteArray("a{x=1}");
+    QTest::newRow("text between tags is skipped")
+        << QByteArray("one<a></a>two<b></b>three") << QByteArray("a{} | b{}");
+    QTest::newRow("stray > ends the walk")
+        << QByteArray("<a></a> x > <b></b>") << QByteArray("a{}");
+    QTest::newRow("element never closed") << QByteArray("<a><b></b>") << QByteArray("");
+    QTest::newRow("leading spaces before the name")
+        << QByteArray("<  a v=1></a>") << QByteArray("a{v=1}");
+    QTest::newRow("spaces and = between name and value")
+        << QByteArray("<a v = = \"x\" w\n=\n2></a>") << QByteArray("a{v=x;w=2}");
+    QTest::newRow("empty image") << QByteArray("") << QByteArray("");
+    QTest::newRow("NUL bytes in a value")
+        << QByteArray("<a v=\"x\0y\"></a>", 15) << QByteArray("a{v=x\0y}", 8);
+}
+
+void TestMarkupReader::elements()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(DumpTop(image), expected);
+}
+
+void TestMarkupReader::attrInt_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("plain") << QByteArray("42") << 42;
+    QTest::newRow("negative") << QByteArray("-1") << -1;
+    QTest::newRow("leading white space and plus") << QByteArray(" \t+7x") << 7;
+    QTest::newRow("trailing slash") << QByteArray("5/") << 5;
+    QTest::newRow("letters") << QByteArray("abc") << 0;
+    QTest::newRow("empty") << QByteArray("") << 0;
+    QTest::newRow("above 32 bits") << QByteArray("99999999999999999999") << 2147483647;
+    QTest::newRow("below 32 bits") << QByteArray("-99999999999") << -2147483647 - 1;
+    QTest::newRow("edge") << QByteArray("-2147483648") << -2147483647 - 1;
+}
+
+void TestMarkupReader::attrInt()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, expected);
+    const QByteArray image = "<a n=\"" + value + "\"></a>";
+    const MarkupReader reader(image);
+    MarkupElement root = reader.OpenMarkup();
+    MarkupElement a;
+    QVERIFY(reader.NextElement(root, a));
+    QCOMPARE(a.GetAttrInt("n"), expected);
+    QCOMPARE(a.GetAttrInt("missing"), 0);
+}
+
+void TestMarkupReader::childrenAndRewind()
+{
+    const QByteArray image = "<P><c id=1></c>\n<c id=2></c></P>\n<Q></Q>";
+    const MarkupReader reader(image);
+    MarkupElement root = reader.OpenMarkup();
+    MarkupElement p;
+    QVERIFY(reader.NextElement(root, p));
+    QCOMPARE(p.Name(), QByteArrayView("P"));
+    QCOMPARE(Dump(reader, p), QByteArray("c{id=1} | c{id=2}"));
+    QCOMPARE(Dump(reader, p), QByteArray()); // the cursor stays at the end
+    p.RewindElement();
+    QCOMPARE(Dump(reader, p), QByteArray("c{id=1} | c{id=2}"));
+
+    MarkupElement q;
+    QVERIFY(reader.NextElement(root, q));
+    QCOMPARE(q.Name(), QByteArrayView("Q"));
+    QVERIFY(!reader.NextElement(root, q));
+    root.RewindElement();
+    QVERIFY(reader.NextElement(root, q));
+    QCOMPARE(q.Name(), QByteArrayView("P"));
+}
+
+void TestMarkupReader::firstAttributeWins()
+{
+    const QByteArray image = "<a x=\"first\" x=\"second\"></a>";
+    const MarkupReader reader(image);
+    MarkupElement root = reader.OpenMarkup();
+    MarkupElement a;
+    QVERIFY(reader.NextElement(root, a));
+    QCOMPARE(*a.GetAttrText("x"), QByteArrayView("first"));
+    QVERIFY(!a.GetAttrText("X")); // names are case-sensitive
+}
+
+void TestMarkupReader::longNamesAndValuesAreCut()
+{
+    const QByteArray longName(5000, 'n');
+    const QByteArray longValue(5000, 'v');
+    const QByteArray escaped = QByteArray(3000, 'e').replace("e", "&amp;");
+    const QByteArray image = "<a " + longName + "=1 q=\"" + longValue + "\" e=\"" + escaped +
+                             "\" u=" + longValue + "></a>";
+    const MarkupReader reader(image);
+    MarkupElement root = reader.OpenMarkup();
+    MarkupElement a;
+    QVERIFY(reader.NextElement(root, a));
+    QCOMPARE(a.AttributeCount(), 4);
+    QCOMPARE(a.AttributeName(0), QByteArrayView(longName).first(2047));
+    QCOMPARE(*a.GetAttrText("q"), QByteArrayView(longValue).first(2047));
+    QCOMPARE(*a.GetAttrText("e"), QByteArrayView(QByteArray(2047, '&')));
+    QCOMPARE(*a.GetAttrText("u"), QByteArrayView(longValue).first(2047));
+}
+
+void TestMarkupReader::neverReadsOutsideTheImage()
+{
+    // Every prefix of a file is an image of its own, copied into a buffer of
+    // exactly its size so that a sanitizer build catches any read past it.
+    const QByteArray full = "<A><b v=\"&x4\" w=&amp></b><c id=1/></A><!-->";
+    for (qsizetype n = 0; n <= full.size(); ++n) {
+        const std::vector<char> prefix(full.constData(), full.constData() + n);
+        const MarkupReader reader(QByteArrayView(prefix.data(), n));
+        MarkupElement root = reader.OpenMarkup();
+        MarkupElement top;
+        while (reader.NextElement(root, top)) {
+            Dump(reader, top);
+            for (qsizetype i = 0; i < top.AttributeCount(); ++i)
+                QVERIFY(top.AttributeValue(i).size() <= n);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestMarkupReader)
+#include "tst_markupreader.moc"

@@ -1,0 +1,480 @@
+#include "model/localdates.h"
+#include "project/projectfolder.h"
+#include "project/projectreader.h"
+#include "project/projectwriter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+#include <ctime>
+
+namespace {
+
+const QString kSampleFolder = QStringLiteral(ATHLODEX_TEST_DATA "/sample/");
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Write(const ProjectRecords& records, const QString& projectPath = QString(),
+                 const CodePage& codePage = CodePage::Utf8())
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ProjectWriter writer(records, projectPath, codePage);
+    if (!writer.WriteProjectFile(buffer))
+        qWarning() << "write failed" << writer.ErrorString();
+    return buffer.data();
+}
+
+ProjectReader::Status Read(const QByteArray& image, ProjectRecords& records,
+                           const QString& projectPath = QString(),
+                           const CodePage& codePage = CodePage::Utf8())
+{
+    ProjectReader reader(records, projectPath, codePage);
+    return reader.ReadProjectFile(image);
+}
+
+// A device that accepts a few bytes and then fails, like a disk that fills up.
+class FailingDevice : public QIODevice
+{
+public:
+    explicit FailingDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 len) override
+    {
+        if (len > m_room) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        m_room -= len;
+        return len;
+    }
+
+private:
+    qint64 m_room;
+};
+
+} // namespace
+
+class TestProjectFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void sampleRoundTripsByteForByte();
+    void emptyProjectIsEightLines();
+    void textsRoundTrip_data();
+    void textsRoundTrip();
+    void longTextsAreCutOnCharacterBoundaries_data();
+    void longTextsAreCutOnCharacterBoundaries();
+    void identifierRules_data();
+    void identifierRules();
+    void journalDates_data();
+    void journalDates();
+    void invalidJournalDateStopsAndKeepsWhatWasRead();
+    void picturesAreSavedAsJpegNamedAfterTheExercise();
+    void picturesThatCannotBeLoaded_data();
+    void picturesThatCannotBeLoaded();
+    void failingDeviceIsReported();
+    void saveReplacesOnlyWhenComplete();
+    void projectFolder_data();
+    void projectFolder();
+};
+
+void TestProjectFile::initTestCase()
+{
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+}
+
+void TestProjectFile::sampleRoundTripsByteForByte()
+{
+    const QByteArray sample = FileBytes(kSampleFolder + "sample.qx");
+    QCOMPARE(sample.count('\n'), 29);
+
+    ProjectRecords records;
+    QCOMPARE(Read(sample, records, kSampleFolder + "sample.qx"), ProjectReader::Status::Ok);
+    QCOMPARE(records.praxis.size(), 1);
+    QVERIFY(records.praxis.at(0).picture);
+    QCOMPARE(records.praxis.at(0).picture->size(), QSize(64, 48));
+    QCOMPARE(records.complexes.at(0).entries.at(0).approaches.size(), 2);
+    QCOMPARE(records.programs.at(0).days.at(1).complexID, -1);
+    const CProgramElement& journal = records.journals.at(0);
+    QCOMPARE(journal.programs, &records.programs);
+    QCOMPARE(journal.startDate, LocalDates::Midnight(QDate(2007, 3, 5)));
+    QCOMPARE(journal.days.size(), 2);
+    QCOMPARE(journal.days.at(0).entries.at(0).approaches.at(0).CountRepCompl, 10);
+
+    QTemporaryDir dir;
+    const QString out = dir.filePath("copy.qx");
+    ProjectWriter writer(records, out, CodePage::Utf8());
+    QVERIFY(writer.Save());
+    QCOMPARE(FileBytes(out), sample);
+    QImageReader picture(dir.filePath("4711.jpg"));
+    QCOMPARE(picture.format(), QByteArray("jpeg"));
+}
+
+void TestProjectFile::emptyProjectIsEightLines()
+{
+    QCOMPARE(Write(ProjectRecords()), QByteArray("<PraxisArray>\n</PraxisArray>\n"
+                                                 "<ComplexArray>\n</ComplexArray>\n"
+                                                 "<ProgramArray>\n</ProgramArray>\n"
+                                                 "<JournalArray>\n</JournalArray>\n"));
+}
+
+void TestProjectFile::textsRoundTrip_data()
+{
+    QTest::addColumn<QString>("codePage");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("readBack");
+
+    QTest::newRow("markup characters")
+        << "UTF-8" << QStringLiteral("a\"b&c<d>e") << QByteArray("a&quot;b&amp;c&lt;d&gt;e")
+        << QStringLiteral("a\"b&c<d>e");
+    QTest::newRow("already an entity")
+        << "UTF-8" << QStringLiteral("&amp;") << QByteArray("&amp;amp;") << QStringLiteral("&amp;");
+    QTest::newRow("line breaks stay raw")
+        << "UTF-8" << QStringLiteral("one\r\ntwo\nthree") << QByteArray("one\r\ntwo\nthree")
+        << QStringLiteral("one\r\ntwo\nthree");
+    QTest::newRow("Cyrillic in windows-1251")
+        << "windows-1251" << QStringLiteral("Жим") << QByteArray::fromHex("c6e8ec")
+        << QStringLiteral("Жим");
+    QTest::newRow("lost characters read back as ?") << "windows-1252" << QStringLiteral("Жим €5")
+                                                    << QByteArray("??? \x80"
+                                                                  "5")
+                                                    << QStringLiteral("??? €5");
+}
+
+void TestProjectFile::textsRoundTrip()
+{
+    QFETCH(QString, codePage);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, readBack);
+
+    const CodePage page = *CodePage::FromName(codePage);
+    ProjectRecords records;
+    CPraxis praxis;
+    praxis.SetName(text);
+    praxis.descr = text;
+    records.praxis.append(praxis);
+
+    const QByteArray file = Write(records, QString(), page);
+    const QByteArray line = "<praxis id=" + QByteArray::number(praxis.id) + " name=\"" + written +
+                            "\" muscle=\"\" descr=\"" + written + "\"></praxis>\n";
+    QVERIFY2(file.contains(line), file.constData());
+
+    ProjectRecords back;
+    QCOMPARE(Read(file, back, QString(), page), ProjectReader::Status::Ok);
+    QCOMPARE(back.praxis.at(0).GetName(), readBack);
+    QCOMPARE(back.praxis.at(0).descr, readBack);
+}
+
+void TestProjectFile::longTextsAreCutOnCharacterBoundaries_data()
+{
+    // The written text is at most 2047 bytes; what is read back is a prefix
+    // of whole characters of this length (in UTF-16 units).
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("readLength");
+    // Two-byte letters: 1023 of them fill 2046 bytes.
+    QTest::newRow("two-byte characters") << QString(1500, QChar(0x0436)) << 1023;
+    // "&amp;" is five bytes: 409 fit in 2045 bytes, the 410th would be split.
+    QTest::newRow("entities") << QString(500, u'&') << 409;
+    // Four-byte characters: 511 fill 2044 bytes, each two UTF-16 units.
+    QTest::newRow("surrogate pairs") << QString::fromUtf8("😀").repeated(600) << 1022;
+    QTest::newRow("exactly the limit") << QString(2047, u'a') << 2047;
+}
+
+void TestProjectFile::longTextsAreCutOnCharacterBoundaries()
+{
+    QFETCH(QString, text);
+    QFETCH(int, readLength);
+
+    ProjectRecords records;
+    CPraxis praxis;
+    praxis.SetName(text);
+    records.praxis.append(praxis);
+    ProjectRecords back;
+    QCOMPARE(Read(Write(records), back), ProjectReader::Status::Ok);
+    QCOMPARE(back.praxis.at(0).GetName(), text.left(readLength));
+}
+
+void TestProjectFile::identifierRules_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray empty = "<ComplexArray></ComplexArray><ProgramArray></ProgramArray>";
+    QTest::newRow("exercise with id 0 or none is skipped")
+        << QByteArray("<PraxisArray><praxis id=0 name=\"a\"></praxis><praxis name=\"b\"></praxis>"
+                      "<praxis id=5 name=\"c\"></praxis></PraxisArray>")
+        << "praxis 5";
+    QTest::newRow("entry with id 0 is dropped, sets always kept")
+        << QByteArray("<ComplexArray><complex id=3><praxel id=0></praxel><praxel id=4>"
+                      "<approach></approach><approach weight=5></approach></praxel></complex>"
+                      "<complex id=0></complex></ComplexArray>")
+        << "complex 3 [entry 4 sets 2]";
+    QTest::newRow("program days always kept, missing complexID is 0")
+        << QByteArray("<ProgramArray><program id=8><day></day><day complexID=-1></day></program>"
+                      "<program></program></ProgramArray>")
+        << "program 8 days 0,-1";
+    QTest::newRow("journal day 0 kept, rest day loses its entries")
+        << QByteArray("<JournalArray><prog_elem id=9 year=0><journal_day id=0></journal_day>"
+                      "<journal_day id=-1><journal_prax_el id=2></journal_prax_el></journal_day>"
+                      "<journal_day id=7><journal_prax_el id=0></journal_prax_el>"
+                      "<journal_prax_el id=2><journal_day_appr id=0></journal_day_appr>"
+                      "</journal_prax_el></journal_day></prog_elem></JournalArray>")
+        << "journal 9 days 0:0,-1:0,7:1 sets 1";
+    QTest::newRow("arrays in any order and number")
+        << QByteArray("<ProgramArray><program id=1></program></ProgramArray>"
+                      "<PraxisArray><praxis id=2></praxis></PraxisArray>"
+                      "<ProgramArray><program id=3></program></ProgramArray>")
+        << "praxis 2; program 1 days ; program 3 days ";
+    QTest::newRow("only programs")
+        << QByteArray("<ProgramArray><program id=1></program></ProgramArray>") << "program 1 days ";
+    QTest::newRow("unknown elements are skipped")
+        << QByteArray("<?xml v=1?><!-- x --><Other><praxis id=1></praxis></Other>"
+                      "<PraxisArray><praxis\tid=3></praxis\tid=3><b></b><praxis id=4></praxis>"
+                      "</PraxisArray>")
+        << "praxis 4";
+    Q_UNUSED(empty);
+}
+
+void TestProjectFile::identifierRules()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, expected);
+
+    ProjectRecords records;
+    QCOMPARE(Read(file, records), ProjectReader::Status::Ok);
+    QStringList parts;
+    for (const CPraxis& p : records.praxis)
+        parts << QStringLiteral("praxis %1").arg(p.id);
+    for (const CComplex& c : records.complexes) {
+        QString part = QStringLiteral("complex %1").arg(c.id);
+        for (const CPraxisElement& e : c.entries)
+            part += QStringLiteral(" [entry %1 sets %2]").arg(e.id).arg(e.approaches.size());
+        parts << part;
+    }
+    for (const CProgram& p : records.programs) {
+        QStringList days;
+        for (const CProgramDay& d : p.days)
+            days << QString::number(d.complexID);
+        parts << QStringLiteral("program %1 days %2").arg(p.id).arg(days.join(u','));
+    }
+    for (const CProgramElement& j : records.journals) {
+        QStringList days;
+        int sets = 0;
+        for (const CJournalDay& d : j.days) {
+            days << QStringLiteral("%1:%2").arg(d.id).arg(d.entries.size());
+            for (const CJournalPraxisElem& e : d.entries)
+                sets += e.approaches.size();
+        }
+        parts << QStringLiteral("journal %1 days %2 sets %3")
+                     .arg(j.id)
+                     .arg(days.join(u','))
+                     .arg(sets);
+    }
+    QCOMPARE(parts.join(QLatin1String("; ")), expected);
+}
+
+void TestProjectFile::journalDates_data()
+{
+    QTest::addColumn<QByteArray>("attributes");
+    QTest::addColumn<QDate>("expected"); // invalid: startDate 0
+
+    QTest::newRow("plain") << QByteArray("day=5 month=3 year=2007") << QDate(2007, 3, 5);
+    QTest::newRow("30 February rolls over")
+        << QByteArray("day=30 month=2 year=2007") << QDate(2007, 3, 2);
+    QTest::newRow("31 April rolls over")
+        << QByteArray("day=31 month=4 year=2026") << QDate(2026, 5, 1);
+    QTest::newRow("spring change day")
+        << QByteArray("day=29 month=3 year=2026") << QDate(2026, 3, 29);
+    QTest::newRow("first year") << QByteArray("day=1 month=1 year=1900") << QDate(1900, 1, 1);
+    QTest::newRow("last year") << QByteArray("day=31 month=12 year=9999") << QDate(9999, 12, 31);
+    QTest::newRow("year 0 means no date") << QByteArray("day=0 month=0 year=0") << QDate();
+    QTest::newRow("year before 1900 ignores the rest")
+        << QByteArray("day=99 month=99 year=1899") << QDate();
+}
+
+void TestProjectFile::journalDates()
+{
+    QFETCH(QByteArray, attributes);
+    QFETCH(QDate, expected);
+
+    const QByteArray file =
+        "<JournalArray><prog_elem id=1 " + attributes + "></prog_elem></JournalArray>";
+    ProjectRecords records;
+    QCOMPARE(Read(file, records), ProjectReader::Status::Ok);
+    const qint64 start = records.journals.at(0).startDate;
+    QCOMPARE(start, expected.isValid() ? LocalDates::Midnight(expected) : 0);
+    if (expected.isValid()) {
+        // Written back as the same local date.
+        const QByteArray written = Write(records);
+        const QByteArray date = QStringLiteral("day=%1 month=%2 year=%3>")
+                                    .arg(expected.day())
+                                    .arg(expected.month())
+                                    .arg(expected.year())
+                                    .toLatin1();
+        QVERIFY2(written.contains(date), written.constData());
+    }
+}
+
+void TestProjectFile::invalidJournalDateStopsAndKeepsWhatWasRead()
+{
+    const QByteArray file = "<JournalArray>"
+                            "<prog_elem id=1 name=\"good\" day=1 month=1 year=2026></prog_elem>"
+                            "<prog_elem id=2 name=\"bad\" day=1 month=13 year=2026></prog_elem>"
+                            "<prog_elem id=3 name=\"after\" day=1 month=1 year=2026></prog_elem>"
+                            "</JournalArray>"
+                            "<PraxisArray><praxis id=5></praxis></PraxisArray>";
+    ProjectRecords records;
+    ProjectReader reader(records, QString(), CodePage::Utf8());
+    QCOMPARE(reader.ReadProjectFile(file), ProjectReader::Status::Partial);
+    QCOMPARE(records.journals.size(), 1);
+    QCOMPARE(records.journals.at(0).GetName(), QStringLiteral("good"));
+    QCOMPARE(records.praxis.size(), 1); // catalogue passes come first
+    QVERIFY(reader.ErrorText().contains(QStringLiteral("bad")));
+
+    for (const char* date :
+         {"day=0 month=1 year=2026", "day=32 month=1 year=2026", "day=1 month=1 year=2147483647"}) {
+        ProjectRecords more;
+        const QByteArray one =
+            QByteArray("<JournalArray><prog_elem id=1 ") + date + "></prog_elem></JournalArray>";
+        QCOMPARE(Read(one, more), ProjectReader::Status::Partial);
+        QVERIFY(more.journals.isEmpty());
+    }
+}
+
+void TestProjectFile::picturesAreSavedAsJpegNamedAfterTheExercise()
+{
+    QTemporaryDir elsewhere;
+    QTemporaryDir projectDir;
+    const QString png = elsewhere.filePath("photo.png");
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(png, "PNG"));
+    const QByteArray pngBytes = FileBytes(png);
+
+    ProjectRecords records;
+    CPraxis praxis;
+    praxis.picture = std::make_shared<const QImage>(QImage(png));
+    records.praxis.append(praxis);
+    const QString projectPath = projectDir.filePath("p.qx");
+    ProjectWriter writer(records, projectPath, CodePage::Utf8());
+    QVERIFY(writer.Save());
+
+    const QString jpg = QString::number(praxis.id) + ".jpg";
+    QVERIFY(FileBytes(projectPath).contains(" img=\"" + jpg.toLatin1() + "\"></praxis>"));
+    QCOMPARE(QImageReader(projectDir.filePath(jpg)).format(), QByteArray("jpeg"));
+    QCOMPARE(FileBytes(png), pngBytes);
+
+    ProjectRecords back;
+    ProjectReader reader(back, projectPath, CodePage::Utf8());
+    QCOMPARE(reader.ReadFile(), ProjectReader::Status::Ok);
+    QCOMPARE(back.praxis.at(0).picture->size(), QSize(400, 200));
+}
+
+void TestProjectFile::picturesThatCannotBeLoaded_data()
+{
+    QTest::addColumn<QString>("img");
+    QTest::newRow("a directory") << "sub";
+    QTest::newRow("a device") << "/dev/zero";
+    QTest::newRow("outside the folder") << "../outside.jpg";
+    QTest::newRow("outside, Windows style") << "..\\outside.jpg";
+    QTest::newRow("absolute path") << "ABSOLUTE";
+    QTest::newRow("not a picture") << "notes.jpg";
+    QTest::newRow("missing") << "missing.jpg";
+}
+
+void TestProjectFile::picturesThatCannotBeLoaded()
+{
+    QFETCH(QString, img);
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("project/sub");
+    QImage(8, 8, QImage::Format_RGB32).save(root.filePath("outside.jpg"), "JPG");
+    QFile notes(root.filePath("project/notes.jpg"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture");
+    notes.close();
+    if (img == "ABSOLUTE")
+        img = root.filePath("outside.jpg");
+
+    const QByteArray file = "<PraxisArray><praxis id=1 img=\"" + img.toUtf8() +
+                            "\"></praxis><praxis id=2></praxis></PraxisArray>";
+    ProjectRecords records;
+    QCOMPARE(Read(file, records, root.filePath("project/p.qx")), ProjectReader::Status::Ok);
+    QCOMPARE(records.praxis.size(), 2);
+    QVERIFY(!records.praxis.at(0).picture);
+}
+
+void TestProjectFile::failingDeviceIsReported()
+{
+    ProjectRecords records;
+    CProgramElement journal;
+    journal.days.resize(5000);
+    records.journals.append(journal);
+    FailingDevice device(100);
+    ProjectWriter writer(records, QString(), CodePage::Utf8());
+    QVERIFY(!writer.WriteProjectFile(device));
+    QCOMPARE(writer.ErrorString(), QStringLiteral("No space left on device"));
+}
+
+void TestProjectFile::saveReplacesOnlyWhenComplete()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.qx");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+
+    ProjectRecords records;
+    ProjectWriter missingFolder(records, dir.filePath("no/such/folder/p.qx"), CodePage::Utf8());
+    QVERIFY(!missingFolder.Save());
+    QVERIFY(!missingFolder.ErrorString().isEmpty());
+
+    QDir(dir.path()).mkdir("p2.qx"); // a folder where the file should go
+    ProjectWriter onFolder(records, dir.filePath("p2.qx"), CodePage::Utf8());
+    QVERIFY(!onFolder.Save());
+
+    ProjectWriter good(records, path, CodePage::Utf8());
+    QVERIFY(good.Save());
+    QCOMPARE(FileBytes(path).count('\n'), 8);
+}
+
+void TestProjectFile::projectFolder_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("unix") << "/home/u/p.qx"
+                          << "/home/u/";
+    QTest::newRow("windows") << "C:\\Users\\u\\p.qx"
+                             << "C:\\Users\\u\\";
+    QTest::newRow("mixed") << "C:\\Users/u\\p.qx"
+                           << "C:\\Users/u\\";
+    QTest::newRow("bare name") << "p.qx"
+                               << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestProjectFile::projectFolder()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    QCOMPARE(ProjectFolder(path), folder);
+}
+
+QTEST_GUILESS_MAIN(TestProjectFile)
+#include "tst_projectfile.moc"
