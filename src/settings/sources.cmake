@@ -1,1 +1,4 @@
-# Sources of src/settings are listed here.
+target_sources(athlodex_core PRIVATE
+    settings/appsettings.cpp settings/appsettings.h
+    settings/settingsstore.cpp settings/settingsstore.h
+)
