@@ -1,0 +1,181 @@
+#include "defaulttexts.h"
+
+#include <iterator>
+
+namespace {
+
+// The source file is UTF-8; the journal status header is Cyrillic on purpose
+// and "set №" carries the numero sign (U+2116).
+constexpr DefaultText kDefaultTexts[] = {
+    // Exercises tab
+    {"ADD_PRAXIS_BUTTON", "Add"},
+    {"DEL_PRAXIS_BUTTON", "Del"},
+    {"PRAXIS_NAME_STATIC", "Exercise name:"},
+    {"PRAXIS_MUSCLE_STATIC", "Muscle group:"},
+    {"PRAXIS_DESCR_STATIC", "Description:"},
+    {"PRAXIS_IMAGE_STATIC", "Image:"},
+    {"PRAXIS_IMAGE_STAT_STATIC", "No image"},
+    {"PRAXIS_IMAGE_ADD", "Add image"},
+    {"PRAXIS_IMAGE_CHANGE", "Change image"},
+    {"PRAXIS_UNIQUE_NAME", "Exercise name"},
+    {"PRAXIS_NEW_MUSCLE_NAME", "Muscle group"},
+    {"PRAXIS_NEW_DESCR_NAME", "Exercise description"},
+    {"PRAXIS_ERROR_EMPTY_NAME", "Exercise name can't be empty"},
+    {"PRAXIS_ERROR_LOAD_IMAGE", "Can't open picture"},
+    {"PRAXIS_COL_NAME", "Exercise name"},
+    {"PRAXIS_COL_MUSCLE", "Muscle group"},
+    {"PRAXIS_COL_DESCR", "Description"},
+    // Complexes tab
+    {"ADD_COMPLEX_BUTTON", "Add"},
+    {"DEL_COMPLEX_BUTTON", "Del"},
+    {"COMPLEX_NAME_STATIC", "Complex name:"},
+    {"COMPLEX_MUSCLE_STATIC", "Muscle name:"},
+    {"COMPLEX_PRAX_EL_STATIC", "Exercise list:"},
+    {"COMPLEX_ADD_PRAX_EL_BT", "Add"},
+    {"COMPLEX_DEL_PRAX_EL_BT", "Del"},
+    {"COMPLEX_ERROR_EMPTY_NAME", "Complex name can't be empty"},
+    {"COMPLEX_UNIQUE_NAME", "Complex"},
+    {"COMPLEX_NEW_MUSCLE_NAME", "Group muscle"},
+    {"COMPLEX_COL_NAME", "Complex"},
+    {"COMPLEX_COL_MUSCLE", "Group muscle"},
+    {"COMPLEX_COL_LIST_PRAXIS", "Exercise list"},
+    // Columns of the exercise-entry list
+    {"PRAX_ELEM_COL_NAME", "Exercise name"},
+    {"PRAX_ELEM_COL_APPROACH_NUM", "set №"},
+    {"PRAX_ELEM_COL_REPET_NUM", "Reps"},
+    {"PRAX_ELEM_COL_WEIGHT_NUM", "Weight"},
+    {"PRAX_ELEM_COL_TIMEOUT", "Timeout"},
+    // Programs tab
+    {"ADD_PROGRAM_BUTTON", "Add"},
+    {"DEL_PROGRAM_BUTTON", "Del"},
+    {"PROGRAM_NAME_STATIC", "Program name:"},
+    {"PROGRAM_DURATION_STATIC", "Duration:"},
+    {"PROGRAM_DURATION_METRIC_STATIC", "days"},
+    {"PROGRAM_DAY_STATIC", "Days:"},
+    {"PROGRAM_ADD_DAY_BT", "Add day"},
+    {"PROGRAM_DEL_DAY_BT", "Del"},
+    {"PROGRAM_ERROR_EMPTY_NAME", "Program name can not be empty"},
+    {"PROGRAM_ERROR_UNIQUE_NAME", "Program with this name already exists"},
+    {"PROGRAM_MODIFY_JOURNAL_NAME", "Journal name"},
+    {"PROGRAM_UNIQUE_NAME", "Progarm name"},
+    {"PROGRAM_DAY_METRIC", "day"},
+    {"PROGRAM_DAY_RELAX", "Relax"},
+    {"PROGRAM_COL_NAME", "Program name"},
+    {"PROGRAM_COL_DURATION", "Duration"},
+    // Journal tab
+    {"JOURNAL_NAME_STATIC", "Journal:"},
+    {"JOURNAL_PROGRAM_STATIC", "Program:"},
+    {"JOURNAL_BEGIN_STATIC", "Begin day:"},
+    {"JOURNAL_DURATION_STATIC", "Duration:"},
+    {"JOURNAL_STATUS_STATIC", "Status:"},
+    {"JOURNAL_ERROR_NOT_PROGRAM", "Need before create program"},
+    {"JOURNAL_COL_NAME", "Journal"},
+    {"JOURNAL_COL_PROGRAM", "Program"},
+    {"JOURNAL_COL_BEGIN", "Begin"},
+    {"JOURNAL_COL_DURATION", "Duration"},
+    {"JOURNAL_COL_STATUS", "Статус"},
+    {"JOURNAL_DAY_COL_NAME", "Journal"},
+    {"JOURNAL_DAY_COL_COMPLEX", "Complex"},
+    {"JOURNAL_DAY_COL_PRAXIS", "Exercise"},
+    {"JOURNAL_DAY_NUM_APPROACH", "set №"},
+    {"JOURNAL_DAY_REPET", "Reps count"},
+    {"JOURNAL_DAY_WEIGHT", "Weight"},
+    {"JOURNAL_DAY_REPET_COMPL", "Reps done"},
+    {"JOURNAL_DAY_WEIGHT_COMPL", "With weight"},
+    {"ADD_JOURNAL_BUTTON", "Add"},
+    {"DEL_JOURNAL_BUTTON", "Del"},
+    // Held for language files; no window asks for them
+    {"MODIFY_JOURNAL_NAME_STATIC", "Journal name:"},
+    {"MODIFY_JOURNAL_PROG_NAME_STATIC", "Progaram:"},
+    {"MODIFY_JOURNAL_BEGIN_DATE_STATIC", "Begin date:"},
+    {"MODIFY_JOURNAL_ADD_BUTTON", "Add"},
+    {"MODIFY_JOURNAL_DEL_BUTTON", "Del"},
+    {"MODIFY_JOURNAL_DLG_NAME", "Create journal"},
+    // Held for language files; no window asks for them
+    {"MODIFY_PRAX_ELEM_DLG_NAME_ADD", "Add exercise"},
+    {"MODIFY_PRAX_ELEM_DLG_NAME_CHANGE", "Changing exercise"},
+    {"MODIFY_PRAX_ELEM_NAME_STATIC", "Exercise type:"},
+    {"MODIFY_PRAX_ELEM_TIMEOUT_STATIC", "Time out:"},
+    {"MODIFY_PRAX_ELEM_TIMEOUT_METRIC", "min"},
+    {"MODIFY_PRAX_ELEM_ADD_APPROACH_BT", "Add"},
+    {"MODIFY_PRAX_ELEM_DEL_APPROACH_BT", "Del"},
+    {"MODIFY_PRAX_ELEM_DEL_BT", "Del"},
+    {"MODIFY_PRAX_ELEM_COL_APPROACH_NUM", "set №"},
+    {"MODIFY_PRAX_ELEM_COL_REPET_NUM", "Reps count"},
+    {"MODIFY_PRAX_ELEM_COL_WEIGHT", "Weight"},
+    // Messages and the update reminder
+    {"APPLICATION_ERROR_STR", "Application error"},
+    {"ERROR_START_EXPLORER", "Error start browser"},
+    {"CHECK_UPDATE", "Check update!"},
+    {"UPDATE_CANCEL", "Cancel"},
+    {"REQUARE_UPDATE1", "Current version -"},
+    {"REQUARE_UPDATE2", ".You can check new version:"},
+    {"ERROR_OPEN_PROJECT_FILE", "Error project file"},
+    {"ASK_FOR_SAVE", "Save project?"},
+    {"ERROR_OPEN_FILE", "Error open file"},
+    // Tabs
+    {"TAB_PRAXIS_NAME", "Exercises"},
+    {"TAB_COMPLEX_NAME", "Complex"},
+    {"TAB_PROGRAM_NAME", "Program"},
+    {"TAB_JOURNAL_NAME", "Journal"},
+    // Held for language files; no window asks for them
+    {"CHANGE_LANGUAGE_DLG", "Change language"},
+    {"CHANGE_LANGUAGE_DLG_STATIC", "Select language"},
+    {"CHANGE_LANGUAGE_OK_BT", "Select"},
+    {"CHANGE_LANGUAGE_CANCEL_BT", "Cancel"},
+    // Create-journal dialog
+    {"MODIFY_PROG_EL_CAPTION", "Create journal"},
+    {"MODIFY_PROG_EL_JOURNAL_NAME", "Journal name"},
+    {"MODIFY_PROG_EL_PROGRAM_NAME", "Program"},
+    {"MODIFY_PROG_EL_BEGIN_DAY", "Begin day"},
+    {"MODIFY_PROG_EL_BT_OK", "Add"},
+    {"MODIFY_PROG_EL_BT_CANCEL", "Del"},
+    // Exercise-entry dialog
+    {"MODIFY_PRAX_EL_CAPTION_DLG_CHANGE", "Changing exercise"},
+    {"MODIFY_PRAX_EL_CAPTION_DLG_ADD", "Adding exercise"},
+    {"MODIFY_PRAX_EL_BT_ADD", "Add"},
+    {"MODIFY_PRAX_EL_BT_CAHNGE", "Change"},
+    {"MODIFY_PRAX_EL_BT_CANCEL", "Cancel"},
+    {"MODIFY_PRAX_EL_ADD_APPROACH", "Add"},
+    {"MODIFY_PRAX_EL_DEL_APPROACH", "Del"},
+    {"MODIFY_PRAX_EL_PRAX_TYPE", "Exercise type"},
+    {"MODIFY_PRAX_EL_TIME_OUT", "Time out:"},
+    {"MODIFY_PRAX_EL_METRIC", "min"},
+    {"MODIFY_PRAX_EL_APPROACH_NUM", "set №"},
+    {"MODIFY_PRAX_EL_REP_COUNT", "Reps count"},
+    {"MODIFY_PRAX_EL_WEIGHT", "Weight"},
+    // Menus
+    {"MENU_ITEM_FILE", "File"},
+    {"MENU_ITEM_SETTINGS", "Settings"},
+    {"MENU_ITEM_HELP", "Help"},
+    {"MENU_ITEM_FILE_NEW", "New"},
+    {"MENU_ITEM_FILE_OPEN", "Open"},
+    {"MENU_ITEM_FILE_SAVE", "Save"},
+    {"MENU_ITEM_FILE_SAVE_AS", "SaveAs"},
+    {"MENU_ITEM_FILE_CLOSE", "Close"},
+    {"MENU_ITEM_FILE_EXIT", "Exit"},
+    {"MENU_ITEM_SETTINGS_LANG", "Change language"},
+    {"MENU_ITEM_HELP_HELP", "Help"},
+    {"MENU_ITEM_HELP_CHECK_UPDATE", "Check update"},
+    {"MENU_ITEM_HELP_ABOUT", "About..."},
+    // Messages of the journal guards
+    {"PRAXIS_CAN_NOT_CHANGE", "This exercise in journal. You can't change it"},
+    {"COMPEX_CAN_NOT_CHANGE", "This complex in journal. You can't change it"},
+    {"PROGRAM_CAN_NOT_CHANGE", "This program in journal. You can't change it"},
+};
+
+} // namespace
+
+std::span<const DefaultText> DefaultTexts()
+{
+    return kDefaultTexts;
+}
+
+QStringList DefaultKeys()
+{
+    QStringList keys;
+    keys.reserve(std::size(kDefaultTexts));
+    for (const DefaultText& entry : kDefaultTexts)
+        keys.append(QString::fromLatin1(entry.key));
+    return keys;
+}

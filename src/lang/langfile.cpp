@@ -1,0 +1,155 @@
+#include "langfile.h"
+
+#include "langentries.h"
+#include "utf16linereader.h"
+
+#include <QFile>
+
+namespace {
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+void SkipBlanks(QStringView line, qsizetype& pos)
+{
+    while (pos < line.size() && IsBlank(line[pos]))
+        ++pos;
+}
+
+QChar Unescape(QChar c)
+{
+    switch (c.unicode()) {
+    case u'n':
+        return u'\n';
+    case u'r':
+        return u'\r';
+    case u't':
+        return u'\t';
+    default:
+        return c;
+    }
+}
+
+// Reads a quoted string whose opening quote stands before `pos`; leaves `pos`
+// after the closing quote, or at the line end when there is none. A backslash
+// as the last character of the line stays a backslash.
+QString ReadQuoted(QStringView line, qsizetype& pos)
+{
+    QString text;
+    while (pos < line.size()) {
+        const QChar c = line[pos++];
+        if (c == u'"')
+            break;
+        if (c == u'\\' && pos < line.size())
+            text.append(Unescape(line[pos++]));
+        else
+            text.append(c);
+    }
+    return text;
+}
+
+// Keys are upper-cased the same way on every system: ASCII letters only.
+QString AsciiUpper(QString key)
+{
+    for (QChar& c : key) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    }
+    return key;
+}
+
+CLangFile::Damage DamageOf(CUtf16LineReader::Stop stop)
+{
+    switch (stop) {
+    case CUtf16LineReader::Stop::OddLength:
+        return CLangFile::Damage::OddLength;
+    case CUtf16LineReader::Stop::BrokenSurrogate:
+        return CLangFile::Damage::BrokenSurrogate;
+    default:
+        return CLangFile::Damage::None;
+    }
+}
+
+} // namespace
+
+QString CLangFile::LanguageKey()
+{
+    return QStringLiteral("LANGUAGE");
+}
+
+bool CLangFile::ParseLine(QStringView line, QString& key, QString& value)
+{
+    qsizetype pos = 0;
+    while (pos < line.size() && line[pos].isSpace())
+        ++pos;
+    if (pos == line.size() || line[pos] != u'"')
+        return false;
+    ++pos;
+    const QString rawKey = ReadQuoted(line, pos);
+    SkipBlanks(line, pos);
+    if (pos == line.size() || line[pos] != u'=')
+        return false;
+    ++pos;
+    SkipBlanks(line, pos);
+    // The value's opening quote must have something after it.
+    if (pos >= line.size() - 1 || line[pos] != u'"')
+        return false;
+    ++pos;
+    const QString rawValue = ReadQuoted(line, pos);
+    if (rawKey.isEmpty() || rawValue.isEmpty())
+        return false;
+    key = AsciiUpper(rawKey);
+    value = rawValue;
+    return true;
+}
+
+bool CLangFile::Visit(const QString& path, const Visitor& visitor, Damage* damage)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    CUtf16LineReader reader(file);
+    QString line, key, value;
+    while (reader.ReadLine(line)) {
+        if (ParseLine(line, key, value) && !visitor(key, value))
+            break;
+    }
+    if (damage)
+        *damage = DamageOf(reader.StopReason());
+    return reader.StopReason() != CUtf16LineReader::Stop::ReadError;
+}
+
+bool CLangFile::ReadEntries(const QString& path, CLangEntries& entries, Damage* damage)
+{
+    // Collected apart first, so that a failed read changes nothing.
+    CLangEntries read;
+    const bool ok = Visit(
+        path,
+        [&read](const QString& key, const QString& value) {
+            read.Set(key, value);
+            return true;
+        },
+        damage);
+    if (ok)
+        entries.Merge(read);
+    return ok;
+}
+
+bool CLangFile::ReadLanguageName(const QString& path, QString& name)
+{
+    const QString languageKey = LanguageKey();
+    bool found = false;
+    Visit(
+        path,
+        [&](const QString& key, const QString& value) {
+            if (key != languageKey)
+                return true;
+            name = value;
+            found = true;
+            return false;
+        },
+        nullptr);
+    return found;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <functional>
+
+class CLangEntries;
+
+// A language file: 16-bit little-endian text whose lines of the form
+//     "KEY" = "text"
+// set texts; every other line is a comment. Keys are stored upper-cased
+// (ASCII letters only). Quoted strings know the escapes \n, \r, \t and \x for
+// any other character x; a string without a closing quote runs to the line end.
+class CLangFile
+{
+public:
+    // How far a file that could be read was whole.
+    enum class Damage
+    {
+        None,
+        OddLength,       // a single last byte was dropped
+        BrokenSurrogate, // reading ended at an unpaired surrogate
+    };
+
+    // The key whose value names the language ("LANGUAGE").
+    static QString LanguageKey();
+
+    // The key and value of an entry line; false for a comment, a malformed
+    // line, or an entry whose key or value is empty.
+    static bool ParseLine(QStringView line, QString& key, QString& value);
+
+    // Adds every entry of the file at `path` to `entries`; of two lines with
+    // the same key the later wins. False, with `entries` untouched, when the
+    // file cannot be opened or reading it fails.
+    static bool ReadEntries(const QString& path, CLangEntries& entries, Damage* damage = nullptr);
+
+    // The value of the first LANGUAGE entry: the name the language goes by in
+    // the menu. False when the file cannot be read or has no such entry.
+    static bool ReadLanguageName(const QString& path, QString& name);
+
+private:
+    // Called for each entry in file order; returning false stops the reading.
+    using Visitor = std::function<bool(const QString& key, const QString& value)>;
+    static bool Visit(const QString& path, const Visitor& visitor, Damage* damage);
+};
