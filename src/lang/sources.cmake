@@ -9,3 +9,19 @@ target_sources(athlodex_core PRIVATE
     lang/langselection.cpp lang/langselection.h
     lang/utf16linereader.cpp lang/utf16linereader.h
 )
+
+# The language files go beside the executables, into bin/lang, where the
+# application looks for them. Each file is copied only when it changed.
+file(GLOB athlodex_lang_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/lang/*.lng")
+set(athlodex_lang_copies)
+foreach(source IN LISTS athlodex_lang_files)
+    get_filename_component(name "${source}" NAME)
+    set(copy "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/lang/${name}")
+    add_custom_command(OUTPUT "${copy}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/lang"
+        COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${copy}"
+        DEPENDS "${source}"
+        COMMENT "Copying language file ${name}")
+    list(APPEND athlodex_lang_copies "${copy}")
+endforeach()
+add_custom_target(athlodex_lang_files ALL DEPENDS ${athlodex_lang_copies})

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// qxtool lang FILE: a language file as JSON, for translators.
+//   {"language": name or null, "entries": {KEY: text, ...},
+//    "unknownKeys": [...], "missingKeys": [...]}
+// Keys appear upper-cased as the application stores them; unknownKeys are
+// keys the application never asks for, missingKeys the built-in keys the file
+// leaves at their English text. `args` are the arguments after "lang".
+// Exit status: 0 read whole; 1 read only in part (damaged text at the end,
+// message on `err`); 2 the file cannot be read or the arguments are wrong.
+int RunLangCommand(const QStringList& args, QTextStream& out, QTextStream& err);
