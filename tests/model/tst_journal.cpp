@@ -3,7 +3,6 @@
 #include "model/programelemarray.h"
 
 #include <QTest>
-
 #include <ctime>
 
 namespace {
@@ -82,7 +81,8 @@ void TestJournal::dayOfDate_data()
     QTest::newRow("an hour before the start") << jan << 3 << Midnight(2026, 1, 12) - 3600 << -1;
     // Spring change (a 23-hour day): counting 86,400 s steps would say day 1.
     QTest::newRow("after spring change") << QDate(2026, 3, 28) << 5 << Midnight(2026, 3, 30) << 2;
-    QTest::newRow("week after spring change") << QDate(2026, 3, 28) << 10 << Midnight(2026, 4, 4) << 7;
+    QTest::newRow("week after spring change")
+        << QDate(2026, 3, 28) << 10 << Midnight(2026, 4, 4) << 7;
     // Autumn change (a 25-hour day).
     QTest::newRow("on autumn change") << QDate(2026, 10, 24) << 5 << Midnight(2026, 10, 25) << 1;
     QTest::newRow("after autumn change") << QDate(2026, 10, 24) << 5 << Midnight(2026, 10, 26) << 2;
@@ -155,15 +155,14 @@ void TestJournal::state_data()
 
     const QDate jan(2026, 1, 10);
     const qint64 janEnd = Midnight(2026, 1, 13); // three days later
-    QTest::newRow("before the start") << jan << Midnight(2026, 1, 10) - 1 << true << 2
-                                      << QStringLiteral("Еще не началась");
+    QTest::newRow("before the start")
+        << jan << Midnight(2026, 1, 10) - 1 << true << 2 << QStringLiteral("Еще не началась");
     QTest::newRow("at the start") << jan << Midnight(2026, 1, 10) << true << 0
                                   << QStringLiteral("Активна");
     QTest::newRow("exactly at the end") << jan << janEnd << true << 0 << QStringLiteral("Активна");
-    QTest::newRow("a second after the end") << jan << janEnd + 1 << true << 1
-                                            << QStringLiteral("Завершена");
-    QTest::newRow("program gone") << jan << janEnd << false << 3
-                                  << QStringLiteral("Не определен");
+    QTest::newRow("a second after the end")
+        << jan << janEnd + 1 << true << 1 << QStringLiteral("Завершена");
+    QTest::newRow("program gone") << jan << janEnd << false << 3 << QStringLiteral("Не определен");
     // Across the spring change the span is three calendar days, not 3 × 86,400 s.
     QTest::newRow("spring end") << QDate(2026, 3, 28) << Midnight(2026, 3, 31) << true << 0
                                 << QStringLiteral("Активна");

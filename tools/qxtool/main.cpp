@@ -1,9 +1,129 @@
+#include "langcommand.h"
+#include "settings/appsettings.h"
+#include "toolcommands.h"
+#include "toolproject.h"
+
 #include <QCoreApplication>
-#include <QTextStream>
+#include <QFile>
+#include <cstdio>
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+const char* const kUsage =
+    "usage: qxtool [--codepage NAME] COMMAND ARGS...\n"
+    "\n"
+    "Reads Athlodex project files (.qx) for scripts, support and hand editing.\n"
+    "\n"
+    "commands:\n"
+    "  export-json FILE            the whole project as JSON\n"
+    "  export-csv FILE             every journal set as a CSV row (RFC 4180, UTF-8)\n"
+    "  day FILE [YYYY-MM-DD]       the training that falls on a date (default today)\n"
+    "  check FILE                  references that name nothing; exit 1 if any\n"
+    "  roundtrip IN OUT [--out-codepage NAME]\n"
+    "                              read IN and write OUT as the application saves\n"
+    "  lang FILE                   a language file as JSON, for translators\n"
+    "\n"
+    "options:\n"
+    "  --codepage NAME             code page of the project file (default: %1)\n"
+    "  --out-codepage NAME         code page of the file roundtrip writes\n"
+    "  -h, --help                  show this help\n"
+    "\n"
+    "exit status: 0 done; 1 the file was read only in part, or check found\n"
+    "problems; 2 the file, code page or arguments could not be used.\n";
+
+// The code page the application itself uses for project files on this system.
+QString DefaultCodePage()
+{
+    CAppSettings settings;
+    settings.ReadSettings();
+    return settings.EffectiveCodePage();
+}
+
+struct Options
+{
+    QString command;
+    QStringList args;
+    QString codePage = DefaultCodePage();
+    QString outCodePage;
+    bool help = false;
+    QString error;
+};
+
+Options ParseOptions(const QStringList& arguments)
+{
+    Options options;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        const bool hasValue = i + 1 < arguments.size();
+        if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+            options.help = true;
+        } else if (arg == QLatin1String("--codepage") || arg == QLatin1String("--out-codepage")) {
+            if (!hasValue) {
+                options.error = arg + QLatin1String(" needs a code page name");
+                break;
+            }
+            (arg == QLatin1String("--codepage") ? options.codePage : options.outCodePage) =
+                arguments.at(++i);
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            options.error = QLatin1String("unknown option ") + arg;
+            break;
+        } else if (options.command.isEmpty()) {
+            options.command = arg;
+        } else {
+            options.args << arg;
+        }
+    }
+    return options;
+}
+
+int Dispatch(const Options& options, QTextStream& out, QTextStream& err)
+{
+    if (options.command == QLatin1String("lang"))
+        return RunLangCommand(options.args, out, err);
+    const ToolCommandContext context{options.args, options.codePage, options.outCodePage, out, err};
+    using Command = int (*)(const ToolCommandContext&);
+    const std::pair<const char*, Command> commands[] = {{"export-json", RunExportJson},
+                                                        {"export-csv", RunExportCsv},
+                                                        {"day", RunDay},
+                                                        {"check", RunCheck},
+                                                        {"roundtrip", RunRoundtrip}};
+    for (const auto& [name, run] : commands) {
+        if (options.command == QLatin1String(name))
+            return run(context);
+    }
+    err << "qxtool: unknown command '" << options.command << "'\n"
+        << QString::fromLatin1(kUsage).arg(DefaultCodePage());
+    return ToolProject::Unusable;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QTextStream(stdout) << "usage: qxtool COMMAND ...\n";
-    return 0;
+#ifdef Q_OS_WIN
+    // Output bytes go out as written: CSV rows end in CR LF already.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    QFile stdoutFile;
+    stdoutFile.open(stdout, QIODevice::WriteOnly);
+    QFile stderrFile;
+    stderrFile.open(stderr, QIODevice::WriteOnly);
+    QTextStream out(&stdoutFile);
+    QTextStream err(&stderrFile);
+
+    const Options options = ParseOptions(app.arguments());
+    if (options.help || (options.command.isEmpty() && options.error.isEmpty())) {
+        (options.help ? out : err) << QString::fromLatin1(kUsage).arg(DefaultCodePage());
+        return options.help ? 0 : ToolProject::Unusable;
+    }
+    if (!options.error.isEmpty()) {
+        err << "qxtool: " << options.error << '\n';
+        return ToolProject::Unusable;
+    }
+    return Dispatch(options, out, err);
 }

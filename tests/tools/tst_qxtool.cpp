@@ -1,0 +1,217 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kData = QStringLiteral(ATHLODEX_TEST_DATA);
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the qxtool built beside this test, in a zone with daylight saving and
+// with settings of its own (none stored), never the user's.
+Run Qxtool(const QStringList& args)
+{
+    static QTemporaryDir config;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qxtool"), args);
+    if (!process.waitForFinished(30000))
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestQxtool : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundtripKeepsTheSampleByteForByte();
+    void roundtripOfAnEmptyProject();
+    void roundtripConvertsCodePages();
+    void exportJsonOfTheSample();
+    void exportCsv();
+    void day_data();
+    void day();
+    void check();
+    void exitCodes_data();
+    void exitCodes();
+};
+
+void TestQxtool::roundtripKeepsTheSampleByteForByte()
+{
+    QTemporaryDir dir;
+    const Run run = Qxtool({"roundtrip", kData + "/sample/sample.qx", dir.filePath("out.qx")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(FileBytes(dir.filePath("out.qx")), FileBytes(kData + "/sample/sample.qx"));
+    QVERIFY(QFile::exists(dir.filePath("4711.jpg")));
+}
+
+void TestQxtool::roundtripOfAnEmptyProject()
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("empty.qx"), "");
+    const Run run = Qxtool({"roundtrip", dir.filePath("empty.qx"), dir.filePath("out.qx")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(FileBytes(dir.filePath("out.qx")),
+             QByteArray("<PraxisArray>\n</PraxisArray>\n<ComplexArray>\n</ComplexArray>\n"
+                        "<ProgramArray>\n</ProgramArray>\n<JournalArray>\n</JournalArray>\n"));
+}
+
+void TestQxtool::roundtripConvertsCodePages()
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("in.qx"), "<PraxisArray>\n<praxis id=7 name=\"Жим лёжа\" muscle=\"\" "
+                                     "descr=\"\"></praxis>\n</PraxisArray>\n");
+    const Run convert = Qxtool({"roundtrip", dir.filePath("in.qx"), dir.filePath("out.qx"),
+                                "--out-codepage", "windows-1251"});
+    QCOMPARE(convert.exitCode, 0);
+    QVERIFY(FileBytes(dir.filePath("out.qx")).contains(QByteArray::fromHex("c6e8ec20ebb8e6e0")));
+
+    const Run json = Qxtool({"--codepage", "windows-1251", "export-json", dir.filePath("out.qx")});
+    QCOMPARE(json.exitCode, 0);
+    QVERIFY(json.out.contains("\"name\": \"Жим лёжа\""));
+}
+
+void TestQxtool::exportJsonOfTheSample()
+{
+    const Run run = Qxtool({"export-json", kData + "/sample/sample.qx"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, FileBytes(kData + "/sample/sample.json"));
+}
+
+void TestQxtool::exportCsv()
+{
+    const Run run = Qxtool({"export-csv", kData + "/qxtool/references.qx"});
+    QCOMPARE(run.exitCode, 0);
+    // The third day of "Spring 2026" is 30 March, across the change to summer time.
+    QCOMPARE(run.out,
+             QByteArray("journal,date,day,complex,exercise,set,planned_reps,planned_weight,"
+                        "rest_min,done_reps,done_weight\r\n"
+                        "Spring 2026,2026-03-28,1,Legs day,\"Squat, back\",0,5,100,3,5,105\r\n"
+                        "Spring 2026,2026-03-28,1,Legs day,\"Squat, back\",1,5,100,3,0,0\r\n"
+                        "Spring 2026,2026-03-30,3,,\"Bench \"\"press\"\"\",0,8,60,2,8,60\r\n"
+                        "Orphan,2026-03-30,1,Legs day,Gone,0,1,0,0,0,0\r\n"));
+}
+
+void TestQxtool::day_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QByteArray>("summary"); // journal/day/id of each element
+
+    QTest::newRow("first day") << "2026-03-28" << QByteArray("Spring 2026/1/21");
+    QTest::newRow("rest day on the change") << "2026-03-29" << QByteArray("Spring 2026/2/-1");
+    QTest::newRow("two journals after the change")
+        << "2026-03-30" << QByteArray("Spring 2026/3/77 Orphan/1/21");
+    QTest::newRow("after both") << "2026-03-31" << QByteArray("");
+}
+
+void TestQxtool::day()
+{
+    QFETCH(QString, date);
+    QFETCH(QByteArray, summary);
+    const Run run = Qxtool({"day", kData + "/qxtool/references.qx", date});
+    QCOMPARE(run.exitCode, 0);
+    QByteArrayList parts;
+    QByteArray journal;
+    QByteArray day;
+    for (const QByteArray& raw : run.out.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith("\"journal\": "))
+            journal = line.mid(12, line.size() - 14);
+        else if (line.startsWith("\"day\": "))
+            day = line.mid(7, line.size() - 8);
+        else if (line.startsWith("\"id\": ") && !journal.isEmpty()) {
+            parts << journal + '/' + day + '/' + line.mid(6, line.size() - 7);
+            journal.clear();
+        }
+    }
+    QCOMPARE(parts.join(' '), summary);
+}
+
+void TestQxtool::check()
+{
+    const Run problems = Qxtool({"check", kData + "/qxtool/references.qx"});
+    QCOMPARE(problems.exitCode, 1);
+    QCOMPARE(
+        problems.out,
+        QByteArray("complex 21 \"Legs day\": entry 32 names exercise 99, which does not exist\n"
+                   "program 41 \"Spring\": day 3 names complex 77, which does not exist\n"
+                   "journal 51 \"Spring 2026\": day 3 names complex 77, which does not exist\n"
+                   "journal 52 \"Orphan\": program 999 does not exist\n"
+                   "journal 52 \"Orphan\": day 1 entry \"Gone\" names exercise 13, which does "
+                   "not exist\n"));
+    const Run clean = Qxtool({"check", kData + "/sample/sample.qx"});
+    QCOMPARE(clean.exitCode, 0);
+    QCOMPARE(clean.out, QByteArray());
+}
+
+void TestQxtool::exitCodes_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("inOutput"); // what stdout must still hold
+    QTest::addColumn<QByteArray>("inError");
+
+    const QString sample = kData + "/sample/sample.qx";
+    const QString bad = kData + "/qxtool/baddate.qx";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("export-json")
+                          << QByteArray();
+    QTest::newRow("missing file") << QStringList{"export-json", kData + "/none.qx"} << 2
+                                  << QByteArray() << QByteArray("cannot read");
+    QTest::newRow("a folder is no file")
+        << QStringList{"check", kData} << 2 << QByteArray() << QByteArray("cannot read");
+    QTest::newRow("unknown code page") << QStringList{"--codepage", "klingon", "check", sample} << 2
+                                       << QByteArray() << QByteArray("unknown code page");
+    QTest::newRow("unknown command")
+        << QStringList{"frobnicate", sample} << 2 << QByteArray() << QByteArray("unknown command");
+    QTest::newRow("bad date argument") << QStringList{"day", sample, "2026-02-30"} << 2
+                                       << QByteArray() << QByteArray("not a date");
+    QTest::newRow("read in part still prints")
+        << QStringList{"export-json", bad} << 1 << QByteArray("\"name\": \"Good\"")
+        << QByteArray("Broken");
+    QTest::newRow("check of a file read in part")
+        << QStringList{"check", bad} << 1 << QByteArray("program 41 does not exist")
+        << QByteArray("Broken");
+}
+
+void TestQxtool::exitCodes()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, inOutput);
+    QFETCH(QByteArray, inError);
+    const Run run = Qxtool(args);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.contains(inOutput), run.out.constData());
+    QVERIFY2(run.err.contains(inError), run.err.constData());
+}
+
+QTEST_GUILESS_MAIN(TestQxtool)
+#include "tst_qxtool.moc"

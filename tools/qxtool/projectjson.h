@@ -1,0 +1,18 @@
+#pragma once
+
+#include "jsonwriter.h"
+#include "project/projectrecords.h"
+
+// The records of a project as JSON, under the names of their fields.
+class ProjectJson
+{
+public:
+    static void WriteProject(JsonWriter& json, const ProjectRecords& records);
+    static void WriteJournalEntries(JsonWriter& json, const CJournalPraxisElemArray& entries);
+
+private:
+    static void WriteExercises(JsonWriter& json, const CPraxisArray& exercises);
+    static void WriteComplexes(JsonWriter& json, const CComplexArray& complexes);
+    static void WritePrograms(JsonWriter& json, const CProgramArray& programs);
+    static void WriteJournals(JsonWriter& json, const CProgramElemArray& journals);
+};

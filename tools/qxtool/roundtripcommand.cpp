@@ -1,0 +1,25 @@
+#include "project/projectwriter.h"
+#include "toolcommands.h"
+#include "toolproject.h"
+
+// qxtool roundtrip IN OUT: reads IN (pictures from its folder) and writes OUT
+// (pictures into its folder) exactly as the application saves a project.
+int RunRoundtrip(const ToolCommandContext& context)
+{
+    const QString outName = context.outCodePage.isEmpty() ? context.codePage : context.outCodePage;
+    const std::optional<CodePage> outPage = ToolProject::ResolveCodePage(outName, context.err);
+    if (!outPage)
+        return ToolProject::Unusable;
+    ToolProject project;
+    const ToolProject::Exit exit =
+        project.Open(context, 2, 2, "roundtrip IN OUT [--out-codepage NAME]", true);
+    if (exit == ToolProject::Unusable)
+        return exit;
+    ProjectWriter writer(project.records, context.args.at(1), *outPage);
+    if (!writer.Save()) {
+        context.err << "qxtool: cannot write '" << context.args.at(1)
+                    << "': " << writer.ErrorString() << '\n';
+        return ToolProject::Unusable;
+    }
+    return exit;
+}

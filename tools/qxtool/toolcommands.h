@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// What every project command of qxtool is given: its own arguments (after the
+// command word, options removed), the code pages chosen and the two streams.
+struct ToolCommandContext
+{
+    QStringList args;
+    QString codePage;
+    QString outCodePage; // roundtrip only; empty: the same as codePage
+    QTextStream& out;
+    QTextStream& err;
+};
+
+int RunExportJson(const ToolCommandContext& context);
+int RunExportCsv(const ToolCommandContext& context);
+int RunDay(const ToolCommandContext& context);
+int RunCheck(const ToolCommandContext& context);
+int RunRoundtrip(const ToolCommandContext& context);

@@ -1,0 +1,42 @@
+#include "toolproject.h"
+
+#include "project/projectreader.h"
+
+std::optional<CodePage> ToolProject::ResolveCodePage(const QString& name, QTextStream& err)
+{
+    std::optional<CodePage> page = CodePage::FromName(name);
+    if (!page)
+        err << "qxtool: unknown code page '" << name << "'\n";
+    return page;
+}
+
+ToolProject::Exit ToolProject::Load(const QString& path, const QString& codePageName, bool pictures,
+                                    QTextStream& err)
+{
+    const std::optional<CodePage> page = ResolveCodePage(codePageName, err);
+    if (!page)
+        return Unusable;
+    ProjectReader reader(records, path, *page);
+    reader.SetLoadPictures(pictures);
+    switch (reader.ReadFile()) {
+    case ProjectReader::Status::Ok:
+        return Success;
+    case ProjectReader::Status::Partial:
+        err << "qxtool: " << path << ": " << reader.ErrorText() << '\n';
+        return ReadInPart;
+    case ProjectReader::Status::CannotOpen:
+        break;
+    }
+    err << "qxtool: cannot read '" << path << "'\n";
+    return Unusable;
+}
+
+ToolProject::Exit ToolProject::Open(const ToolCommandContext& context, qsizetype minArgs,
+                                    qsizetype maxArgs, const char* usage, bool pictures)
+{
+    if (context.args.size() < minArgs || context.args.size() > maxArgs) {
+        context.err << "usage: qxtool " << usage << '\n';
+        return Unusable;
+    }
+    return Load(context.args.at(0), context.codePage, pictures, context.err);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "project/codepage.h"
+#include "project/projectrecords.h"
+#include "toolcommands.h"
+
+#include <QTextStream>
+
+// A project read for one qxtool command, with the command's exit status so far.
+class ToolProject
+{
+public:
+    enum Exit
+    {
+        Success = 0,
+        ReadInPart = 1, // the file was read only up to an error inside it
+        Unusable = 2,   // the file or the code page could not be used at all
+    };
+
+    // Reads `path` in the named code page, with or without the pictures, and
+    // reports problems on `err`. Returns the exit status: Unusable means nothing
+    // was read and the command should stop.
+    Exit Load(const QString& path, const QString& codePageName, bool pictures, QTextStream& err);
+
+    // For a command whose first argument is the project: checks that it has
+    // `minArgs` to `maxArgs` arguments (else prints `usage`) and reads the project.
+    Exit Open(const ToolCommandContext& context, qsizetype minArgs, qsizetype maxArgs,
+              const char* usage, bool pictures);
+
+    // The code page of that name, or nothing after a message on `err`.
+    static std::optional<CodePage> ResolveCodePage(const QString& name, QTextStream& err);
+
+    ProjectRecords records;
+};
