@@ -7,3 +7,8 @@ target_sources(athlodex_core PRIVATE
     project/projectrecords.h
     project/projectwriter.cpp project/projectwriter.h
 )
+target_sources(athlodex_core PRIVATE
+    project/athlodexdoc.cpp project/athlodexdoc.h
+    project/documentview.h
+    project/prompts.cpp project/prompts.h
+)

@@ -1,0 +1,203 @@
+#include "athlodexdoc.h"
+
+#include "documentview.h"
+#include "lang/langdictionary.h"
+#include "model/idgenerator.h"
+#include "projectreader.h"
+#include "projectwriter.h"
+#include "prompts.h"
+
+#include <QDateTime>
+
+namespace {
+
+QString Text(const char* key)
+{
+    return g_pDictionary ? g_pDictionary->GetText(QLatin1String(key)) : QString();
+}
+
+bool Ask(const char* key)
+{
+    Prompts* prompts = Prompts::Instance();
+    return prompts && prompts->askYesNo(Text(key));
+}
+
+void Tell(const QString& text)
+{
+    if (Prompts* prompts = Prompts::Instance())
+        prompts->showMessage(text);
+}
+
+} // namespace
+
+CAthlodexDoc::CAthlodexDoc()
+{
+    SeedIdGenerator(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
+}
+
+QString CAthlodexDoc::FileFilter()
+{
+    return QStringLiteral("Athlodex Files (*.qx)");
+}
+
+bool CAthlodexDoc::IsShown() const
+{
+    return m_pView && m_pView->IsProjectShown();
+}
+
+bool CAthlodexDoc::AskForSave()
+{
+    if (!Ask("ASK_FOR_SAVE"))
+        return true;
+    return SaveProject();
+}
+
+bool CAthlodexDoc::AskForSaveIfChanged()
+{
+    return !(IsShown() && m_bChanged) || AskForSave();
+}
+
+bool CAthlodexDoc::OnNewDocument()
+{
+    if (!m_strPendingPath.isEmpty()) {
+        const QString pending = m_strPendingPath;
+        m_strPendingPath.clear();
+        OpenProjectPath(pending);
+        if (IsShown())
+            return true;
+    }
+    if (!m_pView)
+        return true;
+    if (IsShown() && !AskForSave())
+        return false;
+    m_strProjectPath.clear();
+    ResetRecords();
+    m_pView->FillAllTabs();
+    m_pView->SetProjectShown(true);
+    return true; // the modified flag is left as it was
+}
+
+void CAthlodexDoc::OpenProject()
+{
+    if (!m_pView || !AskForSaveIfChanged())
+        return;
+    Prompts* prompts = Prompts::Instance();
+    const QString path = prompts ? prompts->chooseOpenFile(FileFilter()) : QString();
+    if (!path.isEmpty())
+        OpenFile(path, OpenErrors::Shown);
+}
+
+void CAthlodexDoc::OpenProjectPath(const QString& path)
+{
+    if (!m_pView || !AskForSaveIfChanged())
+        return;
+    OpenFile(path, OpenErrors::Silent);
+}
+
+bool CAthlodexDoc::OpenCommandLineProject(const QString& path)
+{
+    return m_pView && OpenFile(path, OpenErrors::Shown);
+}
+
+// Replaces the records by those of the file. A file that cannot be read at
+// all changes nothing but hiding the tabs; a file read only in part is shown
+// with what was read, after a message saying where reading stopped.
+bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors)
+{
+    ProjectRecords fresh;
+    ProjectReader reader(fresh, path, m_codePage);
+    const ProjectReader::Status status = reader.ReadFile();
+    if (status == ProjectReader::Status::CannotOpen) {
+        if (errors == OpenErrors::Shown)
+            Tell(Text("ERROR_OPEN_FILE"));
+        m_pView->SetProjectShown(false);
+        return false;
+    }
+    m_strProjectPath = path;
+    m_records = std::move(fresh);
+    for (CProgramElement& journal : m_records.journals)
+        journal.programs = &m_records.programs;
+    m_pView->FillAllTabs();
+    m_pView->SetProjectShown(true);
+    m_bChanged = false;
+    if (status == ProjectReader::Status::Partial)
+        Tell(reader.ErrorText());
+    return true;
+}
+
+bool CAthlodexDoc::WriteTo(const QString& path)
+{
+    ProjectWriter writer(m_records, path, m_codePage);
+    if (!writer.Save()) {
+        Tell(Text("ERROR_OPEN_PROJECT_FILE"));
+        return false;
+    }
+    return true;
+}
+
+bool CAthlodexDoc::SaveProject()
+{
+    if (m_strProjectPath.isEmpty())
+        return SaveProjectAs();
+    if (!WriteTo(m_strProjectPath))
+        return false;
+    m_bChanged = false;
+    return true;
+}
+
+bool CAthlodexDoc::SaveProjectAs()
+{
+    Prompts* prompts = Prompts::Instance();
+    const QString path = prompts ? prompts->chooseSaveFile(FileFilter()) : QString();
+    if (path.isEmpty())
+        return false; // cancelled: nothing written, so the changes are still unsaved
+    if (!WriteTo(path))
+        return false;
+    m_strProjectPath = path;
+    m_bChanged = false;
+    return true;
+}
+
+void CAthlodexDoc::CloseProject()
+{
+    if (!m_pView || !AskForSaveIfChanged())
+        return;
+    ResetRecords();
+    m_pView->SetProjectShown(false);
+    m_bChanged = false;
+}
+
+bool CAthlodexDoc::CanChangeProgram(qint32 id) const
+{
+    for (const CProgramElement& journal : m_records.journals) {
+        if (journal.programId == id) {
+            Tell(Text("PROGRAM_CAN_NOT_CHANGE"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CAthlodexDoc::CanChangeComplex(qint32 id) const
+{
+    for (const CProgramElement& journal : m_records.journals) {
+        if (journal.days.IndexOfId(id) >= 0) {
+            Tell(Text("COMPEX_CAN_NOT_CHANGE"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CAthlodexDoc::CanChangePraxis(qint32 id) const
+{
+    for (const CProgramElement& journal : m_records.journals) {
+        for (const CJournalDay& day : journal.days) {
+            if (day.entries.IndexOfId(id) >= 0) {
+                Tell(Text("PRAXIS_CAN_NOT_CHANGE"));
+                return false;
+            }
+        }
+    }
+    return true;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "codepage.h"
+#include "projectrecords.h"
+
+class DocumentView;
+
+// The one open project: its four record arrays, the path of its file and
+// whether it has changes not yet written. It carries out New, Open, Save,
+// Save As and Close, and guards the records that a journal depends on.
+// Questions and messages go through Prompts; their texts come from the
+// dictionary.
+class CAthlodexDoc
+{
+public:
+    // Seeds the identifier generator with the current time.
+    CAthlodexDoc();
+
+    void SetView(DocumentView* view) { m_pView = view; }
+    DocumentView* View() const { return m_pView; }
+    void SetCodePage(const CodePage& codePage) { m_codePage = codePage; }
+    const CodePage& GetCodePage() const { return m_codePage; }
+
+    ProjectRecords& Records() { return m_records; }
+    CPraxisArray& PraxisArray() { return m_records.praxis; }
+    CComplexArray& ComplexArray() { return m_records.complexes; }
+    CProgramArray& ProgramArray() { return m_records.programs; }
+    CProgramElemArray& ProgramElemArray() { return m_records.journals; }
+
+    bool IsChanged() const { return m_bChanged; }
+    void SetChanged(bool changed = true) { m_bChanged = changed; }
+    QString ProjectPath() const { return m_strProjectPath; }
+
+    // The project that was open when the program last ended; the first New
+    // opens it instead of starting an empty project.
+    void SetPendingProjectPath(const QString& path) { m_strPendingPath = path; }
+    QString PendingProjectPath() const { return m_strPendingPath; }
+
+    // New: the pending project if there is one, else an empty project. False
+    // when the user wanted the shown project saved and that did not happen.
+    bool OnNewDocument();
+    // Open: the save question, then a file chosen in the open dialog.
+    void OpenProject();
+    // The save question, then the project at `path`, silently left alone
+    // when it cannot be read.
+    void OpenProjectPath(const QString& path);
+    // The project named on the command line; a message when it cannot be read.
+    bool OpenCommandLineProject(const QString& path);
+    // Save and Save As. True when the project was written.
+    bool SaveProject();
+    bool SaveProjectAs();
+    // Close: the save question, then the records are emptied and the tabs
+    // hidden. The path is kept.
+    void CloseProject();
+
+    // "Save project?": No lets the caller go on; Yes saves, and the caller
+    // goes on only when the project was written, so a cancelled or failed save
+    // never discards the changes.
+    bool AskForSave();
+    void ResetRecords() { m_records.Clear(); }
+
+    // True when the record may be changed or deleted; false after a message
+    // when a journal was made from it.
+    bool CanChangeProgram(qint32 id) const;
+    bool CanChangeComplex(qint32 id) const;
+    bool CanChangePraxis(qint32 id) const;
+
+    static QString FileFilter();
+
+private:
+    enum class OpenErrors
+    {
+        Shown,
+        Silent
+    };
+    bool OpenFile(const QString& path, OpenErrors errors);
+    bool WriteTo(const QString& path);
+    bool AskForSaveIfChanged();
+    bool IsShown() const;
+
+    ProjectRecords m_records;
+    bool m_bChanged = false;
+    QString m_strProjectPath;
+    QString m_strPendingPath;
+    CodePage m_codePage = CodePage::Utf8();
+    DocumentView* m_pView = nullptr;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+// What the project document needs of the main view: whether a project is
+// shown (the tab control visible, Save, Save As and Close enabled) and the
+// refilling of every tab from the records.
+class DocumentView
+{
+public:
+    virtual ~DocumentView() = default;
+
+    virtual bool IsProjectShown() const = 0;
+    // Shows or hides the tabs and updates the enabled state of the commands.
+    virtual void SetProjectShown(bool shown) = 0;
+    // Refills every tab from the document's records.
+    virtual void FillAllTabs() = 0;
+};

@@ -1,0 +1,393 @@
+#include "lang/langdictionary.h"
+#include "project/athlodexdoc.h"
+#include "project/documentview.h"
+#include "project/projectwriter.h"
+#include "scriptedprompts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+// The view as the document sees it: a shown flag and a count of refills.
+class FakeView : public DocumentView
+{
+public:
+    bool IsProjectShown() const override { return shown; }
+    void SetProjectShown(bool show) override { shown = show; }
+    void FillAllTabs() override { ++fills; }
+
+    bool shown = false;
+    int fills = 0;
+};
+
+const QString kAsk = QStringLiteral("ask: Save project?");
+const QString kSaveDialog = QStringLiteral("save: Athlodex Files (*.qx)");
+const QString kOpenDialog = QStringLiteral("open: Athlodex Files (*.qx)");
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Names(const CPraxisArray& exercises)
+{
+    QStringList names;
+    for (const CPraxis& praxis : exercises)
+        names << praxis.GetName();
+    return names;
+}
+
+void AddExercise(CAthlodexDoc& doc, const QString& name)
+{
+    CPraxis praxis;
+    praxis.SetName(name);
+    doc.PraxisArray().append(praxis);
+    doc.SetChanged();
+}
+
+} // namespace
+
+class TestAthlodexDoc : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void saveWithoutPathIsSaveAs();
+    void cancelledSaveAsKeepsTheChanges();
+    void closeAsks_data();
+    void closeAsks();
+    void newAsksEvenWhenUnchanged();
+    void openOverAChangedProjectAsksOnce();
+    void unreadableFiles();
+    void pendingProjectOpensOnFirstNew();
+    void partlyReadFileIsShownWithAMessage();
+    void failedSaveKeepsTheOldFile();
+    void guards_data();
+    void guards();
+
+private:
+    QString ProjectWithExercises(const QString& fileName, const QStringList& names);
+
+    CLangDictionary m_dictionary;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<FakeView> m_view;
+    std::unique_ptr<CAthlodexDoc> m_doc;
+};
+
+void TestAthlodexDoc::initTestCase()
+{
+    m_dictionary.LoadDefaults();
+}
+
+void TestAthlodexDoc::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_view = std::make_unique<FakeView>();
+    m_doc = std::make_unique<CAthlodexDoc>();
+    m_doc->SetView(m_view.get());
+    QVERIFY(m_doc->OnNewDocument()); // an empty project, shown
+    QVERIFY(m_view->shown);
+}
+
+void TestAthlodexDoc::cleanup()
+{
+    QVERIFY2(m_prompts->ScriptUsedUp(), "a scripted answer was not asked for");
+    m_doc.reset();
+    m_view.reset();
+    m_prompts.reset();
+    m_dir.reset();
+}
+
+QString TestAthlodexDoc::ProjectWithExercises(const QString& fileName, const QStringList& names)
+{
+    ProjectRecords records;
+    for (const QString& name : names) {
+        CPraxis praxis;
+        praxis.SetName(name);
+        records.praxis.append(praxis);
+    }
+    const QString path = m_dir->filePath(fileName);
+    ProjectWriter writer(records, path, CodePage::Utf8());
+    if (!writer.Save())
+        qWarning() << "cannot write" << path;
+    return path;
+}
+
+void TestAthlodexDoc::saveWithoutPathIsSaveAs()
+{
+    AddExercise(*m_doc, QStringLiteral("Squat"));
+    const QString path = m_dir->filePath("new.qx");
+    m_prompts->ChooseFile(path);
+    QVERIFY(m_doc->SaveProject());
+    QCOMPARE(m_prompts->TakeLog(), QStringList{kSaveDialog});
+    QCOMPARE(m_doc->ProjectPath(), path);
+    QVERIFY(!m_doc->IsChanged());
+    QVERIFY(FileBytes(path).contains("name=\"Squat\""));
+
+    // Saved once, a second Save writes to the same file without asking.
+    AddExercise(*m_doc, QStringLiteral("Press"));
+    QVERIFY(m_doc->SaveProject());
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QVERIFY(FileBytes(path).contains("name=\"Press\""));
+}
+
+void TestAthlodexDoc::cancelledSaveAsKeepsTheChanges()
+{
+    AddExercise(*m_doc, QStringLiteral("Squat"));
+    m_prompts->ChooseFile(QString());
+    QVERIFY(!m_doc->SaveProjectAs());
+    QVERIFY(m_doc->IsChanged());
+
+    // So a following Close still asks, and No then discards on purpose.
+    m_prompts->AnswerNo();
+    m_doc->CloseProject();
+    QCOMPARE(m_prompts->TakeLog(), (QStringList{kSaveDialog, kAsk}));
+    QVERIFY(!m_view->shown);
+    QVERIFY(m_doc->PraxisArray().isEmpty());
+}
+
+void TestAthlodexDoc::closeAsks_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("answers"); // Y, N, or a file to choose ("-" cancels)
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("unchanged asks nothing") << false << "" << QStringList() << true << false;
+    QTest::newRow("No closes without writing") << true << "N" << QStringList{kAsk} << true << false;
+    QTest::newRow("Yes writes, then closes")
+        << true << "Y out.qx" << QStringList{kAsk, kSaveDialog} << true << true;
+    QTest::newRow("Yes, then Save As cancelled stays open")
+        << true << "Y -" << QStringList{kAsk, kSaveDialog} << false << false;
+}
+
+void TestAthlodexDoc::closeAsks()
+{
+    QFETCH(bool, changed);
+    QFETCH(QString, answers);
+    QFETCH(QStringList, log);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+
+    AddExercise(*m_doc, QStringLiteral("Squat"));
+    m_doc->SetChanged(changed);
+    for (const QString& answer : answers.split(u' ', Qt::SkipEmptyParts)) {
+        if (answer == QLatin1String("Y"))
+            m_prompts->AnswerYes();
+        else if (answer == QLatin1String("N"))
+            m_prompts->AnswerNo();
+        else
+            m_prompts->ChooseFile(answer == QLatin1String("-") ? QString()
+                                                               : m_dir->filePath(answer));
+    }
+    m_doc->CloseProject();
+    QCOMPARE(m_prompts->TakeLog(), log);
+    QCOMPARE(!m_view->shown, closed);
+    QCOMPARE(m_doc->PraxisArray().isEmpty(), closed);
+    QCOMPARE(m_doc->IsChanged(), !closed);
+    QCOMPARE(QFile::exists(m_dir->filePath("out.qx")), written);
+}
+
+void TestAthlodexDoc::newAsksEvenWhenUnchanged()
+{
+    const QString path = ProjectWithExercises("a.qx", {"Squat"});
+    m_doc->OpenProjectPath(path);
+    QCOMPARE(m_doc->ProjectPath(), path);
+
+    m_prompts->AnswerNo();
+    QVERIFY(m_doc->OnNewDocument());
+    QCOMPARE(m_prompts->TakeLog(), QStringList{kAsk});
+    QVERIFY(m_doc->PraxisArray().isEmpty());
+    QVERIFY(m_doc->ProjectPath().isEmpty());
+
+    // Close keeps the path; the New after it empties it, and asks nothing
+    // since no project is shown.
+    m_doc->OpenProjectPath(path);
+    m_doc->CloseProject();
+    QCOMPARE(m_doc->ProjectPath(), path);
+    QVERIFY(m_doc->OnNewDocument());
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QVERIFY(m_doc->ProjectPath().isEmpty());
+    QVERIFY(m_view->shown);
+}
+
+void TestAthlodexDoc::openOverAChangedProjectAsksOnce()
+{
+    const QString a = ProjectWithExercises("a.qx", {"A1", "A2"});
+    const QString b = ProjectWithExercises("b.qx", {"B1"});
+    m_doc->OpenProjectPath(a);
+    AddExercise(*m_doc, QStringLiteral("A3"));
+
+    m_prompts->AnswerNo().ChooseFile(b);
+    m_doc->OpenProject();
+    QCOMPARE(m_prompts->TakeLog(), (QStringList{kAsk, kOpenDialog}));
+    QCOMPARE(Names(m_doc->PraxisArray()), QStringList{"B1"});
+    QCOMPARE(m_doc->ProjectPath(), b);
+    QVERIFY(!m_doc->IsChanged());
+    QVERIFY(m_view->shown);
+
+    // Unchanged: Open asks nothing; cancelling the dialog changes nothing.
+    m_prompts->ChooseFile(QString());
+    m_doc->OpenProject();
+    QCOMPARE(m_prompts->TakeLog(), QStringList{kOpenDialog});
+    QCOMPARE(Names(m_doc->PraxisArray()), QStringList{"B1"});
+}
+
+void TestAthlodexDoc::unreadableFiles()
+{
+    const QString a = ProjectWithExercises("a.qx", {"A1"});
+    m_doc->OpenProjectPath(a);
+
+    m_prompts->ChooseFile(m_dir->filePath("missing.qx"));
+    m_doc->OpenProject();
+    QCOMPARE(m_prompts->TakeLog(), (QStringList{kOpenDialog, "message: Error open file"}));
+    QVERIFY(!m_view->shown);
+    QCOMPARE(m_doc->ProjectPath(), a); // nothing else changes
+
+    m_doc->OpenProjectPath(m_dir->path()); // a folder: silently refused
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QVERIFY(!m_view->shown);
+}
+
+void TestAthlodexDoc::pendingProjectOpensOnFirstNew()
+{
+    const QString a = ProjectWithExercises("a.qx", {"A1"});
+    CAthlodexDoc doc;
+    FakeView view;
+    doc.SetView(&view);
+    doc.SetPendingProjectPath(a);
+    QVERIFY(doc.OnNewDocument());
+    QCOMPARE(Names(doc.PraxisArray()), QStringList{"A1"});
+    QVERIFY(doc.PendingProjectPath().isEmpty());
+
+    // A stored project that no longer opens gives an empty project, silently.
+    CAthlodexDoc other;
+    FakeView otherView;
+    other.SetView(&otherView);
+    other.SetPendingProjectPath(m_dir->filePath("gone.qx"));
+    QVERIFY(other.OnNewDocument());
+    QVERIFY(otherView.shown);
+    QVERIFY(other.PraxisArray().isEmpty());
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+}
+
+void TestAthlodexDoc::partlyReadFileIsShownWithAMessage()
+{
+    const QString path = m_dir->filePath("partial.qx");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "<PraxisArray><praxis id=1 name=\"Squat\"></praxis></PraxisArray><JournalArray>"
+        "<prog_elem id=2 name=\"Broken\" day=1 month=13 year=2026></prog_elem></JournalArray>");
+    file.close();
+    m_doc->OpenProjectPath(path);
+    const QStringList log = m_prompts->TakeLog();
+    QCOMPARE(log.size(), 1);
+    QVERIFY(log.at(0).startsWith("message: ") && log.at(0).contains("Broken"));
+    QCOMPARE(Names(m_doc->PraxisArray()), QStringList{"Squat"});
+    QVERIFY(m_view->shown);
+}
+
+void TestAthlodexDoc::failedSaveKeepsTheOldFile()
+{
+#ifdef Q_OS_UNIX
+    const QString path = ProjectWithExercises("p.qx", {"Old"});
+    const QByteArray old = FileBytes(path);
+    m_doc->OpenProjectPath(path);
+    // Several megabytes of new data against a file size limit of 64 KB: the
+    // write fails partway, as on a full disk.
+    for (int i = 0; i < 2000; ++i)
+        AddExercise(*m_doc, QString(1000, u'x'));
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const bool saved_ok = m_doc->SaveProject();
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY(!saved_ok);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Error project file"});
+    QCOMPARE(FileBytes(path), old);
+    QVERIFY(m_doc->IsChanged());
+    QCOMPARE(m_doc->ProjectPath(), path);
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+void TestAthlodexDoc::guards_data()
+{
+    QTest::addColumn<QString>("guard");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("message"); // empty: allowed
+
+    QTest::newRow("program in a journal")
+        << "program" << 1 << "This program in journal. You can't change it";
+    QTest::newRow("program without journal") << "program" << 9 << "";
+    QTest::newRow("complex in a journal day")
+        << "complex" << 2 << "This complex in journal. You can't change it";
+    QTest::newRow("complex only in a program") << "complex" << 5 << "";
+    QTest::newRow("exercise in a journal entry")
+        << "praxis" << 3 << "This exercise in journal. You can't change it";
+    QTest::newRow("exercise only in a complex") << "praxis" << 4 << "";
+}
+
+void TestAthlodexDoc::guards()
+{
+    QFETCH(QString, guard);
+    QFETCH(int, id);
+    QFETCH(QString, message);
+
+    // Program 1 (days: complex 2, complex 5) has a journal; complex 5's day in
+    // the journal is the second, reached through the first day only.
+    CProgram program;
+    program.id = 1;
+    program.days = {CProgramDay{2}, CProgramDay{5}};
+    m_doc->ProgramArray().append(program);
+    CComplex complex;
+    complex.id = 5;
+    CPraxisElement entry;
+    entry.praxisID = 4;
+    complex.entries.append(entry);
+    m_doc->ComplexArray().append(complex);
+    CProgramElement journal;
+    journal.programId = 1;
+    CJournalDay day;
+    day.id = 2;
+    CJournalPraxisElem journalEntry;
+    journalEntry.id = 3;
+    day.entries.append(journalEntry);
+    journal.days.append(day);
+    m_doc->ProgramElemArray().append(journal);
+
+    bool allowed = false;
+    if (guard == QLatin1String("program"))
+        allowed = m_doc->CanChangeProgram(id);
+    else if (guard == QLatin1String("complex"))
+        allowed = m_doc->CanChangeComplex(id);
+    else
+        allowed = m_doc->CanChangePraxis(id);
+    QCOMPARE(allowed, message.isEmpty());
+    QCOMPARE(m_prompts->TakeLog(),
+             message.isEmpty() ? QStringList() : QStringList{"message: " + message});
+}
+
+QTEST_GUILESS_MAIN(TestAthlodexDoc)
+#include "tst_athlodexdoc.moc"
