@@ -96,6 +96,17 @@ void TestLangCommand::reportsKeys()
     QCOMPARE(missing.last(), QStringLiteral("PROGRAM_CAN_NOT_CHANGE"));
     QVERIFY(!missing.contains(QStringLiteral("ASK_FOR_SAVE")));
     QVERIFY(!missing.contains(QStringLiteral("TAB_PRAXIS_NAME")));
+
+    // Written in a fixed order, the entries in file order, for reading and diffing.
+    const QStringList order = {"\"language\"",     "\"entries\"",    "\"LANGUAGE\"",
+                               "\"ASK_FOR_SAVE\"", "\"MY_OWN_KEY\"", "\"TAB_PRAXIS_NAME\"",
+                               "\"unknownKeys\"",  "\"missingKeys\""};
+    qsizetype previous = -1;
+    for (const QString& key : order) {
+        const qsizetype at = run.out.indexOf(key);
+        QVERIFY2(at > previous, qPrintable(key));
+        previous = at;
+    }
 }
 
 void TestLangCommand::fileWithoutLanguage()

@@ -1,30 +1,39 @@
 #include "langcommand.h"
 
+#include "jsonwriter.h"
 #include "lang/defaulttexts.h"
 #include "lang/langentries.h"
 #include "lang/langfile.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 
 namespace {
 
-QJsonObject EntriesObject(const CLangEntries& entries)
+void WriteStrings(JsonWriter& json, const QString& key, const QStringList& strings)
 {
-    QJsonObject object;
+    json.Key(key);
+    json.BeginArray();
+    for (const QString& text : strings)
+        json.Value(text);
+    json.EndArray();
+}
+
+// The entries in file order (a key set twice stands where it first appeared).
+void WriteEntries(JsonWriter& json, const CLangEntries& entries)
+{
+    json.Key(QStringLiteral("entries"));
+    json.BeginObject();
     for (const CLangEntries::Entry& entry : entries.Items())
-        object.insert(entry.key, entry.text);
-    return object;
+        json.Field(entry.key, entry.text);
+    json.EndObject();
 }
 
 // Keys of the file that are neither LANGUAGE nor built in, in file order.
-QJsonArray UnknownKeys(const CLangEntries& entries, const QStringList& builtIn)
+QStringList UnknownKeys(const CLangEntries& entries, const QStringList& builtIn)
 {
     const QSet<QString> known(builtIn.cbegin(), builtIn.cend());
     const QString languageKey = CLangFile::LanguageKey();
-    QJsonArray unknown;
+    QStringList unknown;
     for (const CLangEntries::Entry& entry : entries.Items()) {
         if (entry.key != languageKey && !known.contains(entry.key))
             unknown.append(entry.key);
@@ -33,9 +42,9 @@ QJsonArray UnknownKeys(const CLangEntries& entries, const QStringList& builtIn)
 }
 
 // Built-in keys the file does not set, in the built-in order.
-QJsonArray MissingKeys(const CLangEntries& entries, const QStringList& builtIn)
+QStringList MissingKeys(const CLangEntries& entries, const QStringList& builtIn)
 {
-    QJsonArray missing;
+    QStringList missing;
     for (const QString& key : builtIn) {
         if (!entries.Contains(key))
             missing.append(key);
@@ -75,17 +84,20 @@ int RunLangCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         return 2;
     }
 
+    const QStringList builtIn = DefaultKeys();
+    JsonWriter json(out);
+    json.BeginObject();
     // The name the language menu shows: the first LANGUAGE entry.
     QString name;
-    const QStringList builtIn = DefaultKeys();
-    QJsonObject result;
-    result.insert(QStringLiteral("language"), CLangFile::ReadLanguageName(path, name)
-                                                  ? QJsonValue(name)
-                                                  : QJsonValue(QJsonValue::Null));
-    result.insert(QStringLiteral("entries"), EntriesObject(entries));
-    result.insert(QStringLiteral("unknownKeys"), UnknownKeys(entries, builtIn));
-    result.insert(QStringLiteral("missingKeys"), MissingKeys(entries, builtIn));
-    out << QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented));
+    json.Key(QStringLiteral("language"));
+    if (CLangFile::ReadLanguageName(path, name))
+        json.Value(name);
+    else
+        json.Null();
+    WriteEntries(json, entries);
+    WriteStrings(json, QStringLiteral("unknownKeys"), UnknownKeys(entries, builtIn));
+    WriteStrings(json, QStringLiteral("missingKeys"), MissingKeys(entries, builtIn));
+    json.EndObject();
 
     if (damage == CLangFile::Damage::None)
         return 0;
