@@ -1,0 +1,1 @@
+# Sources of src/controls (the list and edit controls shared by the tabs) are listed here.

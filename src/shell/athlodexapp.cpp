@@ -1,0 +1,99 @@
+#include "athlodexapp.h"
+
+#include "athlodexview.h"
+#include "lang/langselection.h"
+#include "mainframe.h"
+#include "requareupdatedlg.h"
+#include "settings/appsettings.h"
+#include "startoptions.h"
+#include "widgetprompts.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPixmap>
+#include <cstdio>
+
+CAthlodexApp::CAthlodexApp() = default;
+
+CAthlodexApp::~CAthlodexApp()
+{
+    // The window goes first: on its way it stores the settings, with the
+    // dictionary and the document still there.
+    m_pFrame.reset();
+    if (m_pPrompts && Prompts::Instance() == m_pPrompts.get())
+        Prompts::Install(nullptr);
+}
+
+bool CAthlodexApp::InitInstance(const StartOptions& options)
+{
+    m_dictionary.LoadDefaults();
+    if (!Prompts::Instance()) {
+        m_pPrompts = std::make_unique<WidgetPrompts>();
+        Prompts::Install(m_pPrompts.get());
+    }
+
+    CAppSettings settings;
+    settings.ReadSettings();
+    m_doc.SetCodePage(CodePage::FromName(settings.EffectiveCodePage()).value_or(CodePage::Utf8()));
+    m_doc.SetPendingProjectPath(settings.project);
+
+    m_pFrame = std::make_unique<CMainFrame>(m_doc, m_dictionary, settings);
+    OpenStartProject(options);
+    m_pFrame->RefreshCommands();
+    m_pFrame->ShowAsStored();
+
+    // The menus keep their own texts unless a stored language was laid over
+    // the built-in ones.
+    if (CLangSelection::ApplyStoredLanguage(m_dictionary, settings.language))
+        m_pFrame->ApplyLanguage();
+
+    if (options.screenshotPath.isEmpty() && settings.ShowsUpdateReminder())
+        ShowUpdateReminder(settings);
+    return true;
+}
+
+// The project named on the command line; without one, or when it cannot be
+// read, the project that was open at the last exit, or an empty one.
+void CAthlodexApp::OpenStartProject(const StartOptions& options)
+{
+    // The document keeps the full path: it is stored at exit and read at the
+    // next start, whatever the folder the program is then started from.
+    if (!options.projectPath.isEmpty() &&
+        m_doc.OpenCommandLineProject(QFileInfo(options.projectPath).absoluteFilePath()))
+        return;
+    m_doc.OnNewDocument();
+}
+
+void CAthlodexApp::ShowUpdateReminder(const CAppSettings& settings)
+{
+    CRequareUpdateDlg reminder(settings.updateUrl, m_pFrame.get());
+    reminder.BuildText();
+    reminder.exec();
+}
+
+bool CAthlodexApp::WriteScreenshot(const QString& path)
+{
+    // Let every pending layout and paint happen first.
+    QApplication::processEvents();
+    return m_pFrame->grab().save(path, "PNG");
+}
+
+int CAthlodexApp::Run(const QStringList& arguments)
+{
+    StartOptions options;
+    QString error;
+    if (!options.Parse(arguments, error)) {
+        std::fprintf(stderr, "athlodex: %s\n", qPrintable(error));
+        return 2;
+    }
+    if (!InitInstance(options))
+        return 1;
+    if (options.screenshotPath.isEmpty())
+        return QApplication::exec();
+
+    const bool written = WriteScreenshot(options.screenshotPath);
+    if (!written)
+        std::fprintf(stderr, "athlodex: cannot write %s\n", qPrintable(options.screenshotPath));
+    m_pFrame->close();
+    return written ? 0 : 1;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "lang/langdictionary.h"
+#include "project/athlodexdoc.h"
+
+#include <QStringList>
+#include <memory>
+
+class CAppSettings;
+class CMainFrame;
+class Prompts;
+struct StartOptions;
+
+// The application object: it holds the dictionary, the document and the main
+// window for the whole run. Start-up loads the built-in texts, reads the
+// stored settings once, builds the window, opens the project, shows the
+// window, lays the stored language over the built-in texts and, at the first
+// start and every fourth start after it, shows the update reminder.
+class CAthlodexApp
+{
+public:
+    CAthlodexApp();
+    // Destroys the main window, which writes the stored settings.
+    ~CAthlodexApp();
+    CAthlodexApp(const CAthlodexApp&) = delete;
+    CAthlodexApp& operator=(const CAthlodexApp&) = delete;
+
+    // The start-up. Uses the installed Prompts when there is one (tests), the
+    // message boxes and file dialogs of the desktop otherwise.
+    bool InitInstance(const StartOptions& options);
+
+    // A whole run from the command line: start-up, then the event loop until
+    // the main window closes, or the screenshot. Returns the exit code: 0,
+    // 1 when the screenshot cannot be written, 2 for a wrong command line.
+    int Run(const QStringList& arguments);
+
+    CMainFrame* MainFrame() const { return m_pFrame.get(); }
+    CAthlodexDoc& Document() { return m_doc; }
+    CLangDictionary& Dictionary() { return m_dictionary; }
+
+private:
+    void OpenStartProject(const StartOptions& options);
+    void ShowUpdateReminder(const CAppSettings& settings);
+    bool WriteScreenshot(const QString& path);
+
+    CLangDictionary m_dictionary;
+    std::unique_ptr<Prompts> m_pPrompts;
+    CAthlodexDoc m_doc;
+    std::unique_ptr<CMainFrame> m_pFrame;
+};

@@ -1,0 +1,133 @@
+#include "athlodexview.h"
+
+#include "browser.h"
+#include "emptytabpage.h"
+#include "project/athlodexdoc.h"
+#include "settings/appsettings.h"
+#include "shelltexts.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using Pane = CEmptyTabPage::PaneSetting;
+
+struct TabDescription
+{
+    const char* textKey;
+    const char* objectName;
+    Pane listWidth;
+    std::optional<Pane> upperHeight; // the journal's calendar above its day pane
+};
+
+const std::array<TabDescription, CAthlodexView::TabCount> kTabs = {{
+    {"TAB_PRAXIS_NAME", "praxisPage", {"praxSplLW", CAppSettings::kDefaultListWidth}, {}},
+    {"TAB_COMPLEX_NAME", "complexPage", {"cmplSpliLW", CAppSettings::kDefaultListWidth}, {}},
+    {"TAB_PROGRAM_NAME", "programPage", {"prgrSplLW", CAppSettings::kDefaultListWidth}, {}},
+    {"TAB_JOURNAL_NAME",
+     "journalPage",
+     {"jrnlSplLW", CAppSettings::kDefaultJournalListWidth},
+     Pane{"jrnlSplRUpW", CAppSettings::kDefaultCalendarHeight}},
+}};
+
+} // namespace
+
+CAthlodexView::CAthlodexView(CAthlodexDoc& doc, const CAppSettings& settings, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_strUpdateUrl(settings.updateUrl)
+{
+    setObjectName(QStringLiteral("mainView"));
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("tabWidget"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_pTabs);
+    CreatePages(settings);
+    // Hidden until a project is shown.
+    m_pTabs->hide();
+    m_doc.SetView(this);
+}
+
+CAthlodexView::~CAthlodexView()
+{
+    if (m_doc.View() == this)
+        m_doc.SetView(nullptr);
+}
+
+void CAthlodexView::CreatePages(const CAppSettings& settings)
+{
+    for (int i = 0; i < TabCount; ++i) {
+        // Until the tabs have their controllers, each page is its splitter with empty panes.
+        CTabPage* page = new CEmptyTabPage(settings, kTabs[i].listWidth, kTabs[i].upperHeight);
+        page->setObjectName(QLatin1String(kTabs[i].objectName));
+        m_pTabs->addTab(page, LangText(kTabs[i].textKey));
+        m_pages[i] = page;
+    }
+    m_pTabs->setCurrentIndex(PraxisTab);
+}
+
+void CAthlodexView::SetProjectShown(bool shown)
+{
+    m_bProjectOpen = shown;
+    m_pTabs->setVisible(shown);
+    Q_EMIT StateChanged();
+}
+
+void CAthlodexView::FillAllTabs()
+{
+    for (CTabPage* page : m_pages)
+        page->FillList();
+}
+
+void CAthlodexView::ApplyLanguage()
+{
+    for (int i = 0; i < TabCount; ++i)
+        m_pTabs->setTabText(i, LangText(kTabs[i].textKey));
+    for (CTabPage* page : m_pages)
+        page->ApplyLanguage();
+}
+
+void CAthlodexView::StoreSettings() const
+{
+    CAppSettings::WriteSetting(QStringLiteral("project"), m_doc.ProjectPath());
+    for (const CTabPage* page : m_pages)
+        page->StoreSettings();
+}
+
+void CAthlodexView::OnFileNew()
+{
+    m_doc.OnNewDocument();
+    Q_EMIT StateChanged();
+}
+
+void CAthlodexView::OnFileOpen()
+{
+    m_doc.OpenProject();
+    Q_EMIT StateChanged();
+}
+
+void CAthlodexView::OnFileSave()
+{
+    if (m_bProjectOpen)
+        m_doc.SaveProject();
+    Q_EMIT StateChanged();
+}
+
+void CAthlodexView::OnFileSaveAs()
+{
+    if (m_bProjectOpen)
+        m_doc.SaveProjectAs();
+    Q_EMIT StateChanged();
+}
+
+void CAthlodexView::OnFileClose()
+{
+    if (m_bProjectOpen)
+        m_doc.CloseProject();
+    Q_EMIT StateChanged();
+}
+
+void CAthlodexView::OnCheckUpdate()
+{
+    OpenInBrowser(m_strUpdateUrl);
+}

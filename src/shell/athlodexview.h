@@ -1,0 +1,71 @@
+#pragma once
+
+#include "project/documentview.h"
+
+#include <QWidget>
+#include <array>
+
+class CAppSettings;
+class CAthlodexDoc;
+class CTabPage;
+class QTabWidget;
+
+// The main window's client: a tab widget with the four tabs (exercises,
+// complexes, programs, journal), visible only while a project is shown. The
+// File commands and "Check update" arrive here and go to the document; the
+// document reaches the view back through DocumentView.
+class CAthlodexView : public QWidget, public DocumentView
+{
+    Q_OBJECT
+
+public:
+    enum Tab
+    {
+        PraxisTab,
+        ComplexTab,
+        ProgramTab,
+        JournalTab,
+        TabCount
+    };
+
+    // Builds the four pages (their splitter sizes come from `settings`) and
+    // registers itself as the document's view. Both must outlive the view.
+    CAthlodexView(CAthlodexDoc& doc, const CAppSettings& settings, QWidget* parent = nullptr);
+    ~CAthlodexView() override;
+
+    bool IsProjectShown() const override { return m_bProjectOpen; }
+    void SetProjectShown(bool shown) override;
+    void FillAllTabs() override;
+
+    // The four tab texts, then every page.
+    void ApplyLanguage();
+    // At exit: the project path (kept after Close, empty for a project never
+    // saved), then each page's splitter sizes.
+    void StoreSettings() const;
+
+    QTabWidget* Tabs() const { return m_pTabs; }
+    CTabPage* Page(Tab tab) const { return m_pages[tab]; }
+
+    // The commands, in the order of the File menu, and the Help menu's
+    // "Check update". Each ends with StateChanged().
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileClose();
+    void OnCheckUpdate();
+
+Q_SIGNALS:
+    // Whether a project is shown, or its path, may have changed: the frame
+    // brings its commands' enabled state and its title up to date.
+    void StateChanged();
+
+private:
+    void CreatePages(const CAppSettings& settings);
+
+    CAthlodexDoc& m_doc;
+    const QString m_strUpdateUrl;
+    QTabWidget* m_pTabs = nullptr;
+    std::array<CTabPage*, TabCount> m_pages{};
+    bool m_bProjectOpen = false;
+};

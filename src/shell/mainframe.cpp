@@ -1,0 +1,308 @@
+#include "mainframe.h"
+
+#include "aboutdlg.h"
+#include "athlodexview.h"
+#include "lang/langdictionary.h"
+#include "project/athlodexdoc.h"
+#include "shelltexts.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+constexpr QSize kMinimumSize(500, 500);
+// The first start's size, when it fits on the screen.
+constexpr QSize kDefaultSize(1000, 700);
+
+// A small printer for desktops whose icon theme has none.
+QIcon DrawnPrinterIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 2));
+    painter.setBrush(Qt::white);
+    painter.drawRect(9, 3, 14, 10); // paper going in
+    painter.setBrush(QColor(150, 150, 150));
+    painter.drawRoundedRect(3, 12, 26, 12, 3, 3); // body
+    painter.setBrush(Qt::white);
+    painter.drawRect(9, 20, 14, 9); // paper coming out
+    return QIcon(pixmap);
+}
+
+// The desktop's icon when its theme has one, else one that Qt's style draws.
+QIcon ThemeIcon(const char* name, const QIcon& fallback)
+{
+    return QIcon::fromTheme(QLatin1String(name), fallback);
+}
+
+// One item of the File or Help menu with the dictionary key of its text.
+struct MenuText
+{
+    QAction* action;
+    const char* key;
+};
+
+// Replaces a text item's text; separators and items without text stay as they are.
+void Relabel(QAction* action, const char* key)
+{
+    if (!action->isSeparator() && !action->text().isEmpty())
+        action->setText(LangText(key));
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CAthlodexDoc& doc, CLangDictionary& dictionary, const CAppSettings& settings,
+                       QWidget* parent)
+    : QMainWindow(parent), m_doc(doc), m_dictionary(dictionary), m_settings(settings),
+      m_languages(dictionary)
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    setMinimumSize(kMinimumSize);
+    ApplyPlacement();
+
+    m_pView = new CAthlodexView(m_doc, m_settings, this);
+    setCentralWidget(m_pView);
+    connect(m_pView, &CAthlodexView::StateChanged, this, &CMainFrame::RefreshCommands);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    BuildLanguageMenu();
+    RefreshCommands();
+}
+
+CMainFrame::~CMainFrame()
+{
+    StoreSettings();
+}
+
+void CMainFrame::ApplyPlacement()
+{
+    if (m_settings.HasStoredPlacement()) {
+        // A stored placement is used as it is, even off the screen.
+        move(m_settings.FrameX, m_settings.FrameY);
+        resize(m_settings.FrameW, m_settings.FrameH);
+        return;
+    }
+    QSize size = kDefaultSize;
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    resize(size);
+}
+
+void CMainFrame::ShowAsStored()
+{
+    if (m_settings.FrameMaximaze)
+        showMaximized();
+    else
+        showNormal();
+}
+
+QAction* CMainFrame::NewAction(const Command& command)
+{
+    auto* action = new QAction(QString::fromUtf8(command.text), this);
+    action->setObjectName(QLatin1String(command.objectName));
+    action->setIcon(command.icon);
+    action->setShortcut(command.shortcut);
+    // The prompts of the standard commands, shown in the status bar and as tool tips.
+    if (command.statusTip)
+        action->setStatusTip(QString::fromUtf8(command.statusTip));
+    if (command.toolTip)
+        action->setToolTip(QString::fromUtf8(command.toolTip));
+    return action;
+}
+
+void CMainFrame::CreateActions()
+{
+    const QStyle* style = this->style();
+    m_pNew = NewAction({"newAction", "&New\tCtrl+N",
+                        ThemeIcon("document-new", style->standardIcon(QStyle::SP_FileIcon)),
+                        QKeySequence(Qt::CTRL | Qt::Key_N), "Create a new document", "New"});
+    m_pOpen =
+        NewAction({"openAction", "&Open...\tCtrl+O",
+                   ThemeIcon("document-open", style->standardIcon(QStyle::SP_DialogOpenButton)),
+                   QKeySequence(Qt::CTRL | Qt::Key_O), "Open an existing document", "Open"});
+    m_pSave =
+        NewAction({"saveAction", "&Save\tCtrl+S",
+                   ThemeIcon("document-save", style->standardIcon(QStyle::SP_DialogSaveButton)),
+                   QKeySequence(Qt::CTRL | Qt::Key_S), nullptr, "Save"});
+    m_pSaveAs = NewAction({"saveAsAction", "Save &As..."});
+    m_pClose = NewAction({"closeAction", "Close"});
+    m_pExit = NewAction({"exitAction",
+                         "E&xit",
+                         {},
+                         {},
+                         "Quit the application; prompts to save documents",
+                         nullptr});
+    // Printing does not exist: the button and its key are there, disabled.
+    m_pPrint =
+        NewAction({"printAction", "Print", ThemeIcon("document-print", DrawnPrinterIcon()),
+                   QKeySequence(Qt::CTRL | Qt::Key_P), "Print the active document", "Print"});
+    m_pPrint->setEnabled(false);
+    // There is no help to show: the item stays disabled.
+    m_pHelp = NewAction({"helpAction", "Help"});
+    m_pHelp->setEnabled(false);
+    m_pCheckUpdate = NewAction({"checkUpdateAction", "Check update"});
+    m_pAbout =
+        NewAction({"aboutAction",
+                   "About...",
+                   ThemeIcon("help-about", style->standardIcon(QStyle::SP_MessageBoxInformation)),
+                   {},
+                   "Display program information, version number and copyright",
+                   "About"});
+
+    connect(m_pNew, &QAction::triggered, m_pView, &CAthlodexView::OnFileNew);
+    connect(m_pOpen, &QAction::triggered, m_pView, &CAthlodexView::OnFileOpen);
+    connect(m_pSave, &QAction::triggered, m_pView, &CAthlodexView::OnFileSave);
+    connect(m_pSaveAs, &QAction::triggered, m_pView, &CAthlodexView::OnFileSaveAs);
+    connect(m_pClose, &QAction::triggered, m_pView, &CAthlodexView::OnFileClose);
+    connect(m_pExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_pCheckUpdate, &QAction::triggered, m_pView, &CAthlodexView::OnCheckUpdate);
+    connect(m_pAbout, &QAction::triggered, this, &CMainFrame::ShowAbout);
+}
+
+void CMainFrame::CreateMenus()
+{
+    m_pFileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_pFileMenu->setObjectName(QStringLiteral("fileMenu"));
+    m_pFileMenu->addActions({m_pNew, m_pOpen, m_pSave, m_pSaveAs, m_pClose});
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_pExit);
+
+    m_pSettingsMenu = menuBar()->addMenu(QStringLiteral("Settings"));
+    m_pSettingsMenu->setObjectName(QStringLiteral("settingsMenu"));
+
+    m_pHelpMenu = menuBar()->addMenu(QStringLiteral("Help"));
+    m_pHelpMenu->setObjectName(QStringLiteral("helpMenu"));
+    m_pHelpMenu->addActions({m_pHelp, m_pCheckUpdate, m_pAbout});
+}
+
+void CMainFrame::CreateToolBar()
+{
+    QToolBar* toolBar = addToolBar(QStringLiteral("Standard"));
+    toolBar->setObjectName(QStringLiteral("mainToolBar"));
+    toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    toolBar->addActions({m_pNew, m_pOpen, m_pSave});
+    toolBar->addSeparator();
+    toolBar->addActions({m_pPrint, m_pAbout});
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    // A normal widget: the prompts of the commands cover it while they are shown.
+    auto* ready = new QLabel(QStringLiteral("Ready"));
+    ready->setObjectName(QStringLiteral("readyLabel"));
+    statusBar()->addWidget(ready, 1);
+}
+
+// "English" first, then every language file of the language folder; the
+// stored language carries the check mark.
+void CMainFrame::BuildLanguageMenu()
+{
+    m_languages.Scan(m_settings.language);
+    m_pLanguageGroup = new QActionGroup(this);
+    m_pLanguageGroup->setExclusive(true);
+    for (int position = 0; position < m_languages.Count(); ++position) {
+        QAction* action = m_pSettingsMenu->addAction(m_languages.Item(position).displayName);
+        action->setObjectName(QStringLiteral("languageAction%1").arg(position));
+        action->setCheckable(true);
+        action->setChecked(position == m_languages.Current());
+        m_pLanguageGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, position] { ChooseLanguage(position); });
+    }
+}
+
+void CMainFrame::ChooseLanguage(int position)
+{
+    if (m_languages.Choose(position))
+        ApplyLanguage();
+    const QList<QAction*> items = m_pLanguageGroup->actions();
+    if (m_languages.Current() >= 0 && m_languages.Current() < items.size())
+        items.at(m_languages.Current())->setChecked(true);
+}
+
+void CMainFrame::ApplyLanguage()
+{
+    m_pView->ApplyLanguage();
+    const MenuText menuTexts[] = {
+        {m_pFileMenu->menuAction(), "MENU_ITEM_FILE"},
+        {m_pSettingsMenu->menuAction(), "MENU_ITEM_SETTINGS"},
+        {m_pHelpMenu->menuAction(), "MENU_ITEM_HELP"},
+        {m_pNew, "MENU_ITEM_FILE_NEW"},
+        {m_pOpen, "MENU_ITEM_FILE_OPEN"},
+        {m_pSave, "MENU_ITEM_FILE_SAVE"},
+        {m_pSaveAs, "MENU_ITEM_FILE_SAVE_AS"},
+        {m_pClose, "MENU_ITEM_FILE_CLOSE"},
+        {m_pExit, "MENU_ITEM_FILE_EXIT"},
+        {m_pHelp, "MENU_ITEM_HELP_HELP"},
+        {m_pCheckUpdate, "MENU_ITEM_HELP_CHECK_UPDATE"},
+        {m_pAbout, "MENU_ITEM_HELP_ABOUT"},
+    };
+    for (const MenuText& item : menuTexts)
+        Relabel(item.action, item.key);
+    RefreshCommands();
+}
+
+QString CMainFrame::DocumentTitle() const
+{
+    const QString path = m_doc.ProjectPath();
+    return path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
+}
+
+void CMainFrame::RefreshCommands()
+{
+    const bool shown = m_pView->IsProjectShown();
+    m_pSave->setEnabled(shown);
+    m_pSaveAs->setEnabled(shown);
+    m_pClose->setEnabled(shown);
+    setWindowTitle(DocumentTitle() + QStringLiteral(" - ") + AppName());
+}
+
+void CMainFrame::ShowAbout()
+{
+    CAboutDlg about(m_settings.webUrl, m_settings.supportUrl, this);
+    about.exec();
+}
+
+// A changed project is offered for saving. Answering Yes and then not saving
+// (the file dialog cancelled, the file not writable) keeps the window open, so
+// the changes are not lost.
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_pView->IsProjectShown() && m_doc.IsChanged() && !m_doc.AskForSave()) {
+        event->ignore();
+        RefreshCommands();
+        return;
+    }
+    event->accept();
+}
+
+void CMainFrame::StoreSettings() const
+{
+    if (isMaximized()) {
+        // The placement is left alone, so the last normal one survives.
+        CAppSettings::WriteSetting(QStringLiteral("FrameMaximaze"), 1);
+    } else {
+        CAppSettings::WriteSetting(QStringLiteral("FrameMaximaze"), 0);
+        CAppSettings::WriteSetting(QStringLiteral("FrameX"), pos().x());
+        CAppSettings::WriteSetting(QStringLiteral("FrameY"), pos().y());
+        CAppSettings::WriteSetting(QStringLiteral("FrameW"), width());
+        CAppSettings::WriteSetting(QStringLiteral("FrameH"), height());
+    }
+    CAppSettings::WriteSetting(QStringLiteral("language"), m_dictionary.LangFile());
+    CAppSettings::WriteSetting(QStringLiteral("runs"), m_settings.NextRuns());
+    m_pView->StoreSettings();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "lang/langdictionary.h"
+
+#include <QString>
+
+// The application's name: the caption of every message box and the end of the
+// main window's title. Not a dictionary text, so it never changes with the
+// language.
+inline QString AppName()
+{
+    return QStringLiteral("Athlodex");
+}
+
+// The dictionary's text under `key`, read at the moment it is put on screen.
+inline QString LangText(const char* key)
+{
+    return g_pDictionary ? g_pDictionary->GetText(QLatin1String(key)) : QString();
+}

@@ -1,0 +1,15 @@
+# Sources of src/shell: start-up, the main window, the tab view and the update reminder.
+target_sources(athlodex_ui PRIVATE
+    shell/aboutdlg.cpp shell/aboutdlg.h
+    shell/athlodexapp.cpp shell/athlodexapp.h
+    shell/athlodexview.cpp shell/athlodexview.h
+    shell/browser.cpp shell/browser.h
+    shell/emptytabpage.cpp shell/emptytabpage.h
+    shell/mainframe.cpp shell/mainframe.h
+    shell/panesplitter.cpp shell/panesplitter.h
+    shell/requareupdatedlg.cpp shell/requareupdatedlg.h
+    shell/shelltexts.h
+    shell/startoptions.cpp shell/startoptions.h
+    shell/tabpage.h
+    shell/widgetprompts.cpp shell/widgetprompts.h
+)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+// One page of the main view's tab widget: the controller of a tab, which
+// splits its page into a list pane and an editing pane. The main view creates
+// the four pages once and reaches them only through this interface.
+class CTabPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    // Refills the list from the document's records (after a project was
+    // opened or made) and brings the editing pane up to date; nothing is
+    // selected afterwards.
+    virtual void FillList() = 0;
+    // Re-reads every caption, button text and column header from the
+    // dictionary; hidden pages too.
+    virtual void ApplyLanguage() = 0;
+    // Writes the page's splitter sizes to the stored settings, at exit.
+    virtual void StoreSettings() const = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "project/prompts.h"
+
+class QWidget;
+
+// The prompts of the running application: message boxes and the file dialogs
+// of the desktop. Every window opens over the active window.
+class WidgetPrompts : public Prompts
+{
+public:
+    // Yes/No box with the question icon.
+    bool askYesNo(const QString& text) override;
+    // OK box with the exclamation icon.
+    void showMessage(const QString& text) override;
+    QString chooseOpenFile(const QString& filter) override;
+    // Asks before overwriting, and gives a name typed without an extension
+    // the ".qx" of project files.
+    QString chooseSaveFile(const QString& filter) override;
+
+private:
+    static QWidget* Owner();
+};

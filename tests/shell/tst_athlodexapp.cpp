@@ -1,0 +1,410 @@
+#include "guitest.h"
+#include "lang/langfolder.h"
+#include "scriptedprompts.h"
+#include "settings/appsettings.h"
+#include "settings/settingsstore.h"
+#include "shell/athlodexapp.h"
+#include "shell/athlodexview.h"
+#include "shell/mainframe.h"
+#include "shell/startoptions.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kSample = QStringLiteral(ATHLODEX_TEST_DATA "/sample/sample.qx");
+const QString kReminder = QStringLiteral("updateReminder: Check update!");
+
+CAppSettings StoredSettings()
+{
+    CAppSettings settings;
+    settings.ReadSettings();
+    return settings;
+}
+
+bool IsStored(const QString& name)
+{
+    return SettingsStore::Open()->contains(name);
+}
+
+StartOptions WithProject(const QString& path)
+{
+    StartOptions options;
+    options.projectPath = path;
+    return options;
+}
+
+} // namespace
+
+// Start-up and exit of the whole application: what is shown at the start,
+// and what the next start finds in the stored settings.
+class TestAthlodexApp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void reminderEveryFourthStart_data();
+    void reminderEveryFourthStart();
+    void placementSurvivesARestart();
+    void maximisedStateSurvivesARestart();
+    void placementNeedsAllFourValues();
+    void sampleProjectShowsFourTabsAndTitle();
+    void projectAtStart_data();
+    void projectAtStart();
+    void storedLanguage_data();
+    void storedLanguage();
+    void splitterWidthSurvivesARestart();
+    void screenshotWritesPictureAndSettings();
+    void wrongCommandLine();
+
+private:
+    // Starts the application as a user would; the modal windows of start-up
+    // are answered by `watcher`.
+    void Start(const StartOptions& options = {});
+    void Exit();
+
+    QTemporaryDir m_dir;
+    int m_nStore = 0;
+    std::unique_ptr<UrlRecorder> m_urls;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<CAthlodexApp> m_app;
+};
+
+void TestAthlodexApp::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    SetLangFolder(QStringLiteral(ATHLODEX_SOURCE_DIR "/lang"));
+    m_urls = std::make_unique<UrlRecorder>();
+}
+
+void TestAthlodexApp::init()
+{
+    // Every case starts as a first start ever: an empty store of its own.
+    SettingsStore::SetStorePath(m_dir.filePath(QStringLiteral("settings%1.ini").arg(++m_nStore)));
+    m_prompts = std::make_unique<ScriptedPrompts>();
+}
+
+void TestAthlodexApp::cleanup()
+{
+    m_app.reset();
+    m_prompts.reset();
+    m_urls->TakeUrls();
+}
+
+void TestAthlodexApp::Start(const StartOptions& options)
+{
+    m_app = std::make_unique<CAthlodexApp>();
+    QVERIFY(m_app->InitInstance(options));
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->MainFrame()));
+}
+
+// Closing the window and ending the run, as the user's File > Exit does.
+void TestAthlodexApp::Exit()
+{
+    QVERIFY(m_app->MainFrame()->close());
+    m_app.reset();
+}
+
+void TestAthlodexApp::reminderEveryFourthStart_data()
+{
+    QTest::addColumn<int>("storedRuns"); // -1: none stored
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("runsAfter");
+    QTest::newRow("first start") << -1 << true << 0;
+    QTest::newRow("second start") << 0 << false << 1;
+    QTest::newRow("fourth start") << 2 << false << 3;
+    QTest::newRow("fifth start") << 3 << true << 0;
+    QTest::newRow("only the low 16 bits count") << 3 + 65536 << true << 0;
+}
+
+void TestAthlodexApp::reminderEveryFourthStart()
+{
+    QFETCH(int, storedRuns);
+    QFETCH(bool, shown);
+    QFETCH(int, runsAfter);
+    if (storedRuns >= 0)
+        CAppSettings::WriteSetting(QStringLiteral("runs"), storedRuns);
+
+    QString message;
+    ModalWatcher watcher([&](QWidget* modal) {
+        if (auto* label = modal->findChild<QLabel*>(QStringLiteral("messageLabel")))
+            message = label->text();
+    });
+    Start();
+    QCOMPARE(watcher.Seen(), shown ? QStringList{kReminder} : QStringList());
+    if (shown)
+        QCOMPARE(message, QStringLiteral("Current version - " ATHLODEX_VERSION
+                                         ".You can check new version:"));
+    Exit();
+    QCOMPARE(SettingsStore::Open()->value(QStringLiteral("runs")).toInt(), runsAfter);
+}
+
+void TestAthlodexApp::placementSurvivesARestart()
+{
+    CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
+    CAppSettings::WriteSetting(QStringLiteral("FrameX"), 40);
+    CAppSettings::WriteSetting(QStringLiteral("FrameY"), 50);
+    CAppSettings::WriteSetting(QStringLiteral("FrameW"), 640);
+    CAppSettings::WriteSetting(QStringLiteral("FrameH"), 520);
+    Start();
+    QCOMPARE(m_app->MainFrame()->pos(), QPoint(40, 50));
+    QCOMPARE(m_app->MainFrame()->size(), QSize(640, 520));
+
+    m_app->MainFrame()->move(60, 70);
+    m_app->MainFrame()->resize(700, 560);
+    Exit();
+    Start();
+    QCOMPARE(m_app->MainFrame()->pos(), QPoint(60, 70));
+    QCOMPARE(m_app->MainFrame()->size(), QSize(700, 560));
+    QVERIFY(!m_app->MainFrame()->isMaximized());
+
+    // The window cannot be made smaller than 500 x 500.
+    m_app->MainFrame()->resize(300, 200);
+    QCOMPARE(m_app->MainFrame()->size(), QSize(500, 500));
+}
+
+void TestAthlodexApp::maximisedStateSurvivesARestart()
+{
+    CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
+    Start();
+    m_app->MainFrame()->move(30, 20);
+    m_app->MainFrame()->resize(600, 510);
+    Exit();
+
+    Start();
+    m_app->MainFrame()->showMaximized();
+    QTRY_VERIFY(m_app->MainFrame()->isMaximized());
+    Exit();
+    // Closing maximised leaves the last normal placement as it was.
+    const CAppSettings stored = StoredSettings();
+    QVERIFY(stored.FrameMaximaze);
+    QCOMPARE(QRect(stored.FrameX, stored.FrameY, stored.FrameW, stored.FrameH),
+             QRect(30, 20, 600, 510));
+
+    Start();
+    QVERIFY(m_app->MainFrame()->isMaximized());
+    m_app->MainFrame()->showNormal();
+    QTRY_COMPARE(m_app->MainFrame()->size(), QSize(600, 510));
+    Exit();
+    QVERIFY(!StoredSettings().FrameMaximaze);
+}
+
+void TestAthlodexApp::placementNeedsAllFourValues()
+{
+    CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
+    CAppSettings::WriteSetting(QStringLiteral("FrameX"), 40);
+    CAppSettings::WriteSetting(QStringLiteral("FrameY"), 50);
+    CAppSettings::WriteSetting(QStringLiteral("FrameW"), 640);
+    Start();
+    QVERIFY(m_app->MainFrame()->pos() != QPoint(40, 50));
+    QVERIFY(m_app->MainFrame()->width() != 640);
+}
+
+void TestAthlodexApp::sampleProjectShowsFourTabsAndTitle()
+{
+    ModalWatcher watcher; // a first start: the reminder comes too
+    Start(WithProject(kSample));
+    const CMainFrame* frame = m_app->MainFrame();
+    const QTabWidget* tabs = frame->View()->Tabs();
+    QVERIFY(tabs->isVisible());
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    QCOMPARE(texts, (QStringList{"Exercises", "Complex", "Program", "Journal"}));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(frame->windowTitle(), QStringLiteral("sample.qx - Athlodex"));
+    QCOMPARE(m_app->Document().PraxisArray().size(), 1);
+    QCOMPARE(watcher.Seen(), QStringList{kReminder});
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QVERIFY(frame->findChild<QAction*>(QStringLiteral("saveAction"))->isEnabled());
+
+    Exit();
+    QCOMPARE(StoredSettings().project, kSample);
+}
+
+void TestAthlodexApp::projectAtStart_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("prompts");
+    const QString missing = QStringLiteral("/nonexistent/athlodex/missing.qx");
+    const QStringList openError{QStringLiteral("message: Error open file")};
+    QTest::newRow("none: an empty project")
+        << QString() << QString() << "Untitled - Athlodex" << QStringList();
+    QTest::newRow("stored project")
+        << QString() << kSample << "sample.qx - Athlodex" << QStringList();
+    QTest::newRow("stored project gone: empty, silently")
+        << QString() << missing << "Untitled - Athlodex" << QStringList();
+    QTest::newRow("command line wins over stored")
+        << kSample << missing << "sample.qx - Athlodex" << QStringList();
+    QTest::newRow("command line unreadable: told, then the stored one")
+        << missing << kSample << "sample.qx - Athlodex" << openError;
+    QTest::newRow("command line unreadable, none stored")
+        << missing << QString() << "Untitled - Athlodex" << openError;
+}
+
+void TestAthlodexApp::projectAtStart()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(QString, stored);
+    QFETCH(QString, title);
+    QFETCH(QStringList, prompts);
+    CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
+    CAppSettings::WriteSetting(QStringLiteral("project"), stored);
+    Start(WithProject(commandLine));
+    QCOMPARE(m_prompts->TakeLog(), prompts);
+    QCOMPARE(m_app->MainFrame()->windowTitle(), title);
+    // A project is shown in every case, so the tabs are there.
+    QVERIFY(m_app->MainFrame()->View()->Tabs()->isVisible());
+}
+
+void TestAthlodexApp::storedLanguage_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<QString>("newItem");
+    QTest::addColumn<QString>("firstTab");
+    QTest::addColumn<QString>("reminder");
+    QTest::addColumn<QString>("storedAtExit");
+    QTest::newRow("none: the menu's own texts") << QString() << "English"
+                                                << "&File"
+                                                << "&New\tCtrl+N"
+                                                << "Exercises"
+                                                << "updateReminder: Check update!" << QString();
+    QTest::newRow("German") << "German.lng"
+                            << "Deutsch"
+                            << "&Datei"
+                            << "&Neu"
+                            << "Übungen"
+                            << "updateReminder: Nach Updates suchen!"
+                            << "German.lng";
+    QTest::newRow("file gone: English, and forgotten at exit")
+        << "Gone.lng"
+        << "English"
+        << "&File"
+        << "&New\tCtrl+N"
+        << "Exercises"
+        << "updateReminder: Check update!" << QString();
+}
+
+void TestAthlodexApp::storedLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, checked);
+    QFETCH(QString, fileMenu);
+    QFETCH(QString, newItem);
+    QFETCH(QString, firstTab);
+    QFETCH(QString, reminder);
+    QFETCH(QString, storedAtExit);
+    CAppSettings::WriteSetting(QStringLiteral("language"), stored);
+
+    QString cancelText;
+    ModalWatcher watcher([&](QWidget* modal) {
+        cancelText = modal->findChild<QPushButton*>(QStringLiteral("cancelButton"))->text();
+    });
+    Start();
+    const CMainFrame* frame = m_app->MainFrame();
+    QStringList checkedItems;
+    for (const QAction* item :
+         frame->findChild<QMenu*>(QStringLiteral("settingsMenu"))->actions()) {
+        if (item->isChecked())
+            checkedItems << item->text();
+    }
+    QCOMPARE(checkedItems, QStringList{checked});
+    QCOMPARE(frame->findChild<QMenu*>(QStringLiteral("fileMenu"))->title(), fileMenu);
+    QCOMPARE(frame->findChild<QAction*>(QStringLiteral("newAction"))->text(), newItem);
+    QCOMPARE(frame->View()->Tabs()->tabText(0), firstTab);
+    // The reminder's caption and button come from the language too.
+    QCOMPARE(watcher.Seen(), QStringList{reminder});
+    QCOMPARE(cancelText, stored == QStringLiteral("German.lng") ? QStringLiteral("Abbrechen")
+                                                                : QStringLiteral("Cancel"));
+    Exit();
+    QCOMPARE(StoredSettings().language, storedAtExit);
+}
+
+void TestAthlodexApp::splitterWidthSurvivesARestart()
+{
+    CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
+    CAppSettings::WriteSetting(QStringLiteral("praxSplLW"), 300);
+    CAppSettings::WriteSetting(QStringLiteral("prgrSplLW"), 20);
+    Start();
+    QTabWidget* tabs = m_app->MainFrame()->View()->Tabs();
+    auto* splitter = tabs->widget(0)->findChild<QSplitter*>(QStringLiteral("paneSplitter"));
+    QTRY_COMPARE(splitter->sizes().constFirst(), 300);
+    // Resizing the window changes the editing pane only.
+    m_app->MainFrame()->resize(m_app->MainFrame()->width() + 100, m_app->MainFrame()->height());
+    QTRY_COMPARE(splitter->sizes().constFirst(), 300);
+
+    splitter->setSizes({250, 1000});
+    Exit();
+    const CAppSettings stored = StoredSettings();
+    QCOMPARE(stored.praxSplLW, 250);
+    // Pages never shown store what they started with: the default, or at least 50.
+    QCOMPARE(stored.cmplSpliLW, CAppSettings::kDefaultListWidth);
+    QCOMPARE(stored.prgrSplLW, CAppSettings::kSmallestPaneSize);
+    QCOMPARE(stored.jrnlSplLW, CAppSettings::kDefaultJournalListWidth);
+    QCOMPARE(stored.jrnlSplRUpW, CAppSettings::kDefaultCalendarHeight);
+
+    Start();
+    tabs = m_app->MainFrame()->View()->Tabs();
+    splitter = tabs->widget(0)->findChild<QSplitter*>(QStringLiteral("paneSplitter"));
+    QTRY_COMPARE(splitter->sizes().constFirst(), 250);
+}
+
+void TestAthlodexApp::screenshotWritesPictureAndSettings()
+{
+    CAppSettings::WriteSetting(QStringLiteral("FrameX"), 0);
+    CAppSettings::WriteSetting(QStringLiteral("FrameY"), 0);
+    CAppSettings::WriteSetting(QStringLiteral("FrameW"), 800);
+    CAppSettings::WriteSetting(QStringLiteral("FrameH"), 600);
+    const QString picture = m_dir.filePath(QStringLiteral("shot.png"));
+    ModalWatcher watcher;
+    {
+        CAthlodexApp app;
+        QCOMPARE(
+            app.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"), picture, kSample}),
+            0);
+        QVERIFY(!app.MainFrame()->isVisible());
+    }
+    // A first start, yet no reminder in the picture.
+    QCOMPARE(watcher.Seen(), QStringList());
+    const QImage image(picture);
+    QCOMPARE(image.size(), QSize(800, 600));
+    const CAppSettings stored = StoredSettings();
+    QCOMPARE(stored.runs, 0u);
+    QCOMPARE(stored.project, kSample);
+
+    CAthlodexApp unwritable;
+    QCOMPARE(unwritable.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"),
+                             m_dir.filePath(QStringLiteral("no/such/folder/shot.png"))}),
+             1);
+}
+
+void TestAthlodexApp::wrongCommandLine()
+{
+    CAthlodexApp app;
+    QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--no-such-option")}), 2);
+    QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("a.qx"), QStringLiteral("b.qx")}),
+             2);
+    QVERIFY(!app.MainFrame());
+    QVERIFY(!IsStored(QStringLiteral("runs")));
+}
+
+ATHLODEX_GUI_TEST_MAIN(TestAthlodexApp)
+#include "tst_athlodexapp.moc"
