@@ -1,0 +1,33 @@
+#pragma once
+
+#include "project/projectrecords.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// How large a generated project is: the number of journal sets it reaches and
+// how many journals run side by side (a heavy user logs two programs a day).
+struct ProjectSize
+{
+    QString name;
+    int journalSets = 0;
+    int parallelJournals = 1;
+};
+
+// Realistic projects for measuring the project file: a catalogue of exercises
+// (Cyrillic and Latin names, texts with markup characters and line breaks),
+// complexes of six or seven exercises with four or five sets, four-week
+// programs with a rest day a week, and journals laid out from the programs as
+// a started journal is, with the results filled in as a user enters them: the
+// days before the last two weeks are done, the rest still open. The same size
+// always gives the same project.
+class ProjectGenerator
+{
+public:
+    // "year" (about 10,000 journal sets) and "decade" (about 200,000).
+    static QStringList SizeNames();
+    static std::optional<ProjectSize> SizeNamed(const QString& name);
+
+    static ProjectRecords Generate(const ProjectSize& size);
+};
