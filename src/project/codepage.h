@@ -19,6 +19,7 @@ public:
     static CodePage Utf8();
 
     QString Name() const { return m_name; }
+    bool IsUtf8() const { return m_utf8; }
 
     QByteArray Encode(QStringView text) const;
     // UTF-16 units of the character starting at `i`: 2 for a surrogate pair, else 1.

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
+#include <QVarLengthArray>
 #include <optional>
 
 // One element handed out by MarkupReader: where its content lies in the file
@@ -48,6 +48,8 @@ private:
     qsizetype m_contentStart = 0;
     qsizetype m_contentEnd = 0;
     qsizetype m_cursor = 0;
-    QList<Attribute> m_attributes;
+    // Held inline for the few attributes a project element has, so walking
+    // a file allocates nothing per element.
+    QVarLengthArray<Attribute, 8> m_attributes;
     QByteArray m_decoded;
 };

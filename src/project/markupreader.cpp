@@ -72,15 +72,30 @@ bool MarkupReader::IsEmptyElement(const Tag& tag, QByteArrayView word) const
     return word.startsWith('!');
 }
 
+// Whether the tag's word is "/" followed by `word`, compared in place. The tag
+// word would be cut to MaxLength bytes: a cut word equals "/" + `word` exactly
+// when its first MaxLength bytes do.
+bool MarkupReader::ClosesWord(const Tag& tag, QByteArrayView word) const
+{
+    qsizetype p = tag.open + 1;
+    while (p < tag.close && m_image[p] == ' ')
+        ++p;
+    const qsizetype end = p + 1 + word.size();
+    if (end > tag.close || m_image[p] != '/' || m_image.sliced(p + 1, word.size()) != word)
+        return false;
+    return end == tag.close || m_image[end] == ' ' || end - p == MaxLength;
+}
+
 bool MarkupReader::FindClosingTag(qsizetype from, qsizetype end, QByteArrayView word,
                                   Tag& closing) const
 {
+    // A closing word would be longer than a tag word can be: nothing closes.
+    if (word.size() >= MaxLength)
+        return false;
     for (qsizetype q = from; q < end; q = closing.close + 1) {
         if (!FindTag(q, end, closing))
             return false;
-        const QByteArrayView candidate = TagWord(closing);
-        if (candidate.size() == word.size() + 1 && candidate.startsWith('/') &&
-            candidate.sliced(1) == word)
+        if (ClosesWord(closing, word))
             return true;
     }
     return false;

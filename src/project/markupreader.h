@@ -33,6 +33,7 @@ private:
     bool FindTag(qsizetype from, qsizetype end, Tag& tag) const;
     QByteArrayView TagWord(const Tag& tag) const;
     bool IsEmptyElement(const Tag& tag, QByteArrayView word) const;
+    bool ClosesWord(const Tag& tag, QByteArrayView word) const;
     bool FindClosingTag(qsizetype from, qsizetype end, QByteArrayView word, Tag& closing) const;
     void ParseAttributes(const Tag& tag, MarkupElement& element) const;
     qsizetype ParseQuotedValue(qsizetype from, qsizetype end, MarkupElement& element,

@@ -31,34 +31,53 @@ ProjectReader::Status ProjectReader::ReadFile()
 
 ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
 {
-    const MarkupReader reader(image);
-    m_reader = &reader;
-    m_error.clear();
-    MarkupElement root = reader.OpenMarkup();
-    MarkupElement top;
-
+    using Read = bool (ProjectReader::*)(MarkupElement&);
     struct Pass
     {
         QByteArrayView name;
-        void (ProjectReader::*read)(MarkupElement&);
+        Read read;
     };
-    static constexpr Pass catalogue[] = {{"PraxisArray", &ProjectReader::ReadPraxisArray},
-                                         {"ComplexArray", &ProjectReader::ReadComplexArray},
-                                         {"ProgramArray", &ProjectReader::ReadProgramArray}};
-    for (const Pass& pass : catalogue) {
-        root.RewindElement();
-        while (reader.NextElement(root, top)) {
-            if (top.Name() == pass.name)
-                (this->*pass.read)(top);
+    static constexpr Pass passes[] = {{"PraxisArray", &ProjectReader::ReadPraxisArray},
+                                      {"ComplexArray", &ProjectReader::ReadComplexArray},
+                                      {"ProgramArray", &ProjectReader::ReadProgramArray},
+                                      {"JournalArray", &ProjectReader::ReadJournalArray}};
+
+    // The top-level elements are found once; each pass then takes those of its
+    // name in file order. The content of an element, walked by a reader of its
+    // own, yields the same children as the element in the whole image.
+    struct TopElement
+    {
+        qsizetype pass;
+        QByteArrayView content;
+    };
+    QList<TopElement> tops;
+    const MarkupReader reader(image);
+    MarkupElement root = reader.OpenMarkup();
+    MarkupElement top;
+    while (reader.NextElement(root, top)) {
+        for (qsizetype pass = 0; pass < qsizetype(std::size(passes)); ++pass) {
+            if (top.Name() == passes[pass].name) {
+                tops.append({pass, image.sliced(top.ContentStart(),
+                                                top.ContentEnd() - top.ContentStart())});
+            }
         }
     }
+
+    m_error.clear();
     bool complete = true;
-    root.RewindElement();
-    while (complete && reader.NextElement(root, top)) {
-        if (top.Name() == QByteArrayView("JournalArray"))
-            complete = ReadJournalArray(top);
+    for (qsizetype pass = 0; pass < qsizetype(std::size(passes)) && complete; ++pass) {
+        for (const TopElement& element : tops) {
+            if (element.pass != pass)
+                continue;
+            const MarkupReader content(element.content);
+            m_reader = &content;
+            MarkupElement array = content.OpenMarkup();
+            complete = (this->*passes[pass].read)(array);
+            m_reader = nullptr;
+            if (!complete)
+                break;
+        }
     }
-    m_reader = nullptr;
     return complete ? Status::Ok : Status::Partial;
 }
 
@@ -68,13 +87,14 @@ QString ProjectReader::Text(const MarkupElement& element, QByteArrayView attribu
     return value ? m_codePage.Decode(*value) : QString();
 }
 
-void ProjectReader::ReadPraxisArray(MarkupElement& array)
+bool ProjectReader::ReadPraxisArray(MarkupElement& array)
 {
     MarkupElement element;
     while (m_reader->NextElement(array, element)) {
         if (element.Name() == QByteArrayView("praxis"))
             ReadPraxis(element);
     }
+    return true;
 }
 
 void ProjectReader::ReadPraxis(const MarkupElement& element)
@@ -108,7 +128,7 @@ std::shared_ptr<const QImage> ProjectReader::LoadPicture(const QString& name) co
     return std::make_shared<const QImage>(std::move(image));
 }
 
-void ProjectReader::ReadComplexArray(MarkupElement& array)
+bool ProjectReader::ReadComplexArray(MarkupElement& array)
 {
     MarkupElement element;
     MarkupElement child;
@@ -126,6 +146,7 @@ void ProjectReader::ReadComplexArray(MarkupElement& array)
         if (complex.id != 0)
             m_records.complexes.append(std::move(complex));
     }
+    return true;
 }
 
 void ProjectReader::ReadEntry(MarkupElement& element, CPraxisElemArray& entries)
@@ -146,7 +167,7 @@ void ProjectReader::ReadEntry(MarkupElement& element, CPraxisElemArray& entries)
         entries.append(std::move(entry));
 }
 
-void ProjectReader::ReadProgramArray(MarkupElement& array)
+bool ProjectReader::ReadProgramArray(MarkupElement& array)
 {
     MarkupElement element;
     MarkupElement child;
@@ -163,6 +184,7 @@ void ProjectReader::ReadProgramArray(MarkupElement& array)
         if (program.id != 0)
             m_records.programs.append(std::move(program));
     }
+    return true;
 }
 
 bool ProjectReader::ReadJournalArray(MarkupElement& array)

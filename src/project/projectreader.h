@@ -35,12 +35,13 @@ public:
 
 private:
     QString Text(const MarkupElement& element, QByteArrayView attribute) const;
-    void ReadPraxisArray(MarkupElement& array);
+    // The four passes; false stops the reading.
+    bool ReadPraxisArray(MarkupElement& array);
     void ReadPraxis(const MarkupElement& element);
     std::shared_ptr<const QImage> LoadPicture(const QString& name) const;
-    void ReadComplexArray(MarkupElement& array);
+    bool ReadComplexArray(MarkupElement& array);
     void ReadEntry(MarkupElement& element, CPraxisElemArray& entries);
-    void ReadProgramArray(MarkupElement& array);
+    bool ReadProgramArray(MarkupElement& array);
     bool ReadJournalArray(MarkupElement& array);
     bool ReadStartDate(const MarkupElement& element, CProgramElement& journal);
     void ReadJournalDay(MarkupElement& element, CJournalDayArray& days);

@@ -4,15 +4,29 @@
 #include "projectfolder.h"
 
 #include <QSaveFile>
+#include <charconv>
+#include <cstring>
 
 namespace {
 
 // Lines are gathered and handed to the device in large blocks.
-constexpr qsizetype FlushThreshold = 1 << 20;
+constexpr qsizetype BufferSize = 256 * 1024;
 
-QByteArray Num(qint64 value)
+// Texts this short cannot reach the length limit even when every character
+// becomes "&quot;" (6 bytes), so they never need cutting.
+constexpr qsizetype ShortText = ProjectWriter::MaxTextBytes / 6;
+
+// What EscapeMarkup puts for a character: its entity, or nothing for any
+// character that stays itself.
+QByteArrayView Entity(char16_t c)
 {
-    return QByteArray::number(value);
+    static constexpr QByteArrayView entities[] = {"&amp;", "&lt;", "&gt;", "&quot;"};
+    static constexpr char16_t markup[] = {u'&', u'<', u'>', u'"'};
+    for (int i = 0; i < 4; ++i) {
+        if (c == markup[i])
+            return entities[i];
+    }
+    return {};
 }
 
 } // namespace
@@ -52,22 +66,78 @@ QByteArray ProjectWriter::Text(const QString& text) const
     return bytes;
 }
 
-void ProjectWriter::Line(const QByteArray& line)
+char* ProjectWriter::Room(qsizetype size)
 {
-    m_buffer.append(line);
-    m_buffer.append('\n');
-    if (m_buffer.size() >= FlushThreshold)
-        Flush(*m_device);
+    if (size > BufferSize - m_used)
+        Flush();
+    return m_buffer.get() + m_used;
 }
 
-bool ProjectWriter::Flush(QIODevice& device)
+void ProjectWriter::Put(QByteArrayView bytes)
 {
-    if (!m_failed && !m_buffer.isEmpty() && device.write(m_buffer) != m_buffer.size()) {
-        m_failed = true;
-        m_error = device.errorString();
+    // Every piece is far smaller than the buffer: texts are cut to MaxTextBytes.
+    std::memcpy(Room(bytes.size()), bytes.data(), size_t(bytes.size()));
+    m_used += bytes.size();
+}
+
+void ProjectWriter::Put(char byte)
+{
+    *Room(1) = byte;
+    ++m_used;
+}
+
+void ProjectWriter::Put(qint32 number)
+{
+    constexpr qsizetype longest = 11; // "-2147483648"
+    char* out = Room(longest);
+    m_used = std::to_chars(out, out + longest, number).ptr - m_buffer.get();
+}
+
+void ProjectWriter::Put(const Escaped& text)
+{
+    if (m_codePage.IsUtf8() && text.text.size() <= ShortText && PutUtf8Escaped(text.text))
+        return;
+    Put(QByteArrayView(Text(text.text)));
+}
+
+// The common case done in one pass: a short text in UTF-8, escaped as
+// EscapeMarkup does and encoded as the code page does. A surrogate (a
+// character beyond the first 65,536) leaves the text to the general path;
+// nothing is written then and false is returned.
+bool ProjectWriter::PutUtf8Escaped(QStringView text)
+{
+    char* const begin = Room(text.size() * 6);
+    char* out = begin;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            const QByteArrayView entity = Entity(u);
+            if (entity.isEmpty())
+                *out++ = char(u);
+            else
+                out = std::copy(entity.begin(), entity.end(), out);
+        } else if (u < 0x800) {
+            *out++ = char(0xC0 | (u >> 6));
+            *out++ = char(0x80 | (u & 0x3F));
+        } else if (c.isSurrogate()) {
+            return false;
+        } else {
+            *out++ = char(0xE0 | (u >> 12));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
+        }
     }
-    m_buffer.clear();
-    return !m_failed;
+    m_used += out - begin;
+    return true;
+}
+
+void ProjectWriter::Flush()
+{
+    if (!m_failed && m_used > 0 && m_device->write(m_buffer.get(), m_used) != m_used) {
+        m_failed = true;
+        m_error = m_device->errorString();
+    }
+    m_used = 0;
 }
 
 bool ProjectWriter::WriteProjectFile(QIODevice& device)
@@ -75,15 +145,16 @@ bool ProjectWriter::WriteProjectFile(QIODevice& device)
     m_device = &device;
     m_failed = false;
     m_error.clear();
-    m_buffer.clear();
-    m_buffer.reserve(FlushThreshold + 4096);
+    m_buffer = std::make_unique_for_overwrite<char[]>(BufferSize);
+    m_used = 0;
     WritePraxisArray();
     WriteComplexArray();
     WriteProgramArray();
     WriteJournalArray();
-    const bool ok = Flush(device);
+    Flush();
+    m_buffer.reset();
     m_device = nullptr;
-    return ok;
+    return !m_failed;
 }
 
 bool ProjectWriter::Save()
@@ -124,30 +195,46 @@ bool ProjectWriter::SavePicture(const CPraxis& praxis, QString& fileName) const
 void ProjectWriter::WritePraxisArray()
 {
     Line("<PraxisArray>");
-    for (const CPraxis& praxis : m_records.praxis) {
-        QByteArray line = "<praxis id=" + Num(praxis.id) + " name=\"" + Text(praxis.GetName()) +
-                          "\" muscle=\"" + Text(praxis.muscle) + "\" descr=\"" +
-                          Text(praxis.descr) + "\"";
-        QString fileName;
-        if (praxis.picture && SavePicture(praxis, fileName))
-            line += " img=\"" + Text(fileName) + "\"";
-        Line(line + "></praxis>");
-    }
+    for (const CPraxis& praxis : m_records.praxis)
+        WritePraxis(praxis);
     Line("</PraxisArray>");
+}
+
+void ProjectWriter::WritePraxis(const CPraxis& praxis)
+{
+    const QString name = praxis.GetName();
+    Put("<praxis id=");
+    Put(praxis.id);
+    Put(" name=\"");
+    Put(Escaped{name});
+    Put("\" muscle=\"");
+    Put(Escaped{praxis.muscle});
+    Put("\" descr=\"");
+    Put(Escaped{praxis.descr});
+    Put('"');
+    QString fileName;
+    if (praxis.picture && SavePicture(praxis, fileName)) {
+        Put(" img=\"");
+        Put(Escaped{fileName});
+        Put('"');
+    }
+    Line("></praxis>");
 }
 
 void ProjectWriter::WriteComplexArray()
 {
     Line("<ComplexArray>");
     for (const CComplex& complex : m_records.complexes) {
-        Line("<complex id=" + Num(complex.id) + " name=\"" + Text(complex.GetName()) +
-             "\" muscle=\"" + Text(complex.muscle) + "\" >");
+        const QString complexName = complex.GetName();
+        Line("<complex id=", complex.id, " name=\"", Escaped{complexName}, "\" muscle=\"",
+             Escaped{complex.muscle}, "\" >");
         for (const CPraxisElement& entry : complex.entries) {
-            Line("<praxel id=" + Num(entry.id) + " praxisID=" + Num(entry.praxisID) + " name=\"" +
-                 Text(entry.GetName()) + "\" timeOut=" + Num(entry.timeOut) + ">");
+            const QString entryName = entry.GetName();
+            Line("<praxel id=", entry.id, " praxisID=", entry.praxisID, " name=\"",
+                 Escaped{entryName}, "\" timeOut=", entry.timeOut, ">");
             for (const CApproach& set : entry.approaches) {
-                Line("<approach countRepetition=" + Num(set.countRepetition) +
-                     " weight=" + Num(set.weight) + "></approach>");
+                Line("<approach countRepetition=", set.countRepetition, " weight=", set.weight,
+                     "></approach>");
             }
             Line("</praxel>");
         }
@@ -160,9 +247,10 @@ void ProjectWriter::WriteProgramArray()
 {
     Line("<ProgramArray>");
     for (const CProgram& program : m_records.programs) {
-        Line("<program id=" + Num(program.id) + " name=\"" + Text(program.GetName()) + "\">");
+        const QString programName = program.GetName();
+        Line("<program id=", program.id, " name=\"", Escaped{programName}, "\">");
         for (const CProgramDay& day : program.days)
-            Line("<day complexID=" + Num(day.complexID) + "></day>");
+            Line("<day complexID=", day.complexID, "></day>");
         Line("</program>");
     }
     Line("</ProgramArray>");
@@ -180,19 +268,21 @@ void ProjectWriter::WriteJournal(const CProgramElement& journal)
 {
     const QDate date = LocalDates::DateOf(journal.startDate);
     const bool valid = date.isValid();
-    Line("<prog_elem id=" + Num(journal.id) + " name=\"" + Text(journal.GetName()) +
-         "\" programId=" + Num(journal.programId) + " day=" + Num(valid ? date.day() : 0) +
-         " month=" + Num(valid ? date.month() : 0) + " year=" + Num(valid ? date.year() : 0) + ">");
+    const QString journalName = journal.GetName();
+    Line("<prog_elem id=", journal.id, " name=\"", Escaped{journalName},
+         "\" programId=", journal.programId, " day=", qint32(valid ? date.day() : 0),
+         " month=", qint32(valid ? date.month() : 0), " year=", qint32(valid ? date.year() : 0),
+         ">");
     for (const CJournalDay& day : journal.days) {
-        Line("<journal_day id=" + Num(day.id) + ">");
+        Line("<journal_day id=", day.id, ">");
         for (const CJournalPraxisElem& entry : day.entries) {
-            Line("<journal_prax_el id=" + Num(entry.id) + " name=\"" + Text(entry.GetName()) +
-                 "\">");
+            const QString entryName = entry.GetName();
+            Line("<journal_prax_el id=", entry.id, " name=\"", Escaped{entryName}, "\">");
             for (const CJournalApproach& set : entry.approaches) {
-                Line("<journal_day_appr id=" + Num(set.id) + " countRep=" + Num(set.countRep) +
-                     " timeOut=" + Num(set.timeOut) + " weightDef=" + Num(set.weightDef) +
-                     " weightComp=" + Num(set.weightComp) +
-                     " CountRepCompl=" + Num(set.CountRepCompl) + "></journal_day_appr>");
+                Line("<journal_day_appr id=", set.id, " countRep=", set.countRep,
+                     " timeOut=", set.timeOut, " weightDef=", set.weightDef,
+                     " weightComp=", set.weightComp, " CountRepCompl=", set.CountRepCompl,
+                     "></journal_day_appr>");
             }
             Line("</journal_prax_el>");
         }

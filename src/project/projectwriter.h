@@ -3,6 +3,8 @@
 #include "codepage.h"
 #include "projectrecords.h"
 
+#include <memory>
+
 class QIODevice;
 
 // Writes a project in the .qx format: four top-level elements, one line per
@@ -32,20 +34,41 @@ public:
     static QString EscapeMarkup(const QString& text);
 
 private:
+    // A text as it goes into the file: escaped, converted and cut.
+    struct Escaped
+    {
+        const QString& text;
+    };
+
     QByteArray Text(const QString& text) const;
     bool SavePicture(const CPraxis& praxis, QString& fileName) const;
     void WritePraxisArray();
+    void WritePraxis(const CPraxis& praxis);
     void WriteComplexArray();
     void WriteProgramArray();
     void WriteJournalArray();
     void WriteJournal(const CProgramElement& journal);
-    void Line(const QByteArray& line);
-    bool Flush(QIODevice& device);
+
+    // Lines are composed straight into the output buffer, piece by piece.
+    template <typename... Pieces> void Line(const Pieces&... pieces)
+    {
+        (Put(pieces), ...);
+        Put('\n');
+    }
+    template <size_t N> void Put(const char (&literal)[N]) { Put(QByteArrayView(literal, N - 1)); }
+    void Put(QByteArrayView bytes);
+    void Put(char byte);
+    void Put(qint32 number);
+    void Put(const Escaped& text);
+    bool PutUtf8Escaped(QStringView text);
+    char* Room(qsizetype size);
+    void Flush();
 
     const ProjectRecords& m_records;
     QString m_projectPath;
     CodePage m_codePage;
-    QByteArray m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    qsizetype m_used = 0;
     QIODevice* m_device = nullptr;
     bool m_failed = false;
     QString m_error;
