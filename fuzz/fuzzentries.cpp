@@ -1,0 +1,126 @@
+#include "fuzzentries.h"
+
+#include "lang/langentries.h"
+#include "lang/langfile.h"
+#include "project/markupreader.h"
+#include "project/projectreader.h"
+#include "project/projectwriter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtGlobal>
+#include <ctime>
+
+namespace {
+
+// Inputs deeper than this are not walked further: the reader itself needs no
+// recursion, only this walk does.
+constexpr int kMaxDepth = 200;
+
+void Check(bool condition, const char* what)
+{
+    if (!condition)
+        qFatal("fuzz check failed: %s", what);
+}
+
+// Touches every name and value, so a view past the image is noticed by the sanitizer.
+size_t Walk(const MarkupReader& reader, MarkupElement& parent, int depth)
+{
+    size_t sum = 0;
+    MarkupElement child;
+    while (reader.NextElement(parent, child)) {
+        Check(child.ContentStart() <= child.ContentEnd(), "content start after its end");
+        Check(child.Name().size() <= MarkupReader::MaxLength, "name longer than the limit");
+        for (char c : child.Name())
+            sum += quint8(c);
+        for (qsizetype i = 0; i < child.AttributeCount(); ++i) {
+            Check(child.AttributeValue(i).size() <= MarkupReader::MaxLength,
+                  "value longer than the limit");
+            for (char c : child.AttributeName(i))
+                sum += quint8(c);
+            for (char c : child.AttributeValue(i))
+                sum += quint8(c);
+        }
+        if (child.AttributeCount() > 0)
+            sum += size_t(child.GetAttrInt(child.AttributeName(0)));
+        if (depth < kMaxDepth)
+            sum += Walk(reader, child, depth + 1);
+    }
+    return sum;
+}
+
+QByteArray WriteRecords(const ProjectRecords& records)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ProjectWriter writer(records, QString(), CodePage::Utf8());
+    Check(writer.WriteProjectFile(buffer), "writing to memory failed");
+    return buffer.data();
+}
+
+ProjectRecords ReadRecords(QByteArrayView image)
+{
+    ProjectRecords records;
+    ProjectReader reader(records, QString(), CodePage::Utf8());
+    reader.SetLoadPictures(false);
+    reader.ReadProjectFile(image);
+    return records;
+}
+
+// A file in memory where the system offers a memory file system, so that each
+// input costs no disk work.
+QString LangFilePath()
+{
+    static const QString base = QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/athlodex-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/athlodex-fuzz-XXXXXX");
+    static QTemporaryDir dir(base);
+    return dir.filePath(QStringLiteral("fuzz.lng"));
+}
+
+} // namespace
+
+void FuzzSetUp()
+{
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+}
+
+void FuzzMarkupReader(const uint8_t* data, size_t size)
+{
+    const MarkupReader reader(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    MarkupElement root = reader.OpenMarkup();
+    const size_t first = Walk(reader, root, 0);
+    root.RewindElement();
+    Check(Walk(reader, root, 0) == first, "a second walk differs from the first");
+}
+
+void FuzzProjectReader(const uint8_t* data, size_t size)
+{
+    const QByteArrayView image(reinterpret_cast<const char*>(data), qsizetype(size));
+    // What was read is written; reading that back and writing it again must
+    // give the same bytes: nothing read from any file is lost on the next save.
+    const QByteArray once = WriteRecords(ReadRecords(image));
+    const QByteArray twice = WriteRecords(ReadRecords(once));
+    Check(once == twice, "a written project does not read back as written");
+}
+
+void FuzzLangFile(const uint8_t* data, size_t size)
+{
+    const QString path = LangFilePath();
+    {
+        QFile file(path);
+        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the input");
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    CLangEntries entries;
+    CLangFile::Damage damage = CLangFile::Damage::None;
+    Check(CLangFile::ReadEntries(path, entries, &damage), "a readable file was not read");
+    for (const CLangEntries::Entry& entry : entries.Items())
+        Check(!entry.key.isEmpty() && !entry.text.isEmpty(), "an empty key or text was taken");
+    QString name;
+    if (CLangFile::ReadLanguageName(path, name))
+        Check(entries.Text(CLangFile::LanguageKey()).size() > 0, "a name without its entry");
+}
