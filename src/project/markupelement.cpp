@@ -1,5 +1,6 @@
 #include "markupelement.h"
 
+#include <cstring>
 #include <limits>
 
 void MarkupElement::Reset(QByteArrayView name, qsizetype contentStart, qsizetype contentEnd)
@@ -21,8 +22,11 @@ QByteArrayView MarkupElement::AttributeValue(qsizetype i) const
 
 std::optional<QByteArrayView> MarkupElement::GetAttrText(QByteArrayView attrName) const
 {
+    // Sizes first: most names differ in length, and equal ones are short.
     for (qsizetype i = 0; i < m_attributes.size(); ++i) {
-        if (m_attributes.at(i).name == attrName)
+        const QByteArrayView name = m_attributes.at(i).name;
+        if (name.size() == attrName.size() &&
+            (name.isEmpty() || std::memcmp(name.data(), attrName.data(), size_t(name.size())) == 0))
             return AttributeValue(i);
     }
     return std::nullopt;

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Lines are gathered and handed to the device in large blocks.
-constexpr qsizetype BufferSize = 256 * 1024;
-
 // Texts this short cannot reach the length limit even when every character
 // becomes "&quot;" (6 bytes), so they never need cutting.
 constexpr qsizetype ShortText = ProjectWriter::MaxTextBytes / 6;
@@ -66,24 +63,11 @@ QByteArray ProjectWriter::Text(const QString& text) const
     return bytes;
 }
 
-char* ProjectWriter::Room(qsizetype size)
-{
-    if (size > BufferSize - m_used)
-        Flush();
-    return m_buffer.get() + m_used;
-}
-
 void ProjectWriter::Put(QByteArrayView bytes)
 {
     // Every piece is far smaller than the buffer: texts are cut to MaxTextBytes.
     std::memcpy(Room(bytes.size()), bytes.data(), size_t(bytes.size()));
     m_used += bytes.size();
-}
-
-void ProjectWriter::Put(char byte)
-{
-    *Room(1) = byte;
-    ++m_used;
 }
 
 void ProjectWriter::Put(qint32 number)

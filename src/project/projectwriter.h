@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "projectrecords.h"
 
+#include <cstring>
 #include <memory>
 
 class QIODevice;
@@ -34,6 +35,11 @@ public:
     static QString EscapeMarkup(const QString& text);
 
 private:
+    // Lines are gathered and handed to the device in large blocks. A block
+    // stays below the size from which allocators map fresh pages for every
+    // request, so saving again reuses memory instead of faulting pages in.
+    static constexpr qsizetype BufferSize = 120 * 1024;
+
     // A text as it goes into the file: escaped, converted and cut.
     struct Escaped
     {
@@ -55,13 +61,24 @@ private:
         (Put(pieces), ...);
         Put('\n');
     }
-    template <size_t N> void Put(const char (&literal)[N]) { Put(QByteArrayView(literal, N - 1)); }
+    template <size_t N> void Put(const char (&literal)[N])
+    {
+        // The length is known here, so the copy becomes a few moves.
+        std::memcpy(Room(N - 1), literal, N - 1);
+        m_used += N - 1;
+    }
     void Put(QByteArrayView bytes);
-    void Put(char byte);
+    void Put(char byte) { *Room(1) = byte, ++m_used; }
     void Put(qint32 number);
     void Put(const Escaped& text);
     bool PutUtf8Escaped(QStringView text);
-    char* Room(qsizetype size);
+    // Where the next `size` bytes go; flushes first when they would not fit.
+    char* Room(qsizetype size)
+    {
+        if (size > BufferSize - m_used)
+            Flush();
+        return m_buffer.get() + m_used;
+    }
     void Flush();
 
     const ProjectRecords& m_records;
