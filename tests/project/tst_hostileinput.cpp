@@ -4,6 +4,7 @@
 #include "lang/langentries.h"
 #include "lang/langfile.h"
 #include "model/localdates.h"
+#include "project/markupreader.h"
 #include "project/projectreader.h"
 
 #include <QFile>
@@ -127,6 +128,8 @@ private Q_SLOTS:
     void initTestCase();
     void projectFiles_data();
     void projectFiles();
+    void longElementNames_data();
+    void longElementNames();
     void everyYearFrom1900To9999();
     void projectPathThatIsNoFile_data();
     void projectPathThatIsNoFile();
@@ -184,6 +187,39 @@ void TestHostileInput::projectFiles()
     reader.SetLoadPictures(false);
     QCOMPARE(reader.ReadProjectFile(file), ProjectReader::Status::Ok);
     QCOMPARE(Summary(records), expected);
+}
+
+void TestHostileInput::longElementNames_data()
+{
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<QByteArray>("closingTail"); // after "</" and the name
+    QTest::addColumn<bool>("closes");
+
+    // Tag words are cut to 2047 bytes, so "/" and a name of 2047 bytes or more
+    // never match: such an element never closes. A closing word longer than the
+    // limit counts by its first 2047 bytes.
+    QTest::newRow("2046 bytes") << 2046 << QByteArray(">") << true;
+    QTest::newRow("2047 bytes") << 2047 << QByteArray(">") << false;
+    QTest::newRow("3000 bytes") << 3000 << QByteArray(">") << false;
+    QTest::newRow("2046 bytes, longer closing word") << 2046 << QByteArray("xyz>") << true;
+    QTest::newRow("2045 bytes, longer closing word") << 2045 << QByteArray("xyz>") << false;
+    QTest::newRow("2045 bytes, closing word and attribute") << 2045 << QByteArray(" a=1>") << true;
+}
+
+void TestHostileInput::longElementNames()
+{
+    QFETCH(int, nameLength);
+    QFETCH(QByteArray, closingTail);
+    QFETCH(bool, closes);
+
+    const QByteArray name(nameLength, 'e');
+    const QByteArray image = "<" + name + " v=1></" + name + closingTail;
+    const MarkupReader reader(image);
+    MarkupElement root = reader.OpenMarkup();
+    MarkupElement element;
+    QCOMPARE(reader.NextElement(root, element), closes);
+    if (closes)
+        QCOMPARE(element.Name(), QByteArrayView(name).first(qMin(nameLength, 2047)));
 }
 
 void TestHostileInput::everyYearFrom1900To9999()
