@@ -1,1 +1,12 @@
-# Sources of src/controls (the list and edit controls shared by the tabs) are listed here.
+# Sources of src/controls: the list and edit controls shared by the tabs.
+target_sources(athlodex_ui PRIVATE
+    controls/editcolumnlistctrl.cpp controls/editcolumnlistctrl.h
+    controls/fittexttowidth.cpp controls/fittexttowidth.h
+    controls/myedit.cpp controls/myedit.h
+    controls/myricheditctrl.cpp controls/myricheditctrl.h
+    controls/notifyerendedititem.h
+    controls/notifyserver.h
+    controls/praxiselemlistctrl.cpp controls/praxiselemlistctrl.h
+    controls/reportlistctrl.cpp controls/reportlistctrl.h
+    controls/rowhighlightdelegate.cpp controls/rowhighlightdelegate.h
+)

@@ -15,4 +15,5 @@ target_sources(athlodex_core PRIVATE
     model/programelement.cpp model/programelement.h
     model/unique.cpp model/unique.h
     model/uniqueelemarray.h
+    model/uniquename.h
 )

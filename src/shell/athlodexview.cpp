@@ -5,6 +5,7 @@
 #include "project/athlodexdoc.h"
 #include "settings/appsettings.h"
 #include "shelltexts.h"
+#include "tabs/exercises/praxdlg.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -57,8 +58,12 @@ CAthlodexView::~CAthlodexView()
 void CAthlodexView::CreatePages(const CAppSettings& settings)
 {
     for (int i = 0; i < TabCount; ++i) {
-        // Until the tabs have their controllers, each page is its splitter with empty panes.
-        CTabPage* page = new CEmptyTabPage(settings, kTabs[i].listWidth, kTabs[i].upperHeight);
+        // Tabs without their controller yet are a splitter with empty panes.
+        CTabPage* page = nullptr;
+        if (i == PraxisTab)
+            page = new CPraxDlg(m_doc, settings);
+        else
+            page = new CEmptyTabPage(settings, kTabs[i].listWidth, kTabs[i].upperHeight);
         page->setObjectName(QLatin1String(kTabs[i].objectName));
         m_pTabs->addTab(page, LangText(kTabs[i].textKey));
         m_pages[i] = page;

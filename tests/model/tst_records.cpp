@@ -2,6 +2,7 @@
 #include "model/idgenerator.h"
 #include "model/praxis.h"
 #include "model/program.h"
+#include "model/uniquename.h"
 
 #include <QTest>
 
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void copiesSharePicture();
     void lookupsWithDuplicateIdentifiers();
     void restDayAndDuration();
+    void uniqueNames_data();
+    void uniqueNames();
 };
 
 void TestRecords::idFormula_data()
@@ -147,6 +150,32 @@ void TestRecords::restDayAndDuration()
     program.days.append(CProgramDay{});
     QCOMPARE(program.days.size(), 2);
     QVERIFY(program.days.at(1).IsRestDay());
+}
+
+void TestRecords::uniqueNames_data()
+{
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("free") << QStringList{} << "Exercise name";
+    QTest::newRow("base taken") << QStringList{"Exercise name"} << "Exercise name0";
+    QTest::newRow("first suffix free again")
+        << QStringList{"Exercise name", "Exercise name1"} << "Exercise name0";
+    QTest::newRow("several taken")
+        << QStringList{"Exercise name", "Exercise name0", "Exercise name1"} << "Exercise name2";
+    QTest::newRow("letter case differs") << QStringList{"exercise name"} << "Exercise name";
+}
+
+void TestRecords::uniqueNames()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, expected);
+    CPraxisArray exercises;
+    for (const QString& name : taken) {
+        CPraxis praxis;
+        praxis.SetName(name);
+        exercises.append(praxis);
+    }
+    QCOMPARE(MakeUniqueName(exercises, QStringLiteral("Exercise name")), expected);
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLineEdit>
+
+class NotifyServer;
+
+// A single-line box of an editor that commits when it loses the focus: it
+// tells its server the field number. Enter moves the focus out of the box
+// (to the pane around it), which commits the text.
+class CMyEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    CMyEdit(NotifyServer* server, int field, QWidget* parent = nullptr);
+
+    int Field() const { return m_nField; }
+
+Q_SIGNALS:
+    // The box got the focus: an edit of its field begins.
+    void focusEntered(int field);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    NotifyServer* m_pServer;
+    int m_nField;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+// Field numbers of the editable text boxes of the editors; each box carries its
+// number and reports it when it loses the focus.
+enum EditField
+{
+    FIELD_PRAXIS_NAME = 0,
+    FIELD_PRAXIS_MUSCLE = 1,
+    FIELD_PRAXIS_DESCR = 2,
+    FIELD_COMPLEX_NAME = 3,
+    FIELD_COMPLEX_MUSCLE = 4,
+    FIELD_PROGRAM_NAME = 5,
+};
+
+// Told by an edit box that it lost the focus, so that a pending edit of its
+// field is committed into the record.
+class NotifyServer
+{
+public:
+    virtual ~NotifyServer() = default;
+    virtual void Notify(int field) = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reportlistctrl.h"
+
+// The list of a complex's exercise entries: one row per planned set, every
+// row of an entry carrying the entry's identifier. Selecting any row
+// highlights all rows of that entry as one block.
+class CPraxisElemListCtrl : public CReportListCtrl
+{
+    Q_OBJECT
+
+public:
+    explicit CPraxisElemListCtrl(QWidget* parent = nullptr);
+
+    // The item data of the selected row, or -1 with no selection.
+    qint64 GetSelectedData() const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};

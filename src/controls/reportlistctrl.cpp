@@ -1,0 +1,118 @@
+#include "reportlistctrl.h"
+
+#include <QHeaderView>
+
+CReportListCtrl::CReportListCtrl(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSortingEnabled(false);
+    setIndentation(0);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+}
+
+void CReportListCtrl::SetColumnTexts(const QStringList& texts)
+{
+    setColumnCount(int(texts.size()));
+    setHeaderLabels(texts);
+    m_alignments.resize(texts.size(), Qt::AlignLeft);
+}
+
+void CReportListCtrl::SetColumnText(int column, const QString& text)
+{
+    headerItem()->setText(column, text);
+}
+
+void CReportListCtrl::SetColumnAlignment(int column, Qt::Alignment alignment)
+{
+    if (column >= m_alignments.size())
+        m_alignments.resize(column + 1, Qt::AlignLeft);
+    m_alignments[column] = alignment;
+    for (int row = 0; row < RowCount(); ++row)
+        topLevelItem(row)->setTextAlignment(column, alignment | Qt::AlignVCenter);
+}
+
+Qt::Alignment CReportListCtrl::ColumnAlignment(int column) const
+{
+    return column < m_alignments.size() ? m_alignments.at(column) : Qt::AlignLeft;
+}
+
+int CReportListCtrl::InsertRow(int position, const QString& text, qint64 itemData)
+{
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, text);
+    item->setData(0, Qt::UserRole, itemData);
+    for (int column = 0; column < columnCount(); ++column)
+        item->setTextAlignment(column, ColumnAlignment(column) | Qt::AlignVCenter);
+    position = qBound(0, position, RowCount());
+    insertTopLevelItem(position, item);
+    return position;
+}
+
+void CReportListCtrl::SetCellText(int row, int column, const QString& text)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        item->setText(column, text);
+}
+
+QString CReportListCtrl::CellText(int row, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->text(column) : QString();
+}
+
+qint64 CReportListCtrl::ItemData(int row) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->data(0, Qt::UserRole).toLongLong() : -1;
+}
+
+int CReportListCtrl::FindRow(qint64 itemData) const
+{
+    for (int row = 0; row < RowCount(); ++row) {
+        if (ItemData(row) == itemData)
+            return row;
+    }
+    return -1;
+}
+
+void CReportListCtrl::DeleteRow(int row)
+{
+    delete takeTopLevelItem(row);
+    // The selection does not move on to a neighbour of the deleted row.
+    clearSelection();
+    setCurrentItem(nullptr);
+}
+
+int CReportListCtrl::SelectedRow() const
+{
+    for (int row = 0; row < RowCount(); ++row) {
+        if (topLevelItem(row)->isSelected())
+            return row;
+    }
+    return -1;
+}
+
+void CReportListCtrl::SelectRow(int row)
+{
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item) {
+        clearSelection();
+        return;
+    }
+    setCurrentItem(item);
+    item->setSelected(true);
+    scrollToItem(item);
+}
+
+QRect CReportListCtrl::CellRect(int row, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? visualRect(indexFromItem(item, column)) : QRect();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+// The 180 × 180 box of the exercise editor that shows the selected exercise's
+// picture fitted into it with its proportions kept. A double click opens the
+// picture in a viewer window of its own.
+class CImageContanerDlg : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int BoxSide = 180;
+
+    explicit CImageContanerDlg(QWidget* parent = nullptr);
+
+    // The picture shown (shared with the exercise), or none.
+    void SetImage(std::shared_ptr<const QImage> image);
+    const std::shared_ptr<const QImage>& Image() const { return m_pImage; }
+
+    // Where a picture of `size` is drawn in a square box of side `box`: scaled
+    // by a single-precision factor to fill the longer side, the other side
+    // truncated and centred.
+    static QRect FitRect(QSize size, int box = BoxSide);
+
+Q_SIGNALS:
+    // A viewer was opened (for tests and for whoever keeps track of windows).
+    void viewerOpened(QWidget* viewer);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    std::shared_ptr<const QImage> m_pImage;
+};

@@ -1,0 +1,24 @@
+#include "pictviewerdlg.h"
+
+#include <QPainter>
+
+CPictViewerDlg::CPictViewerDlg(const QImage& image, QWidget* owner)
+    : QDialog(owner, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
+      m_image(image)
+{
+    setObjectName(QStringLiteral("pictureViewer"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    resize(m_image.size().expandedTo(QSize(1, 1)));
+    if (owner) {
+        const QRect area = owner->window()->frameGeometry();
+        move(area.center() - rect().center());
+    }
+}
+
+void CPictViewerDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), m_image); // stretched: the proportions follow the window
+}

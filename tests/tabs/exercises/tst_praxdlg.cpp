@@ -1,0 +1,468 @@
+#include "controls/myedit.h"
+#include "controls/myricheditctrl.h"
+#include "controls/reportlistctrl.h"
+#include "guitest.h"
+#include "project/projectwriter.h"
+#include "scriptedprompts.h"
+#include "settings/appsettings.h"
+#include "shell/athlodexapp.h"
+#include "shell/athlodexview.h"
+#include "shell/mainframe.h"
+#include "shell/startoptions.h"
+#include "tabs/exercises/imagecontanerdlg.h"
+#include "tabs/exercises/pictviewerdlg.h"
+#include "tabs/exercises/praxdlg.h"
+#include "tabs/exercises/praxisleftpanedlg.h"
+#include "tabs/exercises/praxisrightpanedlg.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The exercises tab driven as a user drives it: mouse clicks and keys on the
+// real window, questions answered by the scripted prompts.
+class TestPraxDlg : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void roadOfOneEdit();
+    void addedExercisesGetUniqueNamesOnTop();
+    void newNameThenAnotherRowStoresItInTheFirst();
+    void emptyNameIsRefusedAndTheNameKept();
+    void exerciseInAJournalCanNeitherBeRenamedNorDeleted();
+    void deletingRemovesTheEntriesFromComplexes();
+    void editorIsEmptyAndDisabledWithoutSelection();
+    void listShowsLineBreaksAsSpaces();
+    void escapeAndEnterInThePanes();
+    void pictureIsFittedAndSurvivesSaveAndReopen();
+    void pictureThatDoesNotDecode();
+    void viewersHoldTheirOwnCopy();
+    void fitRect_data();
+    void fitRect();
+    void languageReachesTheTab();
+
+private:
+    // Starts the application on `project` (none: an empty new project).
+    void Start(const QString& project = {});
+    // A project file with exercises, a complex using them and, when asked,
+    // a journal whose first day trains the complex.
+    QString WriteProject(const QString& name, bool withJournal);
+    void ClickRow(int row);
+    void Trigger(const char* action);
+
+    CPraxDlg* Tab() const;
+    CReportListCtrl* List() const { return Tab()->LeftPane()->List(); }
+    CPraxisRightPaneDlg* Editor() const { return Tab()->RightPane(); }
+    CAthlodexDoc& Doc() const { return m_app->Document(); }
+
+    AppTestEnvironment m_env;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<CAthlodexApp> m_app;
+};
+
+void TestPraxDlg::initTestCase()
+{
+    QVERIFY(m_env.Prepare());
+}
+
+void TestPraxDlg::init()
+{
+    m_env.FreshSettings();
+    CAppSettings::WriteSetting(QStringLiteral("runs"), 0); // no update reminder
+    m_prompts = std::make_unique<ScriptedPrompts>();
+}
+
+void TestPraxDlg::cleanup()
+{
+    if (m_app) {
+        Doc().SetChanged(false); // no save question at the end of a test
+        m_app->MainFrame()->close();
+    }
+    m_app.reset();
+    QVERIFY2(m_prompts->ScriptUsedUp(), "a scripted answer was not asked for");
+    m_prompts.reset();
+}
+
+void TestPraxDlg::Start(const QString& project)
+{
+    m_app = std::make_unique<CAthlodexApp>();
+    StartOptions options;
+    options.projectPath = project;
+    QVERIFY(m_app->InitInstance(options));
+    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+    QCOMPARE(m_app->MainFrame()->View()->Tabs()->currentWidget(), Tab());
+}
+
+CPraxDlg* TestPraxDlg::Tab() const
+{
+    return qobject_cast<CPraxDlg*>(m_app->MainFrame()->View()->Page(CAthlodexView::PraxisTab));
+}
+
+QString TestPraxDlg::WriteProject(const QString& name, bool withJournal)
+{
+    ProjectRecords records;
+    for (int id : {11, 12}) {
+        CPraxis praxis;
+        praxis.id = id;
+        praxis.SetName(QStringLiteral("Exercise %1").arg(id));
+        praxis.muscle = QStringLiteral("Legs");
+        records.praxis.append(praxis);
+    }
+    CComplex complex;
+    complex.id = 21;
+    for (int praxisId : {11, 12, 11}) {
+        CPraxisElement entry;
+        entry.praxisID = praxisId;
+        entry.SetName(QStringLiteral("Exercise %1").arg(praxisId));
+        complex.entries.append(entry);
+    }
+    records.complexes.append(complex);
+    if (withJournal) {
+        CProgramElement journal;
+        CJournalDay day;
+        day.id = 21;
+        CJournalPraxisElem entry;
+        entry.id = 11;
+        day.entries.append(entry);
+        journal.days.append(day);
+        records.journals.append(journal);
+    }
+    const QString path = m_env.FilePath(name);
+    ProjectWriter writer(records, path, CodePage::Utf8());
+    if (!writer.Save())
+        qWarning() << "cannot write" << path;
+    return path;
+}
+
+void TestPraxDlg::ClickRow(int row)
+{
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->CellRect(row, 0).center());
+}
+
+void TestPraxDlg::Trigger(const char* action)
+{
+    m_app->MainFrame()->findChild<QAction*>(QLatin1String(action))->trigger();
+}
+
+void TestPraxDlg::roadOfOneEdit()
+{
+    Start();
+    QTest::mouseClick(Tab()->LeftPane()->AddButton(), Qt::LeftButton);
+    CMyEdit* name = Editor()->NameEdit();
+    QVERIFY(name->hasFocus());
+    QCOMPARE(name->selectedText(), QStringLiteral("Exercise name"));
+    QTest::keyClicks(name, QStringLiteral("Back squat"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(List()->CellText(0, 0), QStringLiteral("Back squat"));
+
+    const QString path = m_env.FilePath("road.qx");
+    m_prompts->ChooseFile(path);
+    QTest::keyClick(m_app->MainFrame(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"save: Athlodex Files (*.qx)"});
+    const qint32 id = Doc().PraxisArray().at(0).id;
+    QVERIFY(FileBytes(path).contains(
+        QStringLiteral("<praxis id=%1 name=\"Back squat\" muscle=\"Muscle "
+                       "group\" descr=\"Exercise description\"></praxis>\n")
+            .arg(id)
+            .toUtf8()));
+    QVERIFY(!Doc().IsChanged());
+}
+
+void TestPraxDlg::addedExercisesGetUniqueNamesOnTop()
+{
+    Start();
+    QPushButton* add = Tab()->LeftPane()->AddButton();
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(List()->RowCount(), 2);
+    QCOMPARE(List()->CellText(0, 0), QStringLiteral("Exercise name0"));
+    QCOMPARE(List()->CellText(1, 0), QStringLiteral("Exercise name"));
+    QCOMPARE(List()->SelectedRow(), 0);
+    QCOMPARE(Editor()->NameEdit()->text(), QStringLiteral("Exercise name0"));
+    QCOMPARE(List()->CellText(0, 1), QStringLiteral("Muscle group"));
+    QVERIFY(Doc().IsChanged());
+}
+
+void TestPraxDlg::newNameThenAnotherRowStoresItInTheFirst()
+{
+    Start(WriteProject("p.qx", false));
+    // The array is shown in reverse: exercise 12 on top.
+    QCOMPARE(List()->CellText(0, 0), QStringLiteral("Exercise 12"));
+    ClickRow(1);
+    CMyEdit* name = Editor()->NameEdit();
+    QTest::mouseClick(name, Qt::LeftButton);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Lunge"));
+    ClickRow(0);
+    QCOMPARE(Doc().PraxisArray().FindById(11)->GetName(), QStringLiteral("Lunge"));
+    QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
+    QCOMPARE(name->text(), QStringLiteral("Exercise 12"));
+    QCOMPARE(List()->CellText(1, 0), QStringLiteral("Lunge"));
+
+    // Entering the muscle box and leaving it without typing marks the project changed.
+    Doc().SetChanged(false);
+    QTest::mouseClick(Editor()->MuscleEdit(), Qt::LeftButton);
+    QTest::keyClick(Editor()->MuscleEdit(), Qt::Key_Tab);
+    QVERIFY(Doc().IsChanged());
+}
+
+void TestPraxDlg::emptyNameIsRefusedAndTheNameKept()
+{
+    Start(WriteProject("p.qx", false));
+    ClickRow(0);
+    CMyEdit* name = Editor()->NameEdit();
+    QTest::mouseClick(name, Qt::LeftButton);
+    name->clear();
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Exercise name can't be empty"});
+    QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
+    QVERIFY(name->hasFocus());
+
+    // The box got the focus back: a corrected name is committed when it is left again.
+    QTest::keyClicks(name, QStringLiteral("Row"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Row"));
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+}
+
+void TestPraxDlg::exerciseInAJournalCanNeitherBeRenamedNorDeleted()
+{
+    Start(WriteProject("p.qx", true));
+    const QString refused =
+        QStringLiteral("message: This exercise in journal. You can't change it");
+    ClickRow(1); // exercise 11, used by the journal
+    CMyEdit* name = Editor()->NameEdit();
+    QTest::mouseClick(name, Qt::LeftButton);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Other"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{refused});
+    QCOMPARE(Doc().PraxisArray().FindById(11)->GetName(), QStringLiteral("Exercise 11"));
+    QCOMPARE(name->text(), QStringLiteral("Exercise 11"));
+
+    ClickRow(1);
+    QTest::mouseClick(Tab()->LeftPane()->DelButton(), Qt::LeftButton);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{refused});
+    QVERIFY(Doc().PraxisArray().FindById(11));
+    QCOMPARE(List()->RowCount(), 2);
+
+    // Exercise 12 is used by the complex only, not by the journal.
+    ClickRow(0);
+    QTest::mouseClick(name, Qt::LeftButton);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Free"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Free"));
+}
+
+void TestPraxDlg::deletingRemovesTheEntriesFromComplexes()
+{
+    Start(WriteProject("p.qx", false));
+    int signalled = 0;
+    connect(Tab(), &CPraxDlg::praxisDeleted, this, [&signalled] { ++signalled; });
+    ClickRow(1); // exercise 11: the first and third entries of complex 21
+    QTest::mouseClick(Tab()->LeftPane()->DelButton(), Qt::LeftButton);
+    QCOMPARE(signalled, 1);
+    QVERIFY(!Doc().PraxisArray().FindById(11));
+    const CPraxisElemArray& entries = Doc().ComplexArray().at(0).entries;
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.at(0).praxisID, 12);
+    QCOMPARE(List()->RowCount(), 1);
+    QCOMPARE(List()->SelectedRow(), -1);
+    QVERIFY(!Editor()->NameEdit()->isEnabled());
+    QVERIFY(Doc().IsChanged());
+}
+
+void TestPraxDlg::editorIsEmptyAndDisabledWithoutSelection()
+{
+    Start(WriteProject("p.qx", false));
+    QCOMPARE(List()->SelectedRow(), -1);
+    for (QWidget* box : std::initializer_list<QWidget*>{
+             Editor()->NameEdit(), Editor()->MuscleEdit(), Editor()->DescrEdit(),
+             Editor()->PictureButton(), Tab()->LeftPane()->DelButton()})
+        QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
+    QVERIFY(Editor()->NameEdit()->text().isEmpty());
+    QVERIFY(Editor()->DescrEdit()->toPlainText().isEmpty());
+    QCOMPARE(Editor()->PictureButton()->text(), QStringLiteral("Add image"));
+    QVERIFY(Editor()->NoPictureLabel()->text().isEmpty());
+    QVERIFY(!Editor()->PictureBox()->isVisible());
+
+    ClickRow(0);
+    QVERIFY(Editor()->NameEdit()->isEnabled());
+    QVERIFY(Tab()->LeftPane()->DelButton()->isEnabled());
+    QCOMPARE(Editor()->MuscleEdit()->text(), QStringLiteral("Legs"));
+    QCOMPARE(Editor()->NoPictureLabel()->text(), QStringLiteral("No image"));
+    QVERIFY(Editor()->NoPictureLabel()->isVisible());
+}
+
+void TestPraxDlg::listShowsLineBreaksAsSpaces()
+{
+    Start(WriteProject("p.qx", false));
+    ClickRow(0);
+    CMyRichEditCtrl* descr = Editor()->DescrEdit();
+    QTest::mouseClick(descr->viewport(), Qt::LeftButton);
+    descr->selectAll();
+    QTest::keyClicks(descr, QStringLiteral("one"));
+    QTest::keyClick(descr, Qt::Key_Return);
+    QTest::keyClicks(descr, QStringLiteral("two"));
+    QTest::keyClick(descr, Qt::Key_Tab);
+    QCOMPARE(Doc().PraxisArray().FindById(12)->descr, QStringLiteral("one\ntwo"));
+    QCOMPARE(List()->CellText(0, 2), QStringLiteral("one two"));
+    QCOMPARE(CPraxDlg::ListDescription(QStringLiteral("a\r\nb")), QStringLiteral("a  b"));
+}
+
+void TestPraxDlg::escapeAndEnterInThePanes()
+{
+    Start(WriteProject("p.qx", false));
+    ClickRow(0);
+    QTest::keyClick(List(), Qt::Key_Escape);
+    QTest::keyClick(Editor()->MuscleEdit(), Qt::Key_Escape);
+    QVERIFY(m_app->MainFrame()->isVisible());
+    QVERIFY(Editor()->MuscleEdit()->isEnabled());
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+}
+
+void TestPraxDlg::pictureIsFittedAndSurvivesSaveAndReopen()
+{
+    const QString png = m_env.FilePath("wide.png");
+    QImage wide(400, 200, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QVERIFY(wide.save(png));
+    const QString project = WriteProject("pictures.qx", false);
+    Start(project);
+    ClickRow(0);
+    QCOMPARE(Editor()->PictureButton()->text(), QStringLiteral("Add image"));
+
+    m_prompts->ChooseFile(png);
+    QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"open: JPEG Files (*.jpg *.bmp *.gif)"});
+    CImageContanerDlg* box = Editor()->PictureBox();
+    QVERIFY(box->isVisible());
+    QVERIFY(!Editor()->NoPictureLabel()->isVisible());
+    QCOMPARE(Editor()->PictureButton()->text(), QStringLiteral("Change image"));
+    // Drawn at (0, 45), 180 x 89: red inside, the background above and below.
+    const QImage shot = box->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(90, 90)), QColor(Qt::red));
+    QVERIFY(QColor(shot.pixel(90, 44)) != QColor(Qt::red));
+    QCOMPARE(QColor(shot.pixel(90, 45)), QColor(Qt::red));
+    QCOMPARE(QColor(shot.pixel(90, 133)), QColor(Qt::red));
+    QVERIFY(QColor(shot.pixel(90, 134)) != QColor(Qt::red));
+    QVERIFY(Doc().IsChanged());
+
+    Trigger("saveAction");
+    m_app.reset();
+    Start(project);
+    QCOMPARE(Doc().PraxisArray().FindById(12)->picture->size(), QSize(400, 200));
+    ClickRow(0);
+    QVERIFY(Editor()->PictureBox()->isVisible());
+    ClickRow(1); // exercise 11 has none
+    QVERIFY(!Editor()->PictureBox()->isVisible());
+    QVERIFY(Editor()->NoPictureLabel()->isVisible());
+}
+
+void TestPraxDlg::pictureThatDoesNotDecode()
+{
+    const QString bad = m_env.FilePath("notes.jpg");
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    Start(WriteProject("p.qx", false));
+    Doc().PraxisArray().FindById(12)->picture =
+        std::make_shared<const QImage>(8, 8, QImage::Format_RGB32);
+    ClickRow(0);
+
+    m_prompts->ChooseFile(QString()); // cancelled: nothing changes
+    QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
+    QVERIFY(!Doc().IsChanged());
+    QVERIFY(Doc().PraxisArray().FindById(12)->picture);
+
+    m_prompts->ChooseFile(bad);
+    QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
+    QCOMPARE(m_prompts->TakeLog(),
+             (QStringList{"open: JPEG Files (*.jpg *.bmp *.gif)",
+                          "open: JPEG Files (*.jpg *.bmp *.gif)", "message: Can't open picture"}));
+    QVERIFY(!Doc().PraxisArray().FindById(12)->picture);
+    QVERIFY(Doc().IsChanged());
+    QCOMPARE(Editor()->PictureButton()->text(), QStringLiteral("Add image"));
+}
+
+void TestPraxDlg::viewersHoldTheirOwnCopy()
+{
+    Start(WriteProject("p.qx", false));
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    Doc().PraxisArray().FindById(12)->picture = std::make_shared<const QImage>(picture);
+    ClickRow(0);
+    CImageContanerDlg* box = Editor()->PictureBox();
+    QList<QWidget*> viewers;
+    connect(box, &CImageContanerDlg::viewerOpened, this, [&viewers](QWidget* v) { viewers << v; });
+    QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(90, 90));
+    QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(90, 90));
+    QCOMPARE(viewers.size(), 2);
+    auto* viewer = qobject_cast<CPictViewerDlg*>(viewers.at(0));
+    QVERIFY(viewer && viewer->isVisible());
+
+    // Removing the exercise's picture leaves the viewer's copy alone.
+    Doc().PraxisArray().FindById(12)->picture.reset();
+    QCOMPARE(viewer->Image().pixelColor(0, 0), QColor(Qt::blue));
+    // The picture is stretched over the whole window, whatever its shape.
+    viewer->resize(300, 100);
+    const QImage shot = viewer->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(5, 5)), QColor(Qt::blue));
+    QCOMPARE(QColor(shot.pixel(295, 95)), QColor(Qt::blue));
+    for (QWidget* v : viewers)
+        v->close();
+}
+
+void TestPraxDlg::fitRect_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("drawn");
+    QTest::newRow("400 x 200") << QSize(400, 200) << QRect(0, 45, 180, 89);
+    QTest::newRow("200 x 400") << QSize(200, 400) << QRect(45, 0, 89, 180);
+    QTest::newRow("360 x 180") << QSize(360, 180) << QRect(0, 45, 180, 90);
+    QTest::newRow("800 x 600") << QSize(800, 600) << QRect(0, 23, 180, 134);
+    QTest::newRow("square") << QSize(360, 360) << QRect(0, 0, 180, 180);
+    QTest::newRow("small is enlarged") << QSize(90, 60) << QRect(0, 30, 180, 120);
+}
+
+void TestPraxDlg::fitRect()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, drawn);
+    QCOMPARE(CImageContanerDlg::FitRect(size), drawn);
+}
+
+void TestPraxDlg::languageReachesTheTab()
+{
+    Start(WriteProject("p.qx", false));
+    ClickRow(0);
+    m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction1"))->trigger();
+    QCOMPARE(Tab()->LeftPane()->AddButton()->text(), g_pDictionary->GetText("ADD_PRAXIS_BUTTON"));
+    QVERIFY(Tab()->LeftPane()->AddButton()->text() != QStringLiteral("Add"));
+    QCOMPARE(List()->headerItem()->text(0), g_pDictionary->GetText("PRAXIS_COL_NAME"));
+    QCOMPARE(Editor()->PictureButton()->text(), g_pDictionary->GetText("PRAXIS_IMAGE_ADD"));
+    m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction0"))->trigger();
+    QCOMPARE(Tab()->LeftPane()->AddButton()->text(), QStringLiteral("Add"));
+}
+
+ATHLODEX_GUI_TEST_MAIN(TestPraxDlg)
+#include "tst_praxdlg.moc"
