@@ -4,14 +4,20 @@
 // modal window the code under test opens, and catch every address it would
 // open in a browser.
 
+#include "lang/langfolder.h"
+#include "settings/settingsstore.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 // Answers each modal window that opens while it lives, once: `answer` looks at
 // the window and closes it (by default it is rejected). A window the answer
@@ -91,6 +97,35 @@ public Q_SLOTS:
 private:
     static constexpr const char* kSchemes[] = {"http", "https", "mailto", "file", "ftp"};
     QList<QUrl> m_urls;
+};
+
+// What a test of the running application works in: stored settings of its
+// own (a fresh, empty store for every test function), the language files
+// shipped in lang/, a temporary folder for files, and no browser.
+class AppTestEnvironment
+{
+public:
+    // In initTestCase().
+    bool Prepare()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        SetLangFolder(QStringLiteral(ATHLODEX_SOURCE_DIR "/lang"));
+        m_urls = std::make_unique<UrlRecorder>();
+        return m_dir.isValid();
+    }
+    // In init(): as on the first start ever.
+    void FreshSettings()
+    {
+        SettingsStore::SetStorePath(FilePath(QStringLiteral("settings%1.ini").arg(++m_nStore)));
+    }
+
+    QString FilePath(const QString& name) const { return m_dir.filePath(name); }
+    UrlRecorder& Urls() { return *m_urls; }
+
+private:
+    QTemporaryDir m_dir;
+    int m_nStore = 0;
+    std::unique_ptr<UrlRecorder> m_urls;
 };
 
 // main() of a GUI test: always the offscreen platform, so a test started by

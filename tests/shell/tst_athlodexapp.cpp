@@ -1,5 +1,4 @@
 #include "guitest.h"
-#include "lang/langfolder.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
 #include "settings/settingsstore.h"
@@ -16,9 +15,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -76,25 +73,20 @@ private:
     void Start(const StartOptions& options = {});
     void Exit();
 
-    QTemporaryDir m_dir;
-    int m_nStore = 0;
-    std::unique_ptr<UrlRecorder> m_urls;
+    AppTestEnvironment m_env;
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<CAthlodexApp> m_app;
 };
 
 void TestAthlodexApp::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_dir.isValid());
-    SetLangFolder(QStringLiteral(ATHLODEX_SOURCE_DIR "/lang"));
-    m_urls = std::make_unique<UrlRecorder>();
+    QVERIFY(m_env.Prepare());
 }
 
 void TestAthlodexApp::init()
 {
     // Every case starts as a first start ever: an empty store of its own.
-    SettingsStore::SetStorePath(m_dir.filePath(QStringLiteral("settings%1.ini").arg(++m_nStore)));
+    m_env.FreshSettings();
     m_prompts = std::make_unique<ScriptedPrompts>();
 }
 
@@ -102,7 +94,7 @@ void TestAthlodexApp::cleanup()
 {
     m_app.reset();
     m_prompts.reset();
-    m_urls->TakeUrls();
+    m_env.Urls().TakeUrls();
 }
 
 void TestAthlodexApp::Start(const StartOptions& options)
@@ -373,7 +365,7 @@ void TestAthlodexApp::screenshotWritesPictureAndSettings()
     CAppSettings::WriteSetting(QStringLiteral("FrameY"), 0);
     CAppSettings::WriteSetting(QStringLiteral("FrameW"), 800);
     CAppSettings::WriteSetting(QStringLiteral("FrameH"), 600);
-    const QString picture = m_dir.filePath(QStringLiteral("shot.png"));
+    const QString picture = m_env.FilePath(QStringLiteral("shot.png"));
     ModalWatcher watcher;
     {
         CAthlodexApp app;
@@ -392,7 +384,7 @@ void TestAthlodexApp::screenshotWritesPictureAndSettings()
 
     CAthlodexApp unwritable;
     QCOMPARE(unwritable.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"),
-                             m_dir.filePath(QStringLiteral("no/such/folder/shot.png"))}),
+                             m_env.FilePath(QStringLiteral("no/such/folder/shot.png"))}),
              1);
 }
 

@@ -1,0 +1,351 @@
+#include "guitest.h"
+#include "scriptedprompts.h"
+#include "settings/appsettings.h"
+#include "settings/settingsstore.h"
+#include "shell/athlodexapp.h"
+#include "shell/athlodexview.h"
+#include "shell/mainframe.h"
+#include "shell/startoptions.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+
+const QString kAsk = QStringLiteral("ask: Save project?");
+const QString kSaveDialog = QStringLiteral("save: Athlodex Files (*.qx)");
+const QString kOpenDialog = QStringLiteral("open: Athlodex Files (*.qx)");
+
+} // namespace
+
+// The main window of a running application: its menus and language menu, the
+// commands and their enabled state, the title, and the question on closing.
+class TestMainFrame : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void languageMenuRelabelsEverything();
+    void projectNoLongerShown_data();
+    void projectNoLongerShown();
+    void shortcutsFollowTheCommands();
+    void titleFollowsTheProjectFile();
+    void closeQuestion_data();
+    void closeQuestion();
+    void checkUpdate_data();
+    void checkUpdate();
+    void aboutBox();
+
+private:
+    QAction* Action(const char* name) const;
+    QMenu* Menu(const char* name) const;
+    QStringList Texts(const char* menu) const;
+    QStringList EnabledCommands() const;
+    CMainFrame* Frame() const { return m_app->MainFrame(); }
+
+    AppTestEnvironment m_env;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<CAthlodexApp> m_app;
+};
+
+void TestMainFrame::initTestCase()
+{
+    QVERIFY(m_env.Prepare());
+}
+
+// A running application with an empty project shown; not a start that shows
+// the update reminder.
+void TestMainFrame::init()
+{
+    m_env.FreshSettings();
+    CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
+    CAppSettings::WriteSetting(QStringLiteral("updateUrl"),
+                               QStringLiteral("https://example.org/athlodex/update"));
+    CAppSettings::WriteSetting(QStringLiteral("webUrl"), QStringLiteral("https://example.org/web"));
+    CAppSettings::WriteSetting(QStringLiteral("supportUrl"),
+                               QStringLiteral("mailto:help@example.org"));
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_app = std::make_unique<CAthlodexApp>();
+    QVERIFY(m_app->InitInstance(StartOptions()));
+    QVERIFY(QTest::qWaitForWindowActive(Frame()));
+}
+
+void TestMainFrame::cleanup()
+{
+    QVERIFY2(m_prompts->ScriptUsedUp(), "a scripted answer was not asked for");
+    if (m_app && Frame()->isVisible())
+        Frame()->close();
+    m_app.reset();
+    m_prompts.reset();
+    m_env.Urls().TakeUrls();
+}
+
+QAction* TestMainFrame::Action(const char* name) const
+{
+    return Frame()->findChild<QAction*>(QLatin1String(name));
+}
+
+QMenu* TestMainFrame::Menu(const char* name) const
+{
+    return Frame()->findChild<QMenu*>(QLatin1String(name));
+}
+
+// The texts of a menu's items, separators as empty texts.
+QStringList TestMainFrame::Texts(const char* menu) const
+{
+    QStringList texts;
+    for (const QAction* item : Menu(menu)->actions())
+        texts << item->text();
+    return texts;
+}
+
+QStringList TestMainFrame::EnabledCommands() const
+{
+    QStringList enabled;
+    for (const char* name :
+         {"newAction", "openAction", "saveAction", "saveAsAction", "closeAction", "exitAction",
+          "printAction", "helpAction", "checkUpdateAction", "aboutAction"}) {
+        if (Action(name)->isEnabled())
+            enabled << QLatin1String(name);
+    }
+    return enabled;
+}
+
+void TestMainFrame::languageMenuRelabelsEverything()
+{
+    QCOMPARE(Texts("settingsMenu"), (QStringList{"English", "Deutsch", QStringLiteral("Русский")}));
+    QVERIFY(Action("languageAction0")->isChecked());
+    QCOMPARE(Texts("fileMenu"), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
+                                             "Save &As...", "Close", "", "E&xit"}));
+
+    Action("languageAction1")->trigger();
+    QVERIFY(Action("languageAction1")->isChecked());
+    QVERIFY(!Action("languageAction0")->isChecked());
+    QStringList titles;
+    for (const QAction* menu : Frame()->menuBar()->actions())
+        titles << menu->text();
+    QCOMPARE(titles, (QStringList{"&Datei", "&Einstellungen", "&Hilfe"}));
+    QCOMPARE(Texts("fileMenu"),
+             (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), "&Speichern", "Speichern &unter...",
+                          QStringLiteral("S&chließen"), "", "&Beenden"}));
+    QCOMPARE(Texts("helpMenu"), (QStringList{"&Hilfe anzeigen", "Nach &Updates suchen",
+                                             QStringLiteral("Über Athlodex...")}));
+    // The language names stay as they are.
+    QCOMPARE(Texts("settingsMenu"), (QStringList{"English", "Deutsch", QStringLiteral("Русский")}));
+    const QTabWidget* tabs = Frame()->View()->Tabs();
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Übungen"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Tagebuch"));
+
+    // A dialog opened now takes its caption from the language.
+    ModalWatcher watcher;
+    Action("aboutAction")->trigger();
+    QCOMPARE(watcher.Seen(), QStringList{QStringLiteral("aboutBox: Über Athlodex...")});
+
+    // English brings the built-in texts, without the menu's own shortcut hints.
+    Action("languageAction0")->trigger();
+    QVERIFY(Action("languageAction0")->isChecked());
+    QCOMPARE(Texts("fileMenu"),
+             (QStringList{"New", "Open", "Save", "SaveAs", "Close", "", "Exit"}));
+    QCOMPARE(Texts("helpMenu"), (QStringList{"Help", "Check update", "About..."}));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Exercises"));
+
+    Action("languageAction2")->trigger();
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Упражнения"));
+    Frame()->close();
+    m_app.reset();
+    CAppSettings stored;
+    stored.ReadSettings();
+    QCOMPARE(stored.language, QStringLiteral("Russian.lng"));
+}
+
+void TestMainFrame::projectNoLongerShown_data()
+{
+    QTest::addColumn<QString>("openFile"); // empty: File > Close
+    QTest::addColumn<QStringList>("prompts");
+    QTest::newRow("File > Close") << QString() << QStringList();
+    QTest::newRow("unreadable file opened through the dialog")
+        << m_env.FilePath(QStringLiteral("missing.qx"))
+        << QStringList{kOpenDialog, QStringLiteral("message: Error open file")};
+}
+
+void TestMainFrame::projectNoLongerShown()
+{
+    QFETCH(QString, openFile);
+    QFETCH(QStringList, prompts);
+    const QStringList always{"newAction", "openAction", "exitAction", "checkUpdateAction",
+                             "aboutAction"};
+    QCOMPARE(EnabledCommands(),
+             (QStringList{"newAction", "openAction", "saveAction", "saveAsAction", "closeAction",
+                          "exitAction", "checkUpdateAction", "aboutAction"}));
+
+    if (openFile.isEmpty()) {
+        Action("closeAction")->trigger();
+    } else {
+        m_prompts->ChooseFile(openFile);
+        Action("openAction")->trigger();
+    }
+    QCOMPARE(m_prompts->TakeLog(), prompts);
+    QCOMPARE(EnabledCommands(), always);
+    QVERIFY(!Frame()->View()->IsProjectShown());
+    QVERIFY(!Frame()->View()->Tabs()->isVisible());
+
+    // New shows an empty project again.
+    Action("newAction")->trigger();
+    QVERIFY(Frame()->View()->Tabs()->isVisible());
+    QVERIFY(Action("saveAction")->isEnabled());
+}
+
+void TestMainFrame::shortcutsFollowTheCommands()
+{
+    const QString path = m_env.FilePath(QStringLiteral("keys.qx"));
+    m_prompts->ChooseFile(path);
+    m_app->Document().SetChanged();
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{kSaveDialog});
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!m_app->Document().IsChanged());
+
+    m_prompts->ChooseFile(QString());
+    QTest::keyClick(Frame(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{kOpenDialog});
+
+    // New asks whenever a project is shown.
+    m_prompts->AnswerNo();
+    QTest::keyClick(Frame(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{kAsk});
+
+    // With no project shown, Ctrl+S does nothing.
+    Action("closeAction")->trigger();
+    m_app->Document().SetChanged();
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+}
+
+void TestMainFrame::titleFollowsTheProjectFile()
+{
+    QCOMPARE(Frame()->windowTitle(), QStringLiteral("Untitled - Athlodex"));
+    const QString path = m_env.FilePath(QStringLiteral("diary.qx"));
+    m_prompts->ChooseFile(path);
+    Action("saveAsAction")->trigger();
+    QCOMPARE(Frame()->windowTitle(), QStringLiteral("diary.qx - Athlodex"));
+    // Close keeps the file's name; New starts an untitled project.
+    Action("closeAction")->trigger();
+    QCOMPARE(Frame()->windowTitle(), QStringLiteral("diary.qx - Athlodex"));
+    Action("newAction")->trigger();
+    QCOMPARE(Frame()->windowTitle(), QStringLiteral("Untitled - Athlodex"));
+}
+
+void TestMainFrame::closeQuestion_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("answer"); // "yes", "no" or nothing
+    QTest::addColumn<QString>("saveTo"); // the file chosen after Yes; empty cancels
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QStringList>("prompts");
+    const QString unwritable = m_env.FilePath(QStringLiteral("no/such/folder/p.qx"));
+    QTest::newRow("unchanged: no question")
+        << false << true << QString() << QString() << true << QStringList();
+    QTest::newRow("no project shown: no question")
+        << true << false << QString() << QString() << true << QStringList();
+    QTest::newRow("No: closes without saving")
+        << true << true << "no" << QString() << true << QStringList{kAsk};
+    QTest::newRow("Yes and saved: closes")
+        << true << true << "yes" << m_env.FilePath(QStringLiteral("closing.qx")) << true
+        << QStringList{kAsk, kSaveDialog};
+    QTest::newRow("Yes, then Cancel: stays open")
+        << true << true << "yes" << QString() << false << QStringList{kAsk, kSaveDialog};
+    QTest::newRow("Yes, then the save fails: stays open")
+        << true << true << "yes" << unwritable << false
+        << QStringList{kAsk, kSaveDialog, QStringLiteral("message: Error project file")};
+}
+
+void TestMainFrame::closeQuestion()
+{
+    QFETCH(bool, changed);
+    QFETCH(bool, shown);
+    QFETCH(QString, answer);
+    QFETCH(QString, saveTo);
+    QFETCH(bool, closes);
+    QFETCH(QStringList, prompts);
+    if (!shown)
+        Action("closeAction")->trigger();
+    m_app->Document().SetChanged(changed);
+    if (answer == QStringLiteral("yes"))
+        m_prompts->AnswerYes().ChooseFile(saveTo);
+    else if (answer == QStringLiteral("no"))
+        m_prompts->AnswerNo();
+
+    Action("exitAction")->trigger();
+    QCOMPARE(m_prompts->TakeLog(), prompts);
+    QCOMPARE(Frame()->isVisible(), !closes);
+    if (!saveTo.isEmpty() && closes)
+        QVERIFY(QFile::exists(saveTo));
+    if (closes)
+        return;
+    // The changes are still there, and the next close asks again.
+    QVERIFY(m_app->Document().IsChanged());
+    m_prompts->AnswerNo();
+    Action("exitAction")->trigger();
+    QCOMPARE(m_prompts->TakeLog(), QStringList{kAsk});
+    QVERIFY(!Frame()->isVisible());
+}
+
+void TestMainFrame::checkUpdate_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QList<QUrl>>("opened");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::newRow("configured address")
+        << "https://example.org/athlodex/update"
+        << QList<QUrl>{QUrl("https://example.org/athlodex/update")} << QStringList();
+    QTest::newRow("no address") << "" << QList<QUrl>()
+                                << QStringList{QStringLiteral("message: Error start browser")};
+    QTest::newRow("not an address") << "athlodex update" << QList<QUrl>()
+                                    << QStringList{QStringLiteral("message: Error start browser")};
+}
+
+void TestMainFrame::checkUpdate()
+{
+    QFETCH(QString, address);
+    QFETCH(QList<QUrl>, opened);
+    QFETCH(QStringList, prompts);
+    // The address is read at start-up: start again with it stored.
+    Frame()->close();
+    m_app.reset();
+    CAppSettings::WriteSetting(QStringLiteral("updateUrl"), address);
+    m_app = std::make_unique<CAthlodexApp>();
+    QVERIFY(m_app->InitInstance(StartOptions()));
+
+    Action("checkUpdateAction")->trigger();
+    QCOMPARE(m_env.Urls().TakeUrls(), opened);
+    QCOMPARE(m_prompts->TakeLog(), prompts);
+}
+
+void TestMainFrame::aboutBox()
+{
+    QStringList lines;
+    ModalWatcher watcher([&](QWidget* about) {
+        for (const char* name : {"versionLabel", "webLabel", "supportLabel"})
+            lines << about->findChild<QLabel*>(QLatin1String(name))->text();
+    });
+    Action("aboutAction")->trigger();
+    QCOMPARE(watcher.Seen(), QStringList{QStringLiteral("aboutBox: About...")});
+    QCOMPARE(lines,
+             (QStringList{
+                 QStringLiteral("Athlodex Version " ATHLODEX_VERSION),
+                 QStringLiteral("<a href=\"https://example.org/web\">https://example.org/web</a>"),
+                 QStringLiteral("<a href=\"mailto:help@example.org\">mailto:help@example.org</a>"),
+             }));
+}
+
+ATHLODEX_GUI_TEST_MAIN(TestMainFrame)
+#include "tst_mainframe.moc"
