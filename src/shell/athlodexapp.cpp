@@ -1,6 +1,7 @@
 #include "athlodexapp.h"
 
 #include "athlodexview.h"
+#include "consoleprompts.h"
 #include "lang/langselection.h"
 #include "mainframe.h"
 #include "requareupdatedlg.h"
@@ -28,7 +29,10 @@ bool CAthlodexApp::InitInstance(const StartOptions& options)
 {
     m_dictionary.LoadDefaults();
     if (!Prompts::Instance()) {
-        m_pPrompts = std::make_unique<WidgetPrompts>();
+        if (options.screenshotPath.isEmpty())
+            m_pPrompts = std::make_unique<WidgetPrompts>();
+        else
+            m_pPrompts = std::make_unique<ConsolePrompts>();
         Prompts::Install(m_pPrompts.get());
     }
 

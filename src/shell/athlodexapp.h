@@ -25,8 +25,9 @@ public:
     CAthlodexApp(const CAthlodexApp&) = delete;
     CAthlodexApp& operator=(const CAthlodexApp&) = delete;
 
-    // The start-up. Uses the installed Prompts when there is one (tests), the
-    // message boxes and file dialogs of the desktop otherwise.
+    // The start-up. Uses the installed Prompts when there is one (tests);
+    // otherwise the message boxes and file dialogs of the desktop, or for a
+    // screenshot, which nobody watches, the standard error stream.
     bool InitInstance(const StartOptions& options);
 
     // A whole run from the command line: start-up, then the event loop until

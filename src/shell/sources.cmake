@@ -4,6 +4,7 @@ target_sources(athlodex_ui PRIVATE
     shell/athlodexapp.cpp shell/athlodexapp.h
     shell/athlodexview.cpp shell/athlodexview.h
     shell/browser.cpp shell/browser.h
+    shell/consoleprompts.cpp shell/consoleprompts.h
     shell/emptytabpage.cpp shell/emptytabpage.h
     shell/mainframe.cpp shell/mainframe.h
     shell/panesplitter.cpp shell/panesplitter.h

@@ -382,6 +382,18 @@ void TestAthlodexApp::screenshotWritesPictureAndSettings()
     QCOMPARE(stored.runs, 0u);
     QCOMPARE(stored.project, kSample);
 
+    // Nobody watches a screenshot run: an unreadable project is reported on
+    // the error stream, not in a message box, and the stored one is shown.
+    m_prompts.reset();
+    {
+        CAthlodexApp app;
+        QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"), picture,
+                          m_env.FilePath(QStringLiteral("missing.qx"))}),
+                 0);
+        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("sample.qx - Athlodex"));
+    }
+    QCOMPARE(watcher.Seen(), QStringList());
+
     CAthlodexApp unwritable;
     QCOMPARE(unwritable.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"),
                              m_env.FilePath(QStringLiteral("no/such/folder/shot.png"))}),

@@ -1,0 +1,35 @@
+#include "consoleprompts.h"
+
+#include "shelltexts.h"
+
+#include <cstdio>
+
+namespace {
+
+void Print(const QString& text)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(AppName().toLower()), qPrintable(text));
+}
+
+} // namespace
+
+bool ConsolePrompts::askYesNo(const QString& text)
+{
+    Print(text + QStringLiteral(" No"));
+    return false;
+}
+
+void ConsolePrompts::showMessage(const QString& text)
+{
+    Print(text);
+}
+
+QString ConsolePrompts::chooseOpenFile(const QString&)
+{
+    return {};
+}
+
+QString ConsolePrompts::chooseSaveFile(const QString&)
+{
+    return {};
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "project/prompts.h"
+
+// The prompts of a run that nobody watches (the screenshot run): messages go
+// to the standard error stream, questions are answered No and file dialogs
+// cancelled, so the run never waits for a user.
+class ConsolePrompts : public Prompts
+{
+public:
+    bool askYesNo(const QString& text) override;
+    void showMessage(const QString& text) override;
+    QString chooseOpenFile(const QString& filter) override;
+    QString chooseSaveFile(const QString& filter) override;
+};
