@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -143,6 +144,9 @@ void TestMainFrame::languageMenuRelabelsEverything()
     const QTabWidget* tabs = Frame()->View()->Tabs();
     QCOMPARE(tabs->tabText(0), QStringLiteral("Übungen"));
     QCOMPARE(tabs->tabText(3), QStringLiteral("Tagebuch"));
+    // The change reaches the pages too.
+    const auto* addButton = tabs->widget(0)->findChild<QPushButton*>(QStringLiteral("addButton"));
+    QCOMPARE(addButton->text(), QStringLiteral("Hinzufügen"));
 
     // A dialog opened now takes its caption from the language.
     ModalWatcher watcher;
@@ -156,6 +160,7 @@ void TestMainFrame::languageMenuRelabelsEverything()
              (QStringList{"New", "Open", "Save", "SaveAs", "Close", "", "Exit"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"Help", "Check update", "About..."}));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Exercises"));
+    QCOMPARE(addButton->text(), QStringLiteral("Add"));
 
     Action("languageAction2")->trigger();
     QCOMPARE(tabs->tabText(0), QStringLiteral("Упражнения"));
