@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
+#include <unistd.h>
 
 namespace {
 
@@ -159,6 +160,9 @@ void WriteToBuffer(benchmark::State& state, const Project* project)
 class MedianReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Colours only on a terminal, so that a log stays plain text.
+    MedianReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (own build dir, Release) and measures reading and
+# writing of generated "year" and "decade" projects against their baselines.
+# Arguments go to the benchmark program (e.g. --sizes=year, or Google
+# Benchmark's own --benchmark_repetitions=N). The last five lines are the
+# ratios of the medians for the decade project:
+#   read/floor, read/pugixml, write/floor, read decade ms, peak MB per file MB
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${ATHLODEX_BENCH_BUILD_DIR:-$root/build-bench}"
+
+ATHLODEX_EXTRA_PACKAGES="libbenchmark-dev libpugixml-dev" "$root/scripts/setup.sh"
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DATHLODEX_BUILD_TESTS=OFF -DATHLODEX_BUILD_BENCH=ON
+fi
+cmake --build "$build" --parallel "$(nproc)" --target bench_project bench_peakread qxgenerate
+cd "$build"
+exec "$build/bin/bench_project" "$@"
