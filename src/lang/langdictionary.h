@@ -45,3 +45,10 @@ private:
 };
 
 extern CLangDictionary* g_pDictionary;
+
+// The text under `key` in the process-wide dictionary, read at the moment it
+// is put on screen; empty while there is no dictionary.
+inline QString LangText(const char* key)
+{
+    return g_pDictionary ? g_pDictionary->GetText(QLatin1String(key)) : QString();
+}

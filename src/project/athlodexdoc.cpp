@@ -9,27 +9,6 @@
 
 #include <QDateTime>
 
-namespace {
-
-QString Text(const char* key)
-{
-    return g_pDictionary ? g_pDictionary->GetText(QLatin1String(key)) : QString();
-}
-
-bool Ask(const char* key)
-{
-    Prompts* prompts = Prompts::Instance();
-    return prompts && prompts->askYesNo(Text(key));
-}
-
-void Tell(const QString& text)
-{
-    if (Prompts* prompts = Prompts::Instance())
-        prompts->showMessage(text);
-}
-
-} // namespace
-
 CAthlodexDoc::CAthlodexDoc()
 {
     SeedIdGenerator(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
@@ -47,7 +26,7 @@ bool CAthlodexDoc::IsShown() const
 
 bool CAthlodexDoc::AskForSave()
 {
-    if (!Ask("ASK_FOR_SAVE"))
+    if (!Prompts::AskYesNo(LangText("ASK_FOR_SAVE")))
         return true;
     return SaveProject();
 }
@@ -81,8 +60,7 @@ void CAthlodexDoc::OpenProject()
 {
     if (!m_pView || !AskForSaveIfChanged())
         return;
-    Prompts* prompts = Prompts::Instance();
-    const QString path = prompts ? prompts->chooseOpenFile(FileFilter()) : QString();
+    const QString path = Prompts::ChooseOpenFile(FileFilter());
     if (!path.isEmpty())
         OpenFile(path, OpenErrors::Shown);
 }
@@ -109,7 +87,7 @@ bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors)
     const ProjectReader::Status status = reader.ReadFile();
     if (status == ProjectReader::Status::CannotOpen) {
         if (errors == OpenErrors::Shown)
-            Tell(Text("ERROR_OPEN_FILE"));
+            Prompts::ShowMessage(LangText("ERROR_OPEN_FILE"));
         m_pView->SetProjectShown(false);
         return false;
     }
@@ -121,7 +99,7 @@ bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors)
     m_pView->SetProjectShown(true);
     m_bChanged = false;
     if (status == ProjectReader::Status::Partial)
-        Tell(reader.ErrorText());
+        Prompts::ShowMessage(reader.ErrorText());
     return true;
 }
 
@@ -129,7 +107,7 @@ bool CAthlodexDoc::WriteTo(const QString& path)
 {
     ProjectWriter writer(m_records, path, m_codePage);
     if (!writer.Save()) {
-        Tell(Text("ERROR_OPEN_PROJECT_FILE"));
+        Prompts::ShowMessage(LangText("ERROR_OPEN_PROJECT_FILE"));
         return false;
     }
     return true;
@@ -147,8 +125,7 @@ bool CAthlodexDoc::SaveProject()
 
 bool CAthlodexDoc::SaveProjectAs()
 {
-    Prompts* prompts = Prompts::Instance();
-    const QString path = prompts ? prompts->chooseSaveFile(FileFilter()) : QString();
+    const QString path = Prompts::ChooseSaveFile(FileFilter());
     if (path.isEmpty())
         return false; // cancelled: nothing written, so the changes are still unsaved
     if (!WriteTo(path))
@@ -171,7 +148,7 @@ bool CAthlodexDoc::CanChangeProgram(qint32 id) const
 {
     for (const CProgramElement& journal : m_records.journals) {
         if (journal.programId == id) {
-            Tell(Text("PROGRAM_CAN_NOT_CHANGE"));
+            Prompts::ShowMessage(LangText("PROGRAM_CAN_NOT_CHANGE"));
             return false;
         }
     }
@@ -182,7 +159,7 @@ bool CAthlodexDoc::CanChangeComplex(qint32 id) const
 {
     for (const CProgramElement& journal : m_records.journals) {
         if (journal.days.IndexOfId(id) >= 0) {
-            Tell(Text("COMPEX_CAN_NOT_CHANGE"));
+            Prompts::ShowMessage(LangText("COMPEX_CAN_NOT_CHANGE"));
             return false;
         }
     }
@@ -194,7 +171,7 @@ bool CAthlodexDoc::CanChangePraxis(qint32 id) const
     for (const CProgramElement& journal : m_records.journals) {
         for (const CJournalDay& day : journal.days) {
             if (day.entries.IndexOfId(id) >= 0) {
-                Tell(Text("PRAXIS_CAN_NOT_CHANGE"));
+                Prompts::ShowMessage(LangText("PRAXIS_CAN_NOT_CHANGE"));
                 return false;
             }
         }

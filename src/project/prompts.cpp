@@ -15,3 +15,24 @@ Prompts* Prompts::Install(Prompts* prompts)
     g_prompts = prompts;
     return previous;
 }
+
+bool Prompts::AskYesNo(const QString& text)
+{
+    return g_prompts && g_prompts->askYesNo(text);
+}
+
+void Prompts::ShowMessage(const QString& text)
+{
+    if (g_prompts)
+        g_prompts->showMessage(text);
+}
+
+QString Prompts::ChooseOpenFile(const QString& filter)
+{
+    return g_prompts ? g_prompts->chooseOpenFile(filter) : QString();
+}
+
+QString Prompts::ChooseSaveFile(const QString& filter)
+{
+    return g_prompts ? g_prompts->chooseSaveFile(filter) : QString();
+}

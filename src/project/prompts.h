@@ -25,4 +25,11 @@ public:
     static Prompts* Instance();
     // Installs `prompts` (not owned); returns the one installed before.
     static Prompts* Install(Prompts* prompts);
+
+    // The same four through the installed prompts; with none installed a
+    // question is answered No, a message goes unseen and a choice is cancelled.
+    static bool AskYesNo(const QString& text);
+    static void ShowMessage(const QString& text);
+    static QString ChooseOpenFile(const QString& filter);
+    static QString ChooseSaveFile(const QString& filter);
 };

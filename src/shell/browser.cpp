@@ -12,7 +12,6 @@ bool OpenInBrowser(const QString& address)
     const QUrl url(address, QUrl::StrictMode);
     if (url.isValid() && !url.scheme().isEmpty() && QDesktopServices::openUrl(url))
         return true;
-    if (Prompts* prompts = Prompts::Instance())
-        prompts->showMessage(LangText("ERROR_START_EXPLORER"));
+    Prompts::ShowMessage(LangText("ERROR_START_EXPLORER"));
     return false;
 }

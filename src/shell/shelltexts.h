@@ -11,9 +11,3 @@ inline QString AppName()
 {
     return QStringLiteral("Athlodex");
 }
-
-// The dictionary's text under `key`, read at the moment it is put on screen.
-inline QString LangText(const char* key)
-{
-    return g_pDictionary ? g_pDictionary->GetText(QLatin1String(key)) : QString();
-}

@@ -30,12 +30,6 @@ void SetDescrIfDiffers(CMyRichEditCtrl* box, const QString& text)
         box->setPlainText(text);
 }
 
-void Tell(const QString& text)
-{
-    if (Prompts* prompts = Prompts::Instance())
-        prompts->showMessage(text);
-}
-
 } // namespace
 
 CPraxDlg::CPraxDlg(CAthlodexDoc& doc, const CAppSettings& settings, QWidget* parent)
@@ -189,7 +183,7 @@ void CPraxDlg::CommitName()
 {
     CMyEdit* box = m_pRightPane->NameEdit();
     if (box->text().isEmpty()) {
-        Tell(LangText("PRAXIS_ERROR_EMPTY_NAME"));
+        Prompts::ShowMessage(LangText("PRAXIS_ERROR_EMPTY_NAME"));
         box->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -229,10 +223,7 @@ void CPraxDlg::CommitText(QString CPraxis::*field, const QString& text)
 
 void CPraxDlg::ChangePicture()
 {
-    Prompts* prompts = Prompts::Instance();
-    const QString path =
-        prompts ? prompts->chooseOpenFile(QStringLiteral("JPEG Files (*.jpg *.bmp *.gif)"))
-                : QString();
+    const QString path = Prompts::ChooseOpenFile(QStringLiteral("JPEG Files (*.jpg *.bmp *.gif)"));
     if (path.isEmpty())
         return;
     CPraxis* praxis = SelectedPraxis();
@@ -243,7 +234,7 @@ void CPraxDlg::ChangePicture()
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull()) {
-        Tell(LangText("PRAXIS_ERROR_LOAD_IMAGE"));
+        Prompts::ShowMessage(LangText("PRAXIS_ERROR_LOAD_IMAGE"));
         praxis->picture.reset();
     } else {
         praxis->picture = std::make_shared<const QImage>(std::move(image));
