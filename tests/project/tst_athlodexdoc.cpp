@@ -1,3 +1,4 @@
+#include "filebytes.h"
 #include "lang/langdictionary.h"
 #include "project/athlodexdoc.h"
 #include "project/documentview.h"
@@ -30,12 +31,6 @@ public:
 const QString kAsk = QStringLiteral("ask: Save project?");
 const QString kSaveDialog = QStringLiteral("save: Athlodex Files (*.qx)");
 const QString kOpenDialog = QStringLiteral("open: Athlodex Files (*.qx)");
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList Names(const CPraxisArray& exercises)
 {

@@ -1,3 +1,4 @@
+#include "filebytes.h"
 #include "model/localdates.h"
 #include "project/projectfolder.h"
 #include "project/projectreader.h"
@@ -14,12 +15,6 @@
 namespace {
 
 const QString kSampleFolder = QStringLiteral(ATHLODEX_TEST_DATA "/sample/");
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray Write(const ProjectRecords& records, const QString& projectPath = QString(),
                  const CodePage& codePage = CodePage::Utf8())

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -92,7 +93,11 @@ void TestWidgetPrompts::saveDialogAddsTheExtension()
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         filters = dialog->nameFilters();
         dialog->setDirectory(dir.path());
-        dialog->selectFile(typed);
+        // Typed into the name box, as the user does: selectFile() leaves a box
+        // that has the focus alone, and whether it has it yet is a matter of timing.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(typed);
         static_cast<QDialog*>(dialog)->accept(); // as the Save button does
     });
     QCOMPARE(m_prompts.chooseSaveFile(QStringLiteral("Athlodex Files (*.qx)")),

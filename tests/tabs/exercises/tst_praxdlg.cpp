@@ -1,6 +1,7 @@
 #include "controls/myedit.h"
 #include "controls/myricheditctrl.h"
 #include "controls/reportlistctrl.h"
+#include "filebytes.h"
 #include "guitest.h"
 #include "project/projectwriter.h"
 #include "scriptedprompts.h"
@@ -20,16 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-
-namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 // The exercises tab driven as a user drives it: mouse clicks and keys on the
 // real window, questions answered by the scripted prompts.
