@@ -12,7 +12,7 @@
 
 namespace {
 
-using Pane = CEmptyTabPage::PaneSetting;
+using Pane = CPaneSplitter::Setting;
 
 struct TabDescription
 {
@@ -61,7 +61,7 @@ void CAthlodexView::CreatePages(const CAppSettings& settings)
         // Tabs without their controller yet are a splitter with empty panes.
         CTabPage* page = nullptr;
         if (i == PraxisTab)
-            page = new CPraxDlg(m_doc, settings);
+            page = new CPraxDlg(m_doc, settings, kTabs[i].listWidth);
         else
             page = new CEmptyTabPage(settings, kTabs[i].listWidth, kTabs[i].upperHeight);
         page->setObjectName(QLatin1String(kTabs[i].objectName));

@@ -21,13 +21,11 @@ CEmptyTabPage::CEmptyTabPage(const CAppSettings& settings, PaneSetting listWidth
                              std::optional<PaneSetting> upperHeight, QWidget* parent)
     : CTabPage(parent)
 {
-    m_pSplitter = new CPaneSplitter(Qt::Horizontal, settings, QLatin1String(listWidth.name),
-                                    listWidth.defaultSize, this);
+    m_pSplitter = new CPaneSplitter(Qt::Horizontal, settings, listWidth, this);
     m_pSplitter->setObjectName(QStringLiteral("paneSplitter"));
     QWidget* right = nullptr;
     if (upperHeight) {
-        m_pRightSplitter = new CPaneSplitter(
-            Qt::Vertical, settings, QLatin1String(upperHeight->name), upperHeight->defaultSize);
+        m_pRightSplitter = new CPaneSplitter(Qt::Vertical, settings, *upperHeight);
         m_pRightSplitter->setObjectName(QStringLiteral("rightSplitter"));
         m_pRightSplitter->SetPanes(EmptyPane("upperPane"), EmptyPane("lowerPane"));
         right = m_pRightSplitter;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "panesplitter.h"
 #include "tabpage.h"
 
 #include <optional>
 
 class CAppSettings;
-class CPaneSplitter;
 
 // A tab page whose panes are still empty: the list pane on the left and the
 // editing pane on the right, the right one split again into an upper and a
@@ -16,12 +16,7 @@ class CEmptyTabPage : public CTabPage
     Q_OBJECT
 
 public:
-    // A stored size: the setting's name and the size used when none is stored.
-    struct PaneSetting
-    {
-        const char* name;
-        int defaultSize;
-    };
+    using PaneSetting = CPaneSplitter::Setting;
 
     // With `upperHeight` the right pane is split into an upper and a lower one.
     CEmptyTabPage(const CAppSettings& settings, PaneSetting listWidth,

@@ -6,9 +6,10 @@
 constexpr int kRestOfTheSpace = 100000;
 
 CPaneSplitter::CPaneSplitter(Qt::Orientation orientation, const CAppSettings& settings,
-                             const QString& settingName, int defaultSize, QWidget* parent)
-    : QSplitter(orientation, parent), m_strSettingName(settingName),
-      m_nStartSize(CAppSettings::PaneSize(settings.Value(settingName).toInt(), defaultSize))
+                             Setting setting, QWidget* parent)
+    : QSplitter(orientation, parent), m_strSettingName(QLatin1String(setting.name)),
+      m_nStartSize(
+          CAppSettings::PaneSize(settings.Value(m_strSettingName).toInt(), setting.defaultSize))
 {
     setChildrenCollapsible(false);
 }

@@ -13,10 +13,16 @@ class CPaneSplitter : public QSplitter
     Q_OBJECT
 
 public:
-    // `settingName` is a number setting of CAppSettings; -1 there means "not
-    // stored" and gives `defaultSize`.
-    CPaneSplitter(Qt::Orientation orientation, const CAppSettings& settings,
-                  const QString& settingName, int defaultSize, QWidget* parent = nullptr);
+    // A stored size: a number setting of CAppSettings, and the size used when
+    // none is stored (-1 there).
+    struct Setting
+    {
+        const char* name;
+        int defaultSize;
+    };
+
+    CPaneSplitter(Qt::Orientation orientation, const CAppSettings& settings, Setting setting,
+                  QWidget* parent = nullptr);
 
     // Adds the two panes, first the one whose size is stored.
     void SetPanes(QWidget* first, QWidget* second);

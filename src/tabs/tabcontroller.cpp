@@ -6,21 +6,20 @@
 #include <QVBoxLayout>
 
 CTabController::CTabController(CAthlodexDoc& doc, const CAppSettings& settings,
-                               PaneSetting listWidth, QWidget* parent)
-    : CTabPage(parent), m_doc(doc), m_settings(settings), m_listWidth(listWidth)
+                               CPaneSplitter::Setting listWidth, QWidget* parent)
+    : CTabPage(parent), m_doc(doc),
+      m_pSplitter(new CPaneSplitter(Qt::Horizontal, settings, listWidth, this))
 {
+    m_pSplitter->setObjectName(QStringLiteral("paneSplitter"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 3, 0, 0); // the panes start a little below the tab headers
+    layout->addWidget(m_pSplitter);
 }
 
 void CTabController::SetPanes(QWidget* left, QWidget* right, CReportListCtrl* list,
                               QList<int> fields)
 {
-    m_pSplitter = new CPaneSplitter(Qt::Horizontal, m_settings, QLatin1String(m_listWidth.name),
-                                    m_listWidth.defaultSize, this);
-    m_pSplitter->setObjectName(QStringLiteral("paneSplitter"));
     m_pSplitter->SetPanes(left, right);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 3, 0, 0);
-    layout->addWidget(m_pSplitter);
 
     m_pList = list;
     m_fields = std::move(fields);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "controls/notifyserver.h"
+#include "shell/panesplitter.h"
 #include "shell/tabpage.h"
 
 #include <QList>
 
 class CAppSettings;
 class CAthlodexDoc;
-class CPaneSplitter;
 class CReportListCtrl;
 
 // What every tab controller shares: the splitter between the list pane and
@@ -42,14 +42,9 @@ public:
     CPaneSplitter* Splitter() const { return m_pSplitter; }
 
 protected:
-    struct PaneSetting
-    {
-        const char* name; // the stored setting of the list pane's width
-        int defaultSize;
-    };
-
-    CTabController(CAthlodexDoc& doc, const CAppSettings& settings, PaneSetting listWidth,
-                   QWidget* parent);
+    // `listWidth` is the stored setting of the list pane's width.
+    CTabController(CAthlodexDoc& doc, const CAppSettings& settings,
+                   CPaneSplitter::Setting listWidth, QWidget* parent);
 
     // Puts the panes into the splitter; `list` is the record list of the left
     // pane and `fields` the field numbers of the editor's boxes.
@@ -66,9 +61,7 @@ protected:
 private:
     void OnSelectionChanged();
 
-    const CAppSettings& m_settings;
-    PaneSetting m_listWidth;
-    CPaneSplitter* m_pSplitter = nullptr;
+    CPaneSplitter* m_pSplitter;
     CReportListCtrl* m_pList = nullptr;
     QList<int> m_fields;
     QList<int> m_pending;

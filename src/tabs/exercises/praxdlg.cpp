@@ -32,9 +32,10 @@ void SetDescrIfDiffers(CMyRichEditCtrl* box, const QString& text)
 
 } // namespace
 
-CPraxDlg::CPraxDlg(CAthlodexDoc& doc, const CAppSettings& settings, QWidget* parent)
-    : CTabController(doc, settings, {"praxSplLW", 700}, parent),
-      m_pLeftPane(new CPraxisLeftPaneDlg), m_pRightPane(new CPraxisRightPaneDlg)
+CPraxDlg::CPraxDlg(CAthlodexDoc& doc, const CAppSettings& settings,
+                   CPaneSplitter::Setting listWidth, QWidget* parent)
+    : CTabController(doc, settings, listWidth, parent), m_pLeftPane(new CPraxisLeftPaneDlg),
+      m_pRightPane(new CPraxisRightPaneDlg)
 {
     setObjectName(QStringLiteral("praxisTab"));
     m_pRightPane->SetServer(this);

@@ -17,7 +17,9 @@ class CPraxDlg : public CTabController
     Q_OBJECT
 
 public:
-    CPraxDlg(CAthlodexDoc& doc, const CAppSettings& settings, QWidget* parent = nullptr);
+    // `listWidth` is the stored setting of the exercise list's width.
+    CPraxDlg(CAthlodexDoc& doc, const CAppSettings& settings, CPaneSplitter::Setting listWidth,
+             QWidget* parent = nullptr);
 
     void FillList() override;
     void ApplyLanguage() override;
