@@ -33,14 +33,19 @@ CodePage CodePage::Utf8()
     return CodePage(QStringLiteral("UTF-8"), true);
 }
 
+// A NUL character does not fit either: a value ends at a NUL byte, so one
+// written would cut the text short when it is read again. It becomes '?'.
 QByteArray CodePage::Encode(QStringView text) const
 {
-    if (m_utf8)
-        return text.toUtf8(); // a lone surrogate becomes '?'
-    // The converter puts a NUL byte where a character does not fit; only then
-    // is the text encoded again character by character to put '?' there.
+    if (m_utf8) {
+        QByteArray bytes = text.toUtf8(); // a lone surrogate becomes '?'
+        return bytes.contains('\0') ? bytes.replace('\0', '?') : bytes;
+    }
+    // The converter puts a NUL byte where a character does not fit (or for a
+    // NUL); only then is the text encoded again character by character to put
+    // '?' there.
     QByteArray bytes = m_encoder->encode(text);
-    if (bytes.contains('\0') && !text.contains(QChar(0)))
+    if (bytes.contains('\0'))
         return EncodeEachCharacter(text);
     return bytes;
 }
@@ -60,7 +65,7 @@ QByteArray CodePage::EncodeEachCharacter(QStringView text) const
         const qsizetype width = CharacterLength(text, i);
         const QStringView character = text.sliced(i, width);
         const QByteArray one = m_encoder->encode(character);
-        if (one.contains('\0') && character != QChar(0))
+        if (one.contains('\0'))
             bytes.append('?');
         else
             bytes.append(one);

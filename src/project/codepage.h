@@ -9,7 +9,8 @@ class QStringDecoder;
 class QStringEncoder;
 
 // The code page of project files: texts are converted to it on writing and
-// from it on reading. A character the code page cannot hold is written as '?'.
+// from it on reading. A character the code page cannot hold is written as '?',
+// and so is a NUL, which would end the value it stands in.
 class CodePage
 {
 public:

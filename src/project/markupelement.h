@@ -20,6 +20,7 @@ public:
     void RewindElement() { m_cursor = m_contentStart; }
 
     // The value of the first attribute with this name (byte for byte), if any.
+    // A value never holds a NUL byte: the reader ends it at the first one.
     std::optional<QByteArrayView> GetAttrText(QByteArrayView attrName) const;
     // The value read as the C library's atoi reads it, clamped to 32 bits; 0 when absent.
     qint32 GetAttrInt(QByteArrayView attrName) const;

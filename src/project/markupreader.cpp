@@ -14,6 +14,14 @@ QByteArrayView Cut(QByteArrayView bytes)
     return bytes.size() > MarkupReader::MaxLength ? bytes.first(MarkupReader::MaxLength) : bytes;
 }
 
+// A value is a zero-terminated text: a NUL byte ends it.
+QByteArrayView UpToNul(QByteArrayView bytes)
+{
+    const auto* nul =
+        static_cast<const char*>(std::memchr(bytes.data(), '\0', size_t(bytes.size())));
+    return nul ? bytes.first(nul - bytes.data()) : bytes;
+}
+
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -155,17 +163,19 @@ void MarkupReader::ParseAttributes(const Tag& tag, MarkupElement& element) const
                 return; // no closing quote: this pair and the rest of the tag are dropped
             continue;
         }
-        // Unquoted: every byte up to the next space, taken as is.
+        // Unquoted: every byte up to the next space, taken as is (up to a NUL).
         const char* start = m_image.data() + p;
         const auto* space = static_cast<const char*>(std::memchr(start, ' ', end - p));
         const qsizetype length = space ? space - start : end - p;
-        element.m_attributes.append({name, start, 0, qMin(length, MaxLength)});
+        const QByteArrayView value = UpToNul(QByteArrayView(start, length));
+        element.m_attributes.append({name, start, 0, qMin(value.size(), MaxLength)});
         p += length + 1;
     }
 }
 
 // Reads a quoted value starting after its opening quote; returns the position
-// after the closing quote, or -1 when the tag ends first.
+// after the closing quote, or -1 when the tag ends first. A NUL byte, raw or
+// from an entity, ends the value; the tag is still read on after the quote.
 qsizetype MarkupReader::ParseQuotedValue(qsizetype from, qsizetype end, MarkupElement& element,
                                          QByteArrayView name) const
 {
@@ -174,7 +184,7 @@ qsizetype MarkupReader::ParseQuotedValue(qsizetype from, qsizetype end, MarkupEl
     if (!quote)
         return -1;
     const qsizetype valueEnd = quote - base;
-    const QByteArrayView raw = m_image.sliced(from, valueEnd - from);
+    const QByteArrayView raw = UpToNul(m_image.sliced(from, valueEnd - from));
     if (!raw.contains('&')) {
         element.m_attributes.append({name, raw.data(), 0, qMin(raw.size(), MaxLength)});
         return valueEnd + 1;
@@ -184,10 +194,13 @@ qsizetype MarkupReader::ParseQuotedValue(qsizetype from, qsizetype end, MarkupEl
     // entity never spans a quote, so the closing quote found above stands.
     QByteArray& out = element.m_decoded;
     const qsizetype offset = out.size();
+    const qsizetype rawEnd = from + raw.size();
     qsizetype p = from;
-    while (p < valueEnd && out.size() - offset < MaxLength) {
+    while (p < rawEnd && out.size() - offset < MaxLength) {
         char byte = m_image[p];
         p = byte == '&' ? DecodeEntity(p + 1, end, byte) : p + 1;
+        if (byte == '\0')
+            break; // "&0;", "&256;", "&x100;" or "&x" without digits
         out.append(byte);
     }
     element.m_attributes.append({name, nullptr, offset, out.size() - offset});

@@ -7,6 +7,8 @@
 // character data between tags is skipped, and an element ends at the first later
 // tag whose word is "/" and its name. It never reports an error; what it cannot
 // parse ends the walk of that parent. Every scan stays inside the image.
+// Attribute values are zero-terminated texts: a NUL byte in a value, raw or
+// from a byte entity of value 0 modulo 256, ends the value there.
 class MarkupReader
 {
 public:

@@ -85,7 +85,7 @@ void ProjectWriter::Put(const Escaped& text)
 }
 
 // The common case done in one pass: a short text in UTF-8, escaped as
-// EscapeMarkup does and encoded as the code page does. A surrogate (a
+// EscapeMarkup does and encoded as the code page does (a NUL as '?'). A surrogate (a
 // character beyond the first 65,536) leaves the text to the general path;
 // nothing is written then and false is returned.
 bool ProjectWriter::PutUtf8Escaped(QStringView text)
@@ -97,7 +97,7 @@ bool ProjectWriter::PutUtf8Escaped(QStringView text)
         if (u < 0x80) {
             const QByteArrayView entity = Entity(u);
             if (entity.isEmpty())
-                *out++ = char(u);
+                *out++ = u == 0 ? '?' : char(u); // a NUL would end the value
             else
                 out = std::copy(entity.begin(), entity.end(), out);
         } else if (u < 0x800) {

@@ -30,6 +30,14 @@ void TestCodePage::encode_data()
                                                  << QByteArray::fromHex("436166e9203f") << "Café ?";
     QTest::newRow("a surrogate pair is one character")
         << "windows-1252" << QStringLiteral("a😀b") << QByteArray("a?b") << "a?b";
+    // A NUL would end the value it is written into: it does not fit either.
+    QTest::newRow("NUL in UTF-8") << "UTF-8" << QString::fromUtf16(u"a\0b", 3) << QByteArray("a?b")
+                                  << QStringLiteral("a?b");
+    QTest::newRow("NUL beside a character that does not fit")
+        << "windows-1252" << QString::fromUtf16(u"a\0\u0436\u00e9", 4) << QByteArray("a??\xe9")
+        << QStringLiteral("a??é");
+    QTest::newRow("NUL alone") << "windows-1251" << QString::fromUtf16(u"\0x", 2)
+                               << QByteArray("?x") << QStringLiteral("?x");
     QTest::newRow("control character kept") << "windows-1251" << QStringLiteral("a\x1a")
                                             << QByteArray("a\x1a") << QStringLiteral("a\x1a");
 }

@@ -164,7 +164,8 @@ void TestHostileInput::projectFiles_data()
         << int(UnclosedTags) << qsizetype(1000000) << "praxis 1 name 0 descr 0";
     QTest::newRow("a tag of 64 MB that never ends")
         << int(EndlessTag) << (qsizetype(64) << 20) << "program 3";
-    QTest::newRow("NUL bytes") << int(NulBytes) << qsizetype(0) << "praxis 1 name 3 descr 0";
+    // A NUL ends a value: "a\0b" reads as "a".
+    QTest::newRow("NUL bytes") << int(NulBytes) << qsizetype(0) << "praxis 1 name 1 descr 0";
     // The first </x> closes the outermost <x>; the stray </x> after it ends the walk.
     QTest::newRow("unknown elements a million deep")
         << int(DeepUnknownNesting) << qsizetype(1000000) << "praxis 1 name 0 descr 0";

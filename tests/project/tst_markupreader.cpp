@@ -103,8 +103,23 @@ void TestMarkupReader::elements_data()
     QTest::newRow("spaces and = between name and value")
         << QByteArray("<a v = = \"x\" w\n=\n2></a>") << QByteArray("a{v=x;w=2}");
     QTest::newRow("empty image") << QByteArray("") << QByteArray("");
-    QTest::newRow("NUL bytes in a value")
-        << QByteArray("<a v=\"x\0y\"></a>", 15) << QByteArray("a{v=x\0y}", 8);
+    // Values are zero-terminated texts: a NUL ends the value, the tag is read on.
+    QTest::newRow("raw NUL ends a quoted value")
+        << QByteArray("<a v=\"x\0y\" w=\"z\"></a>", 21) << QByteArray("a{v=x;w=z}");
+    QTest::newRow("raw NUL ends an unquoted value")
+        << QByteArray("<a v=x\0y w=2></a>", 17) << QByteArray("a{v=x;w=2}");
+    QTest::newRow("&0; ends the value")
+        << QByteArray("<a v=\"a&0;b\"></a>") << QByteArray("a{v=a}");
+    QTest::newRow("&256; is 0 modulo 256")
+        << QByteArray("<a v=\"a&256;b\"></a>") << QByteArray("a{v=a}");
+    QTest::newRow("&x100; is 0 modulo 256")
+        << QByteArray("<a v=\"a&x100;b\"></a>") << QByteArray("a{v=a}");
+    QTest::newRow("&X without a hexadecimal digit is 0")
+        << QByteArray("<a v=\"Deadlift&Xtreme\" w=1></a>") << QByteArray("a{v=Deadlift;w=1}");
+    QTest::newRow("&x; at the start leaves an empty value")
+        << QByteArray("<a v=\"&x;b\"></a>") << QByteArray("a{v=}");
+    QTest::newRow("NUL entity after a named one")
+        << QByteArray("<a v=\"a&amp;&00;&amp;b\"></a>") << QByteArray("a{v=a&}");
 }
 
 void TestMarkupReader::elements()

@@ -148,6 +148,15 @@ void TestProjectFile::textsRoundTrip_data()
                                                     << QByteArray("??? \x80"
                                                                   "5")
                                                     << QStringLiteral("??? €5");
+    // A NUL cannot be stored: the value would end there. It is written as '?'.
+    QTest::newRow("NUL in UTF-8") << "UTF-8" << QString::fromUtf16(u"a\0b", 3) << QByteArray("a?b")
+                                  << QStringLiteral("a?b");
+    QTest::newRow("NUL in a long UTF-8 text")
+        << "UTF-8" << QString(400, u'x') + QChar(0) + u'\u0436'
+        << QByteArray(400, 'x') + "?\xd0\xb6" << QString(400, u'x') + QStringLiteral("?\u0436");
+    QTest::newRow("NUL in windows-1252 beside a lost character")
+        << "windows-1252" << QString::fromUtf16(u"a\0\u0436\u20ac", 4) << QByteArray("a??\x80")
+        << QStringLiteral("a??€");
 }
 
 void TestProjectFile::textsRoundTrip()
