@@ -2,17 +2,88 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+
+namespace {
+
+constexpr auto kEncoderFlags =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInvalidToNull;
+
+// Whether a project written through this converter reads back: ASCII goes
+// both ways unchanged, every byte stands for one character on its own, and no
+// other character is written with ASCII bytes (as the 7-bit pages with shift
+// sequences do).
+bool KeepsMarkup(QStringEncoder& encoder, QStringDecoder& decoder)
+{
+    QByteArray ascii = "\t\r\n";
+    for (char c = ' '; c < 0x7f; ++c)
+        ascii.append(c);
+    const QString text = QString::fromLatin1(ascii);
+    if (encoder.encode(text) != ascii || decoder.decode(ascii) != text)
+        return false;
+
+    // One byte, one character: each byte decodes on its own to at most one
+    // character, and decoding all of them at once joins none to its neighbour.
+    QByteArray every;
+    QString oneByOne;
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        const QString one = decoder.decode(QByteArrayView(&byte, 1));
+        if (one.size() > 1)
+            return false;
+        every.append(byte);
+        oneByOne.append(one);
+    }
+    if (decoder.decode(every) != oneByOne)
+        return false;
+
+    // Characters no single-byte page holds come out as the converter's mark
+    // for "does not fit" (NUL, '?' or SUB), never as other ASCII bytes.
+    const QByteArray beyond = encoder.encode(QStringLiteral("\u65e5\ud55c"));
+    return std::all_of(beyond.begin(), beyond.end(), [](char c) {
+        return c == '\0' || c == '?' || c == '\x1a' || quint8(c) >= 0x80;
+    });
+}
+
+} // namespace
+
+CodePage::Check CodePage::Classify(const QString& name)
+{
+    const QByteArray latin = name.toLatin1();
+    if (name.isEmpty() || QString::fromLatin1(latin) != name)
+        return Check::Unknown;
+    if (QStringConverter::encodingForName(latin.constData()) == QStringConverter::Utf8)
+        return Check::Usable;
+    QStringEncoder encoder(latin.constData(), kEncoderFlags);
+    QStringDecoder decoder(latin.constData(), QStringConverter::Flag::Stateless);
+    if (!encoder.isValid() || !decoder.isValid())
+        return Check::Unknown;
+    return KeepsMarkup(encoder, decoder) ? Check::Usable : Check::Refused;
+}
 
 std::optional<CodePage> CodePage::FromName(const QString& name)
 {
-    const QByteArray latin = name.toLatin1();
-    const std::optional<QStringConverter::Encoding> builtin =
-        QStringConverter::encodingForName(latin.constData());
-    if (builtin == QStringConverter::Utf8)
-        return CodePage(name, true);
-    if (name.isEmpty() || !QStringEncoder(latin.constData()).isValid())
+    if (Classify(name) != Check::Usable)
         return std::nullopt;
-    return CodePage(name, false);
+    const bool utf8 =
+        QStringConverter::encodingForName(name.toLatin1().constData()) == QStringConverter::Utf8;
+    return CodePage(name, utf8);
+}
+
+QStringList CodePage::Choices()
+{
+    QStringList candidates{QStringLiteral("UTF-8")};
+    for (int n = 1250; n <= 1258; ++n)
+        candidates << QStringLiteral("windows-%1").arg(n);
+    for (int n = 1; n <= 16; ++n)
+        candidates << QStringLiteral("ISO-8859-%1").arg(n);
+    candidates << QStringLiteral("KOI8-R") << QStringLiteral("KOI8-U");
+    QStringList choices;
+    for (const QString& name : std::as_const(candidates)) {
+        if (Classify(name) == Check::Usable)
+            choices << name;
+    }
+    return choices;
 }
 
 CodePage::CodePage(const QString& name, bool utf8) : m_name(name), m_utf8(utf8)
@@ -20,9 +91,7 @@ CodePage::CodePage(const QString& name, bool utf8) : m_name(name), m_utf8(utf8)
     if (!utf8) {
         const QByteArray latin = name.toLatin1();
         // Stateless: every text is converted on its own, nothing carries over.
-        const auto flags =
-            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInvalidToNull;
-        m_encoder = std::make_shared<QStringEncoder>(latin.constData(), flags);
+        m_encoder = std::make_shared<QStringEncoder>(latin.constData(), kEncoderFlags);
         m_decoder =
             std::make_shared<QStringDecoder>(latin.constData(), QStringConverter::Flag::Stateless);
     }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -14,10 +15,27 @@ class QStringEncoder;
 class CodePage
 {
 public:
-    // The code page named (any name the converter knows, e.g. "UTF-8",
-    // "windows-1251"), or nothing for an unknown name.
+    // What a code page name is good for.
+    enum class Check
+    {
+        Usable,
+        Unknown, // the converter knows no code page of that name
+        Refused, // known, but a project written in it could not be read again
+    };
+
+    // Only UTF-8 and the code pages of one byte per character that write
+    // ASCII as ASCII (windows-125x, ISO-8859-x, KOI8-R, ...) are usable: in
+    // them the bytes of '<', '>', '"', '&', '=' and the space always stand for
+    // themselves. UTF-16, UTF-32, EBCDIC and multi-byte code pages are refused.
+    static Check Classify(const QString& name);
+    // The code page named (e.g. "UTF-8", "windows-1251") when it is usable,
+    // else nothing.
     static std::optional<CodePage> FromName(const QString& name);
     static CodePage Utf8();
+    // The code pages offered for reading a file in another one, in the order
+    // shown: UTF-8, windows-1250 to 1258, the ISO-8859 pages, KOI8-R, KOI8-U.
+    // Only those the converter knows are listed.
+    static QStringList Choices();
 
     QString Name() const { return m_name; }
     bool IsUtf8() const { return m_utf8; }

@@ -1,10 +1,10 @@
 #include "appsettings.h"
 
+#include "project/codepage.h"
 #include "settingsstore.h"
 
 #include <QSettings>
 #include <QStringConverter>
-#include <QStringDecoder>
 #include <algorithm>
 #include <memory>
 
@@ -146,10 +146,12 @@ int CAppSettings::PaneSize(qint32 stored, int defaultSize)
 QString CAppSettings::EffectiveCodePage() const
 {
 #ifdef Q_OS_WIN
-    return QString::fromLatin1(QStringConverter::nameForEncoding(QStringConverter::System));
+    const QString name =
+        QString::fromLatin1(QStringConverter::nameForEncoding(QStringConverter::System));
 #else
-    if (QStringDecoder(codePage.toLatin1().constData()).isValid())
-        return codePage;
-    return QStringLiteral("UTF-8");
+    const QString& name = codePage;
 #endif
+    if (CodePage::Classify(name) == CodePage::Check::Usable)
+        return name;
+    return QStringLiteral("UTF-8");
 }

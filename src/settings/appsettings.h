@@ -85,8 +85,8 @@ public:
     static int PaneSize(qint32 stored, int defaultSize);
 
     // The code page of project files on this system: on Windows the system's ANSI
-    // code page (under the converter's name for it), elsewhere codePage, or UTF-8
-    // when codePage names no code page the converter knows.
+    // code page (under the converter's name for it), elsewhere codePage; UTF-8
+    // when that is unknown or cannot be used for project files (CodePage::Classify).
     QString EffectiveCodePage() const;
 
     bool FrameMaximaze;

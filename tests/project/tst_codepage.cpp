@@ -9,7 +9,9 @@ class TestCodePage : public QObject
 private Q_SLOTS:
     void encode_data();
     void encode();
-    void unknownNames();
+    void classify_data();
+    void classify();
+    void choices();
 };
 
 void TestCodePage::encode_data()
@@ -57,12 +59,67 @@ void TestCodePage::encode()
     QCOMPARE(page->Encode(text), bytes);
 }
 
-void TestCodePage::unknownNames()
+void TestCodePage::classify_data()
 {
-    QVERIFY(!CodePage::FromName(QStringLiteral("no-such-page")));
-    QVERIFY(!CodePage::FromName(QString()));
-    QVERIFY(CodePage::FromName(QStringLiteral("utf8")));
-    QVERIFY(CodePage::FromName(QStringLiteral("cp1251")));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("check");
+    const int usable = int(CodePage::Check::Usable);
+    const int unknown = int(CodePage::Check::Unknown);
+    const int refused = int(CodePage::Check::Refused);
+
+    QTest::newRow("UTF-8") << "UTF-8" << usable;
+    QTest::newRow("utf8 alias") << "utf8" << usable;
+    QTest::newRow("cp1251 alias") << "cp1251" << usable;
+    QTest::newRow("windows-1252") << "windows-1252" << usable;
+    QTest::newRow("ISO-8859-1") << "ISO-8859-1" << usable;
+    QTest::newRow("ISO-8859-5") << "ISO-8859-5" << usable;
+    QTest::newRow("KOI8-U") << "KOI8-U" << usable;
+    // ASCII is not written as ASCII.
+    QTest::newRow("UTF-16") << "UTF-16" << refused;
+    QTest::newRow("UTF-16LE") << "UTF-16LE" << refused;
+    QTest::newRow("UTF-32") << "UTF-32" << refused;
+    QTest::newRow("EBCDIC 037") << "IBM037" << refused;
+    QTest::newRow("EBCDIC 1047") << "ibm-1047" << refused;
+    // Two bytes for one character.
+    QTest::newRow("Shift_JIS") << "Shift_JIS" << refused;
+    QTest::newRow("GBK") << "GBK" << refused;
+    // Other characters written with ASCII bytes.
+    QTest::newRow("ISO-2022-JP") << "ISO-2022-JP" << refused;
+    QTest::newRow("UTF-7") << "UTF-7" << refused;
+    QTest::newRow("unknown") << "no-such-page" << unknown;
+    QTest::newRow("empty") << "" << unknown;
+    QTest::newRow("not Latin-1") << "\u0436" << unknown;
+}
+
+void TestCodePage::classify()
+{
+    QFETCH(QString, name);
+    QFETCH(int, check);
+    QCOMPARE(int(CodePage::Classify(name)), check);
+    const std::optional<CodePage> page = CodePage::FromName(name);
+    QCOMPARE(bool(page), check == int(CodePage::Check::Usable));
+    if (page)
+        QCOMPARE(page->Name(), name);
+}
+
+void TestCodePage::choices()
+{
+    QStringList choices = CodePage::Choices();
+    for (const QString& name : std::as_const(choices))
+        QVERIFY2(CodePage::FromName(name), qPrintable(name));
+    // ISO-8859-16 is listed only where the converter knows it.
+    const qsizetype latin10 = choices.indexOf(QStringLiteral("ISO-8859-16"));
+    if (latin10 >= 0) {
+        QCOMPARE(choices.at(latin10 - 1), QStringLiteral("ISO-8859-15"));
+        choices.removeAt(latin10);
+    }
+    QCOMPARE(choices, QStringList({"UTF-8",        "windows-1250", "windows-1251", "windows-1252",
+                                   "windows-1253", "windows-1254", "windows-1255", "windows-1256",
+                                   "windows-1257", "windows-1258", "ISO-8859-1",   "ISO-8859-2",
+                                   "ISO-8859-3",   "ISO-8859-4",   "ISO-8859-5",   "ISO-8859-6",
+                                   "ISO-8859-7",   "ISO-8859-8",   "ISO-8859-9",   "ISO-8859-10",
+                                   "ISO-8859-11",  "ISO-8859-13",  "ISO-8859-14",  "ISO-8859-15",
+                                   "KOI8-R",       "KOI8-U"}));
 }
 
 QTEST_GUILESS_MAIN(TestCodePage)

@@ -351,6 +351,10 @@ void TestAppSettings::effectiveCodePage_data()
                              << "UTF-8";
     QTest::newRow("empty") << ""
                            << "UTF-8";
+    QTest::newRow("UTF-16 cannot hold the markup") << "UTF-16"
+                                                   << "UTF-8";
+    QTest::newRow("EBCDIC cannot hold the markup") << "IBM037"
+                                                   << "UTF-8";
 }
 
 void TestAppSettings::effectiveCodePage()

@@ -185,6 +185,13 @@ void TestQxtool::exitCodes_data()
         << QStringList{"check", kData} << 2 << QByteArray() << QByteArray("cannot read");
     QTest::newRow("unknown code page") << QStringList{"--codepage", "klingon", "check", sample} << 2
                                        << QByteArray() << QByteArray("unknown code page");
+    QTest::newRow("code page that does not write ASCII as ASCII")
+        << QStringList{"--codepage", "UTF-16", "export-json", sample} << 2 << QByteArray()
+        << QByteArray("qxtool: code page 'UTF-16' cannot be used for project files");
+    QTest::newRow("refused output code page")
+        << QStringList{"roundtrip", sample, kData + "/no-such-folder/out.qx", "--out-codepage",
+                       "UTF-32"}
+        << 2 << QByteArray() << QByteArray("code page 'UTF-32' cannot be used");
     QTest::newRow("unknown command")
         << QStringList{"frobnicate", sample} << 2 << QByteArray() << QByteArray("unknown command");
     QTest::newRow("bad date argument") << QStringList{"day", sample, "2026-02-30"} << 2

@@ -4,10 +4,19 @@
 
 std::optional<CodePage> ToolProject::ResolveCodePage(const QString& name, QTextStream& err)
 {
-    std::optional<CodePage> page = CodePage::FromName(name);
-    if (!page)
+    switch (CodePage::Classify(name)) {
+    case CodePage::Check::Usable:
+        return CodePage::FromName(name);
+    case CodePage::Check::Unknown:
         err << "qxtool: unknown code page '" << name << "'\n";
-    return page;
+        break;
+    case CodePage::Check::Refused:
+        err << "qxtool: code page '" << name
+            << "' cannot be used for project files: only UTF-8 and code pages of one byte "
+               "per character that write ASCII as ASCII keep the markup readable\n";
+        break;
+    }
+    return std::nullopt;
 }
 
 ToolProject::Exit ToolProject::Load(const QString& path, const QString& codePageName, bool pictures,
