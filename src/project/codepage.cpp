@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -84,6 +85,50 @@ QStringList CodePage::Choices()
             choices << name;
     }
     return choices;
+}
+
+bool CodePage::IsValidUtf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const quint8*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        // Most of a project file is ASCII: skip it eight bytes at a time.
+        quint64 eight;
+        while (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080u) == 0))
+            p += 8;
+        if (p == end)
+            break;
+        const quint8 lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        // The lead byte gives the length and the range of the second byte.
+        qsizetype length = 0;
+        quint8 low = 0x80;
+        quint8 high = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            low = lead == 0xe0 ? 0xa0 : 0x80;  // no overlong forms
+            high = lead == 0xed ? 0x9f : 0xbf; // no surrogates
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            low = lead == 0xf0 ? 0x90 : 0x80;  // no overlong forms
+            high = lead == 0xf4 ? 0x8f : 0xbf; // nothing past U+10FFFF
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < low || p[1] > high)
+            return false;
+        for (qsizetype i = 2; i < length; ++i) {
+            if ((p[i] & 0xc0) != 0x80)
+                return false;
+        }
+        p += length;
+    }
+    return true;
 }
 
 CodePage::CodePage(const QString& name, bool utf8) : m_name(name), m_utf8(utf8)

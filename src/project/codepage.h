@@ -36,6 +36,10 @@ public:
     // shown: UTF-8, windows-1250 to 1258, the ISO-8859 pages, KOI8-R, KOI8-U.
     // Only those the converter knows are listed.
     static QStringList Choices();
+    // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates
+    // or values past U+10FFFF). Files of the original program are in a
+    // Windows ANSI code page and are almost never valid UTF-8.
+    static bool IsValidUtf8(QByteArrayView bytes);
 
     QString Name() const { return m_name; }
     bool IsUtf8() const { return m_utf8; }

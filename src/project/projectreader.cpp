@@ -9,7 +9,7 @@
 
 ProjectReader::ProjectReader(ProjectRecords& records, const QString& projectPath,
                              const CodePage& codePage)
-    : m_records(records), m_projectPath(projectPath), m_codePage(codePage)
+    : m_records(records), m_projectPath(projectPath), m_codePage(codePage), m_used(codePage)
 {
 }
 
@@ -31,6 +31,9 @@ ProjectReader::Status ProjectReader::ReadFile()
 
 ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
 {
+    const bool fallBack = m_fallback && m_codePage.IsUtf8() && !CodePage::IsValidUtf8(image);
+    m_used = fallBack ? *m_fallback : m_codePage;
+
     using Read = bool (ProjectReader::*)(MarkupElement&);
     struct Pass
     {
@@ -84,7 +87,7 @@ ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
 QString ProjectReader::Text(const MarkupElement& element, QByteArrayView attribute) const
 {
     const std::optional<QByteArrayView> value = element.GetAttrText(attribute);
-    return value ? m_codePage.Decode(*value) : QString();
+    return value ? m_used.Decode(*value) : QString();
 }
 
 bool ProjectReader::ReadPraxisArray(MarkupElement& array)

@@ -26,6 +26,14 @@ public:
     // Pictures are loaded unless this is switched off (for tools that need none).
     void SetLoadPictures(bool load) { m_loadPictures = load; }
 
+    // When the code page is UTF-8 and a file is not valid UTF-8, the file is
+    // read in this code page instead: files of the original program are in the
+    // ANSI code page of the Windows system they were written on.
+    void SetFallbackCodePage(const CodePage& codePage) { m_fallback = codePage; }
+    // The code page the last file was read in: the reader's own or the fallback.
+    // Saving in it writes every text back as it was.
+    CodePage UsedCodePage() const { return m_used; }
+
     // Reads the file at the project path.
     Status ReadFile();
     // Reads a file image already in memory.
@@ -50,6 +58,8 @@ private:
     ProjectRecords& m_records;
     QString m_projectPath;
     CodePage m_codePage;
+    std::optional<CodePage> m_fallback;
+    CodePage m_used;
     bool m_loadPictures = true;
     const MarkupReader* m_reader = nullptr;
     QString m_error;

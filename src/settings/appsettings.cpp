@@ -28,6 +28,8 @@ const S::Setting kSettings[] = {
     {"project", S::Text{&S::project, ""}},
     {"language", S::Text{&S::language, ""}},
     {"codePage", S::Text{&S::codePage, "UTF-8"}},
+    {"legacyCodePage",
+     S::Text{&S::legacyCodePage, "", [] { return S::LegacyCodePageFor(QLocale::system()); }}},
     {"updateUrl", S::Text{&S::updateUrl, "https://athlodex.org/download"}},
     {"webUrl", S::Text{&S::webUrl, "https://athlodex.org"}},
     {"supportUrl", S::Text{&S::supportUrl, "mailto:support@athlodex.org"}},
@@ -52,7 +54,10 @@ const S::Setting* FindSetting(const QString& name)
 void ApplyDefault(S& settings, const S::Setting& setting)
 {
     std::visit(Overloaded{
-                   [&](const S::Text& t) { settings.*t.field = QString::fromUtf8(t.byDefault); },
+                   [&](const S::Text& t) {
+                       settings.*t.field =
+                           t.systemDefault ? t.systemDefault() : QString::fromUtf8(t.byDefault);
+                   },
                    [&](const auto& n) { settings.*n.field = n.byDefault; },
                },
                setting.kind);
@@ -154,4 +159,25 @@ QString CAppSettings::EffectiveCodePage() const
     if (CodePage::Classify(name) == CodePage::Check::Usable)
         return name;
     return QStringLiteral("UTF-8");
+}
+
+QString CAppSettings::EffectiveLegacyCodePage() const
+{
+    if (CodePage::Classify(legacyCodePage) == CodePage::Check::Usable)
+        return legacyCodePage;
+    return LegacyCodePageFor(QLocale::system());
+}
+
+QString CAppSettings::LegacyCodePageFor(const QLocale& locale)
+{
+    switch (locale.language()) {
+    case QLocale::Russian:
+    case QLocale::Ukrainian:
+    case QLocale::Belarusian:
+    case QLocale::Bulgarian:
+    case QLocale::Serbian:
+        return QStringLiteral("windows-1251");
+    default:
+        return QStringLiteral("windows-1252");
+    }
 }

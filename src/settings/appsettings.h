@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 #include <span>
@@ -38,6 +39,8 @@ public:
     {
         QString CAppSettings::*field;
         const char* byDefault; // UTF-8
+        // When set, the default depends on the system and comes from here instead.
+        QString (*systemDefault)() = nullptr;
     };
     struct Setting
     {
@@ -89,6 +92,15 @@ public:
     // when that is unknown or cannot be used for project files (CodePage::Classify).
     QString EffectiveCodePage() const;
 
+    // The code page a project file that is not valid UTF-8 is read in (and
+    // saved in again) while the code page is UTF-8: legacyCodePage, or the
+    // default for the system's language when that is unknown or cannot be used.
+    QString EffectiveLegacyCodePage() const;
+    // The code page files of the original program were most likely written in
+    // by a user of this locale: windows-1251 for Russian, Ukrainian, Belarusian,
+    // Bulgarian and Serbian, windows-1252 for every other language.
+    static QString LegacyCodePageFor(const QLocale& locale);
+
     bool FrameMaximaze;
     qint32 FrameX;
     qint32 FrameY;
@@ -102,8 +114,9 @@ public:
     quint32 runs;
     QString project;
     QString language;
-    QString codePage;   // code page of project files on systems other than Windows
-    QString updateUrl;  // opened by the update reminder and "Check update"
-    QString webUrl;     // the maker's web site, shown in the about box
-    QString supportUrl; // support address, shown in the about box
+    QString codePage;       // code page of project files on systems other than Windows
+    QString legacyCodePage; // code page of project files that are not valid UTF-8
+    QString updateUrl;      // opened by the update reminder and "Check update"
+    QString webUrl;         // the maker's web site, shown in the about box
+    QString supportUrl;     // support address, shown in the about box
 };

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void classify_data();
     void classify();
     void choices();
+    void isValidUtf8_data();
+    void isValidUtf8();
 };
 
 void TestCodePage::encode_data()
@@ -120,6 +122,37 @@ void TestCodePage::choices()
                                    "ISO-8859-7",   "ISO-8859-8",   "ISO-8859-9",   "ISO-8859-10",
                                    "ISO-8859-11",  "ISO-8859-13",  "ISO-8859-14",  "ISO-8859-15",
                                    "KOI8-R",       "KOI8-U"}));
+}
+
+void TestCodePage::isValidUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("ASCII with a NUL") << QByteArray("<a v=\"x\">\0", 10) << true;
+    QTest::newRow("Cyrillic") << QByteArray("\xd0\x96\xd0\xb8\xd0\xbc") << true;
+    QTest::newRow("three and four bytes") << QByteArray("\xe4\xb8\xad \xf0\x9f\x98\x80") << true;
+    QTest::newRow("highest character") << QByteArray("\xf4\x8f\xbf\xbf") << true;
+    QTest::newRow("windows-1251 Cyrillic") << QByteArray("\xc6\xe8\xec") << false;
+    QTest::newRow("windows-1252 e acute") << QByteArray("Caf\xe9") << false;
+    QTest::newRow("lone continuation byte") << QByteArray("a\x80") << false;
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << false;
+    QTest::newRow("overlong three bytes") << QByteArray("\xe0\x80\xaf") << false;
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+    QTest::newRow("lead byte F5") << QByteArray("\xf5\x80\x80\x80") << false;
+    QTest::newRow("cut at the end") << QByteArray("abc\xe2\x82") << false;
+    QTest::newRow("bad third byte") << QByteArray("\xe2\x82x") << false;
+    // Past the first eight ASCII bytes, which are skipped as one.
+    QTest::newRow("bad byte after 17 ASCII") << QByteArray(17, 'a') + "\xff" << false;
+    QTest::newRow("good after 16 ASCII") << QByteArray(16, 'a') + "\xd0\x96" << true;
+}
+
+void TestCodePage::isValidUtf8()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    QCOMPARE(CodePage::IsValidUtf8(bytes), valid);
 }
 
 QTEST_GUILESS_MAIN(TestCodePage)

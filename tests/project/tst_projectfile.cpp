@@ -76,6 +76,8 @@ private Q_SLOTS:
     void journalDates_data();
     void journalDates();
     void invalidJournalDateStopsAndKeepsWhatWasRead();
+    void fallbackCodePage_data();
+    void fallbackCodePage();
     void picturesAreSavedAsJpegNamedAfterTheExercise();
     void picturesThatCannotBeLoaded_data();
     void picturesThatCannotBeLoaded();
@@ -358,6 +360,56 @@ void TestProjectFile::invalidJournalDateStopsAndKeepsWhatWasRead()
         QCOMPARE(Read(one, more), ProjectReader::Status::Partial);
         QVERIFY(more.journals.isEmpty());
     }
+}
+
+void TestProjectFile::fallbackCodePage_data()
+{
+    QTest::addColumn<QByteArray>("name"); // the bytes of the name in the file
+    QTest::addColumn<QString>("codePage");
+    QTest::addColumn<QString>("fallback"); // empty: none set
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<QString>("read");
+
+    const QByteArray utf8 = "\xd0\x96\xd0\xb8\xd0\xbc"; // "Жим"
+    const QByteArray cp1251 = "\xc6\xe8\xec";           // "Жим" in windows-1251
+    QTest::newRow("valid UTF-8 stays UTF-8") << utf8 << "UTF-8"
+                                             << "windows-1251"
+                                             << "UTF-8" << QStringLiteral("Жим");
+    QTest::newRow("not UTF-8: the fallback") << cp1251 << "UTF-8"
+                                             << "windows-1251"
+                                             << "windows-1251" << QStringLiteral("Жим");
+    QTest::newRow("not UTF-8 without a fallback")
+        << cp1251 << "UTF-8" << QString() << "UTF-8" << QStringLiteral("\ufffd\ufffd\ufffd");
+    QTest::newRow("a single-byte code page is used as it is")
+        << cp1251 << "windows-1252"
+        << "windows-1251"
+        << "windows-1252" << QStringLiteral("\u00c6\u00e8\u00ec");
+}
+
+// A file that is not valid UTF-8 read under UTF-8 is read in the fallback code
+// page, and saving in the code page used writes it back byte for byte.
+void TestProjectFile::fallbackCodePage()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, codePage);
+    QFETCH(QString, fallback);
+    QFETCH(QString, used);
+    QFETCH(QString, read);
+
+    const QByteArray file = "<PraxisArray>\n<praxis id=7 name=\"" + name +
+                            "\" muscle=\"\" descr=\"\"></praxis>\n</PraxisArray>\n"
+                            "<ComplexArray>\n</ComplexArray>\n<ProgramArray>\n</ProgramArray>\n"
+                            "<JournalArray>\n</JournalArray>\n";
+    ProjectRecords records;
+    ProjectReader reader(records, QString(), *CodePage::FromName(codePage));
+    QCOMPARE(reader.UsedCodePage().Name(), codePage); // before any reading
+    if (!fallback.isEmpty())
+        reader.SetFallbackCodePage(*CodePage::FromName(fallback));
+    QCOMPARE(reader.ReadProjectFile(file), ProjectReader::Status::Ok);
+    QCOMPARE(reader.UsedCodePage().Name(), used);
+    QCOMPARE(records.praxis.at(0).GetName(), read);
+    if (!read.contains(QChar(0xfffd)))
+        QCOMPARE(Write(records, QString(), reader.UsedCodePage()), file);
 }
 
 void TestProjectFile::picturesAreSavedAsJpegNamedAfterTheExercise()

@@ -6,6 +6,14 @@
 #include <QTest>
 #include <limits>
 
+namespace {
+
+// The default of legacyCodePage follows the system's language: these tests
+// run under a Ukrainian one, set before the application object reads it.
+[[maybe_unused]] const bool kUkrainianLocale = qputenv("LC_ALL", "uk_UA.UTF-8");
+
+} // namespace
+
 // Every test function starts with an empty INI store of its own in a temporary folder.
 class TestAppSettings : public QObject
 {
@@ -32,6 +40,10 @@ private Q_SLOTS:
     void paneSize();
     void effectiveCodePage_data();
     void effectiveCodePage();
+    void legacyCodePageFor_data();
+    void legacyCodePageFor();
+    void effectiveLegacyCodePage_data();
+    void effectiveLegacyCodePage();
 
 private:
     // The store as a hand-edited INI file holds it: `lines` under [General].
@@ -96,6 +108,7 @@ QList<QPair<QString, QVariant>> StoredNamesAndDefaults()
     rows.append({"project", QVariant(QString())});
     rows.append({"language", QVariant(QString())});
     rows.append({"codePage", QVariant(QStringLiteral("UTF-8"))});
+    rows.append({"legacyCodePage", QVariant(QStringLiteral("windows-1251"))}); // Ukrainian
     rows.append({"updateUrl", QVariant(QStringLiteral("https://athlodex.org/download"))});
     rows.append({"webUrl", QVariant(QStringLiteral("https://athlodex.org"))});
     rows.append({"supportUrl", QVariant(QStringLiteral("mailto:support@athlodex.org"))});
@@ -367,6 +380,51 @@ void TestAppSettings::effectiveCodePage()
     CAppSettings settings;
     settings.codePage = stored;
     QCOMPARE(settings.EffectiveCodePage(), expected);
+}
+
+void TestAppSettings::legacyCodePageFor_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "windows-1251";
+    QTest::newRow("Ukrainian") << QLocale(QLocale::Ukrainian, QLocale::Ukraine) << "windows-1251";
+    QTest::newRow("Belarusian") << QLocale(QLocale::Belarusian, QLocale::Belarus) << "windows-1251";
+    QTest::newRow("Bulgarian") << QLocale(QLocale::Bulgarian, QLocale::Bulgaria) << "windows-1251";
+    QTest::newRow("Serbian") << QLocale(QLocale::Serbian, QLocale::Serbia) << "windows-1251";
+    QTest::newRow("Russian in Kazakhstan")
+        << QLocale(QLocale::Russian, QLocale::Kazakhstan) << "windows-1251";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "windows-1252";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "windows-1252";
+    QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland) << "windows-1252";
+    QTest::newRow("C") << QLocale::c() << "windows-1252";
+}
+
+void TestAppSettings::legacyCodePageFor()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, expected);
+    QCOMPARE(CAppSettings::LegacyCodePageFor(locale), expected);
+}
+
+void TestAppSettings::effectiveLegacyCodePage_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // the INI line; empty: nothing stored
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing stored: the Ukrainian default") << QByteArray() << "windows-1251";
+    QTest::newRow("stored") << QByteArray("legacyCodePage=KOI8-R") << "KOI8-R";
+    QTest::newRow("stored Western") << QByteArray("legacyCodePage=windows-1252") << "windows-1252";
+    QTest::newRow("unknown") << QByteArray("legacyCodePage=klingon") << "windows-1251";
+    QTest::newRow("refused") << QByteArray("legacyCodePage=UTF-16") << "windows-1251";
+    QTest::newRow("empty") << QByteArray("legacyCodePage=") << "windows-1251";
+}
+
+void TestAppSettings::effectiveLegacyCodePage()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, expected);
+    if (!stored.isEmpty())
+        StoreRaw(stored);
+    QCOMPARE(Read().EffectiveLegacyCodePage(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestAppSettings)

@@ -18,15 +18,27 @@ struct Run
     QByteArray err;
 };
 
-// Runs the qxtool built beside this test, in a zone with daylight saving and
-// with settings of its own (none stored), never the user's.
-Run Qxtool(const QStringList& args)
+// Runs the qxtool built beside this test, in a zone with daylight saving, in
+// an English locale unless `locale` names another, and with settings of its
+// own (none stored, or the INI lines `settings`), never the user's.
+Run Qxtool(const QStringList& args, const QString& locale = QStringLiteral("en_US.UTF-8"),
+           const QByteArray& settings = QByteArray())
 {
-    static QTemporaryDir config;
+    static QTemporaryDir emptyConfig;
+    QTemporaryDir ownConfig;
+    const QString config = settings.isEmpty() ? emptyConfig.path() : ownConfig.path();
+    if (!settings.isEmpty()) {
+        QDir(config).mkpath(QStringLiteral("Athlodex"));
+        QFile ini(config + QStringLiteral("/Athlodex/Athlodex.ini"));
+        if (!ini.open(QIODevice::WriteOnly))
+            return {};
+        ini.write("[General]\n" + settings + '\n');
+    }
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     process.setProcessEnvironment(env);
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qxtool"), args);
     if (!process.waitForFinished(30000))
@@ -41,6 +53,23 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// A project as the original program wrote it on a Russian Windows system: in
+// windows-1251, "Жим лёжа", "Грудь", "Штанга" and "Программа".
+const QByteArray kWindows1251Project =
+    "<PraxisArray>\n"
+    "<praxis id=4711 name=\"\xc6\xe8\xec \xeb\xb8\xe6\xe0\" muscle=\"\xc3\xf0\xf3\xe4\xfc\" "
+    "descr=\"\xd8\xf2\xe0\xed\xe3\xe0\"></praxis>\n"
+    "</PraxisArray>\n"
+    "<ComplexArray>\n"
+    "</ComplexArray>\n"
+    "<ProgramArray>\n"
+    "<program id=1732 name=\"\xcf\xf0\xee\xe3\xf0\xe0\xec\xec\xe0\">\n"
+    "<day complexID=-1></day>\n"
+    "</program>\n"
+    "</ProgramArray>\n"
+    "<JournalArray>\n"
+    "</JournalArray>\n";
+
 } // namespace
 
 class TestQxtool : public QObject
@@ -52,6 +81,9 @@ private Q_SLOTS:
     void roundtripOfAnEmptyProject();
     void roundtripConvertsCodePages();
     void exportJsonOfTheSample();
+    void fileOfTheOriginal_data();
+    void fileOfTheOriginal();
+    void fileOfTheOriginalRoundTripsByteForByte();
     void exportCsv();
     void day_data();
     void day();
@@ -100,6 +132,61 @@ void TestQxtool::exportJsonOfTheSample()
     const Run run = Qxtool({"export-json", kData + "/sample/sample.qx"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, FileBytes(kData + "/sample/sample.json"));
+}
+
+void TestQxtool::fileOfTheOriginal_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QByteArray>("codePage");
+    QTest::addColumn<QByteArray>("name");
+
+    // Not valid UTF-8: read in the code page for files of the original.
+    QTest::newRow("Russian locale") << QStringList() << "ru_RU.UTF-8" << QByteArray()
+                                    << QByteArray("windows-1251") << QByteArray("Жим лёжа");
+    QTest::newRow("Ukrainian locale") << QStringList() << "uk_UA.UTF-8" << QByteArray()
+                                      << QByteArray("windows-1251") << QByteArray("Жим лёжа");
+    QTest::newRow("English locale") << QStringList() << "en_US.UTF-8" << QByteArray()
+                                    << QByteArray("windows-1252") << QByteArray("Æèì ë¸æà");
+    QTest::newRow("stored legacyCodePage")
+        << QStringList() << "en_US.UTF-8" << QByteArray("legacyCodePage=windows-1251")
+        << QByteArray("windows-1251") << QByteArray("Жим лёжа");
+    // A code page given is used as given.
+    QTest::newRow("--codepage UTF-8")
+        << QStringList{"--codepage", "UTF-8"} << "ru_RU.UTF-8" << QByteArray()
+        << QByteArray("UTF-8") << QByteArray("\ufffd\ufffd\ufffd \ufffd\ufffd\ufffd\ufffd");
+    QTest::newRow("--codepage KOI8-R")
+        << QStringList{"--codepage", "KOI8-R"} << "ru_RU.UTF-8" << QByteArray()
+        << QByteArray("KOI8-R") << QByteArray("фХЛ К╦ФЮ");
+}
+
+void TestQxtool::fileOfTheOriginal()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, settings);
+    QFETCH(QByteArray, codePage);
+    QFETCH(QByteArray, name);
+
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("original.qx"), kWindows1251Project);
+    const Run run =
+        Qxtool(options + QStringList{"export-json", dir.filePath("original.qx")}, locale, settings);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith("{\n  \"codePage\": \"" + codePage + "\",\n  \"exercises\""),
+             run.out.constData());
+    QVERIFY2(run.out.contains("\"name\": \"" + name + '"'), run.out.constData());
+}
+
+void TestQxtool::fileOfTheOriginalRoundTripsByteForByte()
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("original.qx"), kWindows1251Project);
+    const Run run = Qxtool({"roundtrip", dir.filePath("original.qx"), dir.filePath("out.qx")},
+                           QStringLiteral("ru_RU.UTF-8"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(FileBytes(dir.filePath("out.qx")), kWindows1251Project);
 }
 
 void TestQxtool::exportCsv()

@@ -2,7 +2,8 @@
 #include "toolcommands.h"
 #include "toolproject.h"
 
-// qxtool export-json FILE: the whole project as JSON, arrays in file order.
+// qxtool export-json FILE: the code page the file was read in and the whole
+// project as JSON, arrays in file order.
 int RunExportJson(const ToolCommandContext& context)
 {
     ToolProject project;
@@ -10,6 +11,6 @@ int RunExportJson(const ToolCommandContext& context)
     if (exit == ToolProject::Unusable)
         return exit;
     JsonWriter json(context.out);
-    ProjectJson::WriteProject(json, project.records);
+    ProjectJson::WriteProject(json, project.records, project.codePage->Name());
     return exit;
 }

@@ -28,26 +28,41 @@ const char* const kUsage =
     "  lang FILE                   a language file as JSON, for translators\n"
     "\n"
     "options:\n"
-    "  --codepage NAME             code page of the project file (default: %1)\n"
+    "  --codepage NAME             code page of the project file (default: %1; a file\n"
+    "                              that is not valid UTF-8 is then read in %2)\n"
     "  --out-codepage NAME         code page of the file roundtrip writes\n"
     "  -h, --help                  show this help\n"
     "\n"
     "exit status: 0 done; 1 the file was read only in part, or check found\n"
     "problems; 2 the file, code page or arguments could not be used.\n";
 
-// The code page the application itself uses for project files on this system.
-QString DefaultCodePage()
+// The code pages the application itself reads project files in on this
+// system: the code page, and the one for files that are not valid UTF-8.
+struct DefaultCodePages
+{
+    QString codePage;
+    QString fallback;
+};
+
+DefaultCodePages ReadDefaultCodePages()
 {
     CAppSettings settings;
     settings.ReadSettings();
-    return settings.EffectiveCodePage();
+    return {settings.EffectiveCodePage(), settings.EffectiveLegacyCodePage()};
+}
+
+QString Usage()
+{
+    const DefaultCodePages defaults = ReadDefaultCodePages();
+    return QString::fromLatin1(kUsage).arg(defaults.codePage, defaults.fallback);
 }
 
 struct Options
 {
     QString command;
     QStringList args;
-    QString codePage = DefaultCodePage();
+    QString codePage;
+    QString fallbackCodePage; // empty when --codepage names the code page
     QString outCodePage;
     bool help = false;
     QString error;
@@ -56,6 +71,9 @@ struct Options
 Options ParseOptions(const QStringList& arguments)
 {
     Options options;
+    const DefaultCodePages defaults = ReadDefaultCodePages();
+    options.codePage = defaults.codePage;
+    options.fallbackCodePage = defaults.fallback;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
         const bool hasValue = i + 1 < arguments.size();
@@ -66,8 +84,12 @@ Options ParseOptions(const QStringList& arguments)
                 options.error = arg + QLatin1String(" needs a code page name");
                 break;
             }
-            (arg == QLatin1String("--codepage") ? options.codePage : options.outCodePage) =
-                arguments.at(++i);
+            if (arg == QLatin1String("--codepage")) {
+                options.codePage = arguments.at(++i);
+                options.fallbackCodePage.clear(); // a code page given is used as given
+            } else {
+                options.outCodePage = arguments.at(++i);
+            }
         } else if (arg.startsWith(QLatin1String("--"))) {
             options.error = QLatin1String("unknown option ") + arg;
             break;
@@ -84,7 +106,8 @@ int Dispatch(const Options& options, QTextStream& out, QTextStream& err)
 {
     if (options.command == QLatin1String("lang"))
         return RunLangCommand(options.args, out, err);
-    const ToolCommandContext context{options.args, options.codePage, options.outCodePage, out, err};
+    const ToolCommandContext context{
+        options.args, options.codePage, options.fallbackCodePage, options.outCodePage, out, err};
     using Command = int (*)(const ToolCommandContext&);
     const std::pair<const char*, Command> commands[] = {{"export-json", RunExportJson},
                                                         {"export-csv", RunExportCsv},
@@ -95,8 +118,7 @@ int Dispatch(const Options& options, QTextStream& out, QTextStream& err)
         if (options.command == QLatin1String(name))
             return run(context);
     }
-    err << "qxtool: unknown command '" << options.command << "'\n"
-        << QString::fromLatin1(kUsage).arg(DefaultCodePage());
+    err << "qxtool: unknown command '" << options.command << "'\n" << Usage();
     return ToolProject::Unusable;
 }
 
@@ -118,7 +140,7 @@ int main(int argc, char* argv[])
 
     const Options options = ParseOptions(app.arguments());
     if (options.help || (options.command.isEmpty() && options.error.isEmpty())) {
-        (options.help ? out : err) << QString::fromLatin1(kUsage).arg(DefaultCodePage());
+        (options.help ? out : err) << Usage();
         return options.help ? 0 : ToolProject::Unusable;
     }
     if (!options.error.isEmpty()) {

@@ -1,8 +1,10 @@
 #include "projectjson.h"
 
-void ProjectJson::WriteProject(JsonWriter& json, const ProjectRecords& records)
+void ProjectJson::WriteProject(JsonWriter& json, const ProjectRecords& records,
+                               const QString& codePage)
 {
     json.BeginObject();
+    json.Field(QStringLiteral("codePage"), codePage);
     WriteExercises(json, records.praxis);
     WriteComplexes(json, records.complexes);
     WritePrograms(json, records.programs);

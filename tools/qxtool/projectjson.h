@@ -7,7 +7,9 @@
 class ProjectJson
 {
 public:
-    static void WriteProject(JsonWriter& json, const ProjectRecords& records);
+    // The project as one object; "codePage" first names the code page it was read in.
+    static void WriteProject(JsonWriter& json, const ProjectRecords& records,
+                             const QString& codePage);
     static void WriteJournalEntries(JsonWriter& json, const CJournalPraxisElemArray& entries);
 
 private:

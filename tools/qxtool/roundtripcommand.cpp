@@ -3,19 +3,22 @@
 #include "toolproject.h"
 
 // qxtool roundtrip IN OUT: reads IN (pictures from its folder) and writes OUT
-// (pictures into its folder) exactly as the application saves a project.
+// (pictures into its folder) exactly as the application saves a project: in
+// the code page IN was read in, unless --out-codepage names another.
 int RunRoundtrip(const ToolCommandContext& context)
 {
-    const QString outName = context.outCodePage.isEmpty() ? context.codePage : context.outCodePage;
-    const std::optional<CodePage> outPage = ToolProject::ResolveCodePage(outName, context.err);
-    if (!outPage)
-        return ToolProject::Unusable;
+    std::optional<CodePage> outPage;
+    if (!context.outCodePage.isEmpty()) {
+        outPage = ToolProject::ResolveCodePage(context.outCodePage, context.err);
+        if (!outPage)
+            return ToolProject::Unusable;
+    }
     ToolProject project;
     const ToolProject::Exit exit =
         project.Open(context, 2, 2, "roundtrip IN OUT [--out-codepage NAME]", true);
     if (exit == ToolProject::Unusable)
         return exit;
-    ProjectWriter writer(project.records, context.args.at(1), *outPage);
+    ProjectWriter writer(project.records, context.args.at(1), outPage.value_or(*project.codePage));
     if (!writer.Save()) {
         context.err << "qxtool: cannot write '" << context.args.at(1)
                     << "': " << writer.ErrorString() << '\n';

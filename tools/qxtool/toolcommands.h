@@ -9,7 +9,8 @@ struct ToolCommandContext
 {
     QStringList args;
     QString codePage;
-    QString outCodePage; // roundtrip only; empty: the same as codePage
+    QString fallbackCodePage; // for files that are not valid UTF-8; empty: none
+    QString outCodePage;      // roundtrip only; empty: the code page the file was read in
     QTextStream& out;
     QTextStream& err;
 };

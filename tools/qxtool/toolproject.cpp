@@ -19,15 +19,23 @@ std::optional<CodePage> ToolProject::ResolveCodePage(const QString& name, QTextS
     return std::nullopt;
 }
 
-ToolProject::Exit ToolProject::Load(const QString& path, const QString& codePageName, bool pictures,
-                                    QTextStream& err)
+ToolProject::Exit ToolProject::Load(const QString& path, const QString& codePageName,
+                                    const QString& fallbackName, bool pictures, QTextStream& err)
 {
     const std::optional<CodePage> page = ResolveCodePage(codePageName, err);
     if (!page)
         return Unusable;
     ProjectReader reader(records, path, *page);
+    if (!fallbackName.isEmpty()) {
+        const std::optional<CodePage> fallback = ResolveCodePage(fallbackName, err);
+        if (!fallback)
+            return Unusable;
+        reader.SetFallbackCodePage(*fallback);
+    }
     reader.SetLoadPictures(pictures);
-    switch (reader.ReadFile()) {
+    const ProjectReader::Status status = reader.ReadFile();
+    codePage = reader.UsedCodePage();
+    switch (status) {
     case ProjectReader::Status::Ok:
         return Success;
     case ProjectReader::Status::Partial:
@@ -47,5 +55,6 @@ ToolProject::Exit ToolProject::Open(const ToolCommandContext& context, qsizetype
         context.err << "usage: qxtool " << usage << '\n';
         return Unusable;
     }
-    return Load(context.args.at(0), context.codePage, pictures, context.err);
+    return Load(context.args.at(0), context.codePage, context.fallbackCodePage, pictures,
+                context.err);
 }

@@ -17,10 +17,12 @@ public:
         Unusable = 2,   // the file or the code page could not be used at all
     };
 
-    // Reads `path` in the named code page, with or without the pictures, and
+    // Reads `path` in the named code page (or, when the file is not valid UTF-8
+    // and a fallback is named, in that one), with or without the pictures, and
     // reports problems on `err`. Returns the exit status: Unusable means nothing
     // was read and the command should stop.
-    Exit Load(const QString& path, const QString& codePageName, bool pictures, QTextStream& err);
+    Exit Load(const QString& path, const QString& codePageName, const QString& fallbackName,
+              bool pictures, QTextStream& err);
 
     // For a command whose first argument is the project: checks that it has
     // `minArgs` to `maxArgs` arguments (else prints `usage`) and reads the project.
@@ -31,4 +33,6 @@ public:
     static std::optional<CodePage> ResolveCodePage(const QString& name, QTextStream& err);
 
     ProjectRecords records;
+    // The code page the file was read in, once it was read.
+    std::optional<CodePage> codePage;
 };
