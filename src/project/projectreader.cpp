@@ -3,9 +3,21 @@
 #include "model/localdates.h"
 #include "projectfolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
+
+namespace {
+
+bool IsBlank(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
+} // namespace
 
 ProjectReader::ProjectReader(ProjectRecords& records, const QString& projectPath,
                              const CodePage& codePage)
@@ -15,22 +27,41 @@ ProjectReader::ProjectReader(ProjectRecords& records, const QString& projectPath
 
 ProjectReader::Status ProjectReader::ReadFile()
 {
-    // Only a regular file is read: a directory or a device is no project.
-    QFile file(m_projectPath);
-    if (!QFileInfo(m_projectPath).isFile() || !file.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("Cannot read %1").arg(m_projectPath);
-        return Status::CannotOpen;
+    m_error.clear();
+    // Only a regular file is read: a folder or a device is no project.
+    const QFileInfo info(m_projectPath);
+    QString reason;
+    if (!info.exists())
+        reason = QStringLiteral("the file does not exist");
+    else if (info.isDir())
+        reason = QStringLiteral("it is a folder");
+    else if (!info.isFile())
+        reason = QStringLiteral("it is not a regular file");
+    else if (!info.isReadable())
+        reason = QStringLiteral("permission to read it is denied");
+    if (reason.isEmpty()) {
+        QFile file(m_projectPath);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray image = file.readAll();
+            if (file.error() == QFileDevice::NoError)
+                return ReadProjectFile(image);
+        }
+        reason = QStringLiteral("reading it failed (%1)").arg(file.errorString());
     }
-    const QByteArray image = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_error = QStringLiteral("Cannot read %1: %2").arg(m_projectPath, file.errorString());
-        return Status::CannotOpen;
-    }
-    return ReadProjectFile(image);
+    m_error = QStringLiteral("%1 cannot be opened: %2.").arg(FileName(), reason);
+    return Status::CannotOpen;
+}
+
+QString ProjectReader::FileName() const
+{
+    if (m_projectPath.isEmpty())
+        return QStringLiteral("The file");
+    return u'"' + QDir::toNativeSeparators(m_projectPath) + u'"';
 }
 
 ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
 {
+    m_error.clear();
     const bool fallBack = m_fallback && m_codePage.IsUtf8() && !CodePage::IsValidUtf8(image);
     m_used = fallBack ? *m_fallback : m_codePage;
 
@@ -66,7 +97,13 @@ ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
         }
     }
 
-    m_error.clear();
+    // Any other file that holds more than white space is not a project: opening
+    // it as an empty one would overwrite it with one at the next save.
+    if (tops.isEmpty() && !IsBlank(image)) {
+        m_error = QStringLiteral("%1 is not an Athlodex project file.").arg(FileName());
+        return Status::NotAProject;
+    }
+
     bool complete = true;
     for (qsizetype pass = 0; pass < qsizetype(std::size(passes)) && complete; ++pass) {
         for (const TopElement& element : tops) {
@@ -232,12 +269,10 @@ bool ProjectReader::ReadStartDate(const MarkupElement& element, CProgramElement&
     // the years local time covers) could not be written again: refuse it too.
     const qint64 midnight = LocalDates::Midnight(date);
     if (!date.isValid() || LocalDates::DateOf(midnight) != date) {
-        m_error = QStringLiteral("The journal \"%1\" has an invalid start date (day %2, month %3, "
-                                 "year %4). The project was read only up to this journal.")
-                      .arg(journal.GetName())
-                      .arg(day)
-                      .arg(month)
-                      .arg(year);
+        m_error = QStringLiteral("%1 was read only up to the journal \"%2\", whose start date "
+                                 "is invalid (day %3, month %4, year %5).")
+                      .arg(FileName(), journal.GetName(), QString::number(day),
+                           QString::number(month), QString::number(year));
         return false;
     }
     journal.startDate = midnight;

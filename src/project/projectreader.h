@@ -13,11 +13,14 @@
 class ProjectReader
 {
 public:
+    // ErrorText() names the file and says what happened, in a sentence the
+    // user can be shown, for every status but Ok.
     enum class Status
     {
-        Ok,
-        Partial,    // stopped at an invalid journal date; ErrorText() says where
-        CannotOpen, // the file could not be read at all; nothing was changed
+        Ok,          // read in full (an empty or blank file is an empty project)
+        Partial,     // stopped at an invalid journal date; what came before was read
+        CannotOpen,  // the file could not be read at all; nothing was changed
+        NotAProject, // no top-level element of a project in it; nothing was changed
     };
 
     // `projectPath` decides the folder pictures are loaded from.
@@ -42,6 +45,8 @@ public:
     QString ErrorText() const { return m_error; }
 
 private:
+    // The file as messages name it.
+    QString FileName() const;
     QString Text(const MarkupElement& element, QByteArrayView attribute) const;
     // The four passes; false stops the reading.
     bool ReadPraxisArray(MarkupElement& array);

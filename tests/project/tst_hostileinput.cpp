@@ -13,6 +13,7 @@
 #include <ctime>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -239,18 +240,30 @@ void TestHostileInput::everyYearFrom1900To9999()
 void TestHostileInput::projectPathThatIsNoFile_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("a directory") << "DIR";
-    QTest::newRow("a device without end") << "/dev/zero";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "MISSING"
+                             << "the file does not exist";
+    QTest::newRow("a directory") << "DIR"
+                                 << "it is a folder";
+    QTest::newRow("a device without end") << "/dev/zero"
+                                          << "it is not a regular file";
 #ifdef Q_OS_UNIX
-    QTest::newRow("a pipe nobody writes to") << "PIPE";
+    QTest::newRow("a pipe nobody writes to") << "PIPE"
+                                             << "it is not a regular file";
+    QTest::newRow("no permission to read") << "UNREADABLE"
+                                           << "permission to read it is denied";
 #endif
 }
 
-// Refused before any byte is read: /dev/zero would never end, a pipe never answer.
+// Refused before any byte is read: /dev/zero would never end, a pipe never
+// answer. The message names the file and the reason.
 void TestHostileInput::projectPathThatIsNoFile()
 {
     QFETCH(QString, path);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
+    if (path == "MISSING")
+        path = dir.filePath("missing.qx");
     if (path == "DIR")
         path = dir.path();
 #ifdef Q_OS_UNIX
@@ -258,11 +271,22 @@ void TestHostileInput::projectPathThatIsNoFile()
         path = dir.filePath("pipe.qx");
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
+    if (path == "UNREADABLE") {
+        if (geteuid() == 0)
+            QSKIP("the superuser may read every file");
+        path = dir.filePath("locked.qx");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<PraxisArray></PraxisArray>");
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+    }
 #endif
     ProjectRecords records;
     ProjectReader reader(records, path, CodePage::Utf8());
     QCOMPARE(reader.ReadFile(), ProjectReader::Status::CannotOpen);
-    QVERIFY(!reader.ErrorText().isEmpty());
+    QCOMPARE(reader.ErrorText(),
+             u'"' + path + QStringLiteral("\" cannot be opened: ") + reason + u'.');
 }
 
 void TestHostileInput::pictureThatIsAPipe()

@@ -76,6 +76,9 @@ private Q_SLOTS:
     void journalDates_data();
     void journalDates();
     void invalidJournalDateStopsAndKeepsWhatWasRead();
+    void notAProject_data();
+    void notAProject();
+    void notAProjectFileIsNamed();
     void fallbackCodePage_data();
     void fallbackCodePage();
     void picturesAreSavedAsJpegNamedAfterTheExercise();
@@ -350,7 +353,9 @@ void TestProjectFile::invalidJournalDateStopsAndKeepsWhatWasRead()
     QCOMPARE(records.journals.size(), 1);
     QCOMPARE(records.journals.at(0).GetName(), QStringLiteral("good"));
     QCOMPARE(records.praxis.size(), 1); // catalogue passes come first
-    QVERIFY(reader.ErrorText().contains(QStringLiteral("bad")));
+    QCOMPARE(reader.ErrorText(),
+             QStringLiteral("The file was read only up to the journal \"bad\", whose start date "
+                            "is invalid (day 1, month 13, year 2026)."));
 
     for (const char* date :
          {"day=0 month=1 year=2026", "day=32 month=1 year=2026", "day=1 month=1 year=2147483647"}) {
@@ -360,6 +365,55 @@ void TestProjectFile::invalidJournalDateStopsAndKeepsWhatWasRead()
         QCOMPARE(Read(one, more), ProjectReader::Status::Partial);
         QVERIFY(more.journals.isEmpty());
     }
+}
+
+void TestProjectFile::notAProject_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("status");
+    const int ok = int(ProjectReader::Status::Ok);
+    const int notAProject = int(ProjectReader::Status::NotAProject);
+
+    QTest::newRow("empty: an empty project") << QByteArray() << ok;
+    QTest::newRow("white space: an empty project") << QByteArray(" \r\n\t\n") << ok;
+    QTest::newRow("one empty array") << QByteArray("<JournalArray></JournalArray>") << ok;
+    QTest::newRow("a text note") << QByteArray("Buy milk.\nCall mum.\n") << notAProject;
+    QTest::newRow("random bytes") << QByteArray::fromHex("ffd8ffe000104a46494600013c3e22263e3c")
+                                  << notAProject;
+    QTest::newRow("markup of another kind")
+        << QByteArray("<html><body><p>Hello</p></body></html>") << notAProject;
+    QTest::newRow("a NUL byte") << QByteArray(1, '\0') << notAProject;
+    QTest::newRow("a record without its array")
+        << QByteArray("<praxis id=1 name=\"Squat\"></praxis>") << notAProject;
+}
+
+void TestProjectFile::notAProject()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+    ProjectRecords records;
+    ProjectReader reader(records, QString(), CodePage::Utf8());
+    QCOMPARE(int(reader.ReadProjectFile(file)), status);
+    QVERIFY(records.praxis.isEmpty() && records.journals.isEmpty());
+    QCOMPARE(reader.ErrorText(), status == int(ProjectReader::Status::Ok)
+                                     ? QString()
+                                     : QStringLiteral("The file is not an Athlodex project file."));
+}
+
+void TestProjectFile::notAProjectFileIsNamed()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("notes.qx");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Squat 5x5\n");
+    file.close();
+    ProjectRecords records;
+    ProjectReader reader(records, path, CodePage::Utf8());
+    QCOMPARE(reader.ReadFile(), ProjectReader::Status::NotAProject);
+    QCOMPARE(reader.ErrorText(),
+             u'"' + path + QStringLiteral("\" is not an Athlodex project file."));
+    QCOMPARE(FileBytes(path), QByteArray("Squat 5x5\n"));
 }
 
 void TestProjectFile::fallbackCodePage_data()

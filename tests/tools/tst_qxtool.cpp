@@ -267,9 +267,16 @@ void TestQxtool::exitCodes_data()
     QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("export-json")
                           << QByteArray();
     QTest::newRow("missing file") << QStringList{"export-json", kData + "/none.qx"} << 2
-                                  << QByteArray() << QByteArray("cannot read");
+                                  << QByteArray()
+                                  << ("qxtool: \"" + kData.toUtf8() +
+                                      "/none.qx\" cannot be opened: the file does not exist.\n");
     QTest::newRow("a folder is no file")
-        << QStringList{"check", kData} << 2 << QByteArray() << QByteArray("cannot read");
+        << QStringList{"check", kData} << 2 << QByteArray()
+        << ("qxtool: \"" + kData.toUtf8() + "\" cannot be opened: it is a folder.\n");
+    QTest::newRow("a picture is not a project")
+        << QStringList{"export-json", kData + "/sample/4711.jpg"} << 2 << QByteArray()
+        << ("qxtool: \"" + kData.toUtf8() +
+            "/sample/4711.jpg\" is not an Athlodex project file.\n");
     QTest::newRow("unknown code page") << QStringList{"--codepage", "klingon", "check", sample} << 2
                                        << QByteArray() << QByteArray("unknown code page");
     QTest::newRow("code page that does not write ASCII as ASCII")
@@ -285,7 +292,9 @@ void TestQxtool::exitCodes_data()
                                        << QByteArray() << QByteArray("not a date");
     QTest::newRow("read in part still prints")
         << QStringList{"export-json", bad} << 1 << QByteArray("\"name\": \"Good\"")
-        << QByteArray("Broken");
+        << ("qxtool: \"" + bad.toUtf8() +
+            "\" was read only up to the journal \"Broken\", whose start date is invalid "
+            "(day 1, month 14, year 2026).\n");
     QTest::newRow("check of a file read in part")
         << QStringList{"check", bad} << 1 << QByteArray("program 41 does not exist")
         << QByteArray("Broken");

@@ -34,7 +34,8 @@ const char* const kUsage =
     "  -h, --help                  show this help\n"
     "\n"
     "exit status: 0 done; 1 the file was read only in part, or check found\n"
-    "problems; 2 the file, code page or arguments could not be used.\n";
+    "problems; 2 the file could not be opened or is not a project file, or the\n"
+    "code page or arguments could not be used.\n";
 
 // The code pages the application itself reads project files in on this
 // system: the code page, and the one for files that are not valid UTF-8.

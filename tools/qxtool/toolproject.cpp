@@ -35,17 +35,11 @@ ToolProject::Exit ToolProject::Load(const QString& path, const QString& codePage
     reader.SetLoadPictures(pictures);
     const ProjectReader::Status status = reader.ReadFile();
     codePage = reader.UsedCodePage();
-    switch (status) {
-    case ProjectReader::Status::Ok:
+    if (status == ProjectReader::Status::Ok)
         return Success;
-    case ProjectReader::Status::Partial:
-        err << "qxtool: " << path << ": " << reader.ErrorText() << '\n';
-        return ReadInPart;
-    case ProjectReader::Status::CannotOpen:
-        break;
-    }
-    err << "qxtool: cannot read '" << path << "'\n";
-    return Unusable;
+    // A file read in part is still used; one not opened or not a project is not.
+    err << "qxtool: " << reader.ErrorText() << '\n';
+    return status == ProjectReader::Status::Partial ? ReadInPart : Unusable;
 }
 
 ToolProject::Exit ToolProject::Open(const ToolCommandContext& context, qsizetype minArgs,
