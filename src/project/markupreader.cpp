@@ -134,6 +134,19 @@ bool MarkupReader::NextElement(MarkupElement& parent, MarkupElement& child) cons
     return true;
 }
 
+bool MarkupReader::UnclosedElement(const MarkupElement& parent, MarkupElement& child) const
+{
+    Tag open;
+    if (!FindTag(parent.m_cursor, parent.m_contentEnd, open))
+        return false;
+    const QByteArrayView word = TagWord(open);
+    if (word.startsWith('/') || IsEmptyElement(open, word))
+        return false;
+    child.Reset(word, open.close + 1, parent.m_contentEnd);
+    ParseAttributes(open, child);
+    return true;
+}
+
 void MarkupReader::ParseAttributes(const Tag& tag, MarkupElement& element) const
 {
     const qsizetype end = tag.close;

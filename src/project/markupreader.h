@@ -25,6 +25,13 @@ public:
     // Returns false (cursor unchanged) when no further element can be parsed.
     bool NextElement(MarkupElement& parent, MarkupElement& child) const;
 
+    // After NextElement returned false for `parent`: when the walk stopped at
+    // an opening tag whose closing tag is missing, fills `child` with that
+    // element as if its content ran to the end of the parent's content (as in
+    // a file cut off inside it) and returns true. False when the walk ended
+    // otherwise: no further tag, a stray '>' or a stray closing tag.
+    bool UnclosedElement(const MarkupElement& parent, MarkupElement& child) const;
+
 private:
     struct Tag
     {

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The four top-level elements, in the order of the passes that read them.
+constexpr QByteArrayView kTopNames[] = {"PraxisArray", "ComplexArray", "ProgramArray",
+                                        "JournalArray"};
+
 bool IsBlank(QByteArrayView bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(),
@@ -66,41 +70,17 @@ ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
     m_used = fallBack ? *m_fallback : m_codePage;
 
     using Read = bool (ProjectReader::*)(MarkupElement&);
-    struct Pass
-    {
-        QByteArrayView name;
-        Read read;
-    };
-    static constexpr Pass passes[] = {{"PraxisArray", &ProjectReader::ReadPraxisArray},
-                                      {"ComplexArray", &ProjectReader::ReadComplexArray},
-                                      {"ProgramArray", &ProjectReader::ReadProgramArray},
-                                      {"JournalArray", &ProjectReader::ReadJournalArray}};
+    static constexpr Read passes[] = {
+        &ProjectReader::ReadPraxisArray, &ProjectReader::ReadComplexArray,
+        &ProjectReader::ReadProgramArray, &ProjectReader::ReadJournalArray};
+    static_assert(std::size(passes) == std::size(kTopNames));
 
-    // The top-level elements are found once; each pass then takes those of its
-    // name in file order. The content of an element, walked by a reader of its
-    // own, yields the same children as the element in the whole image.
-    struct TopElement
-    {
-        qsizetype pass;
-        QByteArrayView content;
-    };
-    QList<TopElement> tops;
-    const MarkupReader reader(image);
-    MarkupElement root = reader.OpenMarkup();
-    MarkupElement top;
-    while (reader.NextElement(root, top)) {
-        for (qsizetype pass = 0; pass < qsizetype(std::size(passes)); ++pass) {
-            if (top.Name() == passes[pass].name) {
-                tops.append({pass, image.sliced(top.ContentStart(),
-                                                top.ContentEnd() - top.ContentStart())});
-            }
-        }
-    }
-
+    QByteArrayView unclosed;
+    const QList<TopElement> tops = FindTopElements(image, unclosed);
     // Any other file that holds more than white space is not a project: opening
     // it as an empty one would overwrite it with one at the next save.
     if (tops.isEmpty() && !IsBlank(image)) {
-        m_error = QStringLiteral("%1 is not an Athlodex project file.").arg(FileName());
+        AddError(QStringLiteral("%1 is not an Athlodex project file.").arg(FileName()));
         return Status::NotAProject;
     }
 
@@ -112,13 +92,52 @@ ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
             const MarkupReader content(element.content);
             m_reader = &content;
             MarkupElement array = content.OpenMarkup();
-            complete = (this->*passes[pass].read)(array);
+            complete = (this->*passes[pass])(array);
             m_reader = nullptr;
             if (!complete)
                 break;
         }
     }
-    return complete ? Status::Ok : Status::Partial;
+    if (!unclosed.isEmpty()) {
+        const QString name = QString::fromLatin1(unclosed);
+        AddError(QStringLiteral("%1 ends inside the element %2 (its closing tag </%2> is "
+                                "missing): the file was cut off, and the records after the "
+                                "cut are missing. Only the complete records before it were read.")
+                     .arg(FileName(), name));
+    }
+    return complete && unclosed.isEmpty() ? Status::Ok : Status::Partial;
+}
+
+// The top-level elements are found once; each pass then takes those of its
+// name in file order. The content of an element, walked by a reader of its
+// own, yields the same children as the element in the whole image.
+QList<ProjectReader::TopElement> ProjectReader::FindTopElements(QByteArrayView image,
+                                                                QByteArrayView& unclosed)
+{
+    QList<TopElement> tops;
+    const auto take = [&](const MarkupElement& top) {
+        const auto* name = std::find(std::begin(kTopNames), std::end(kTopNames), top.Name());
+        if (name == std::end(kTopNames))
+            return false;
+        tops.append({name - std::begin(kTopNames),
+                     image.sliced(top.ContentStart(), top.ContentEnd() - top.ContentStart())});
+        return true;
+    };
+    const MarkupReader reader(image);
+    MarkupElement root = reader.OpenMarkup();
+    MarkupElement top;
+    while (reader.NextElement(root, top))
+        take(top);
+    // The walk stops at the end, or at an element that never closes: when that
+    // is a top-level one, the file was cut off inside it.
+    if (reader.UnclosedElement(root, top) && take(top))
+        unclosed = top.Name();
+    return tops;
+}
+
+void ProjectReader::AddError(const QString& sentence)
+{
+    m_error += (m_error.isEmpty() ? QString() : QStringLiteral("\n")) + sentence;
 }
 
 QString ProjectReader::Text(const MarkupElement& element, QByteArrayView attribute) const
@@ -269,10 +288,10 @@ bool ProjectReader::ReadStartDate(const MarkupElement& element, CProgramElement&
     // the years local time covers) could not be written again: refuse it too.
     const qint64 midnight = LocalDates::Midnight(date);
     if (!date.isValid() || LocalDates::DateOf(midnight) != date) {
-        m_error = QStringLiteral("%1 was read only up to the journal \"%2\", whose start date "
-                                 "is invalid (day %3, month %4, year %5).")
-                      .arg(FileName(), journal.GetName(), QString::number(day),
-                           QString::number(month), QString::number(year));
+        AddError(QStringLiteral("%1 was read only up to the journal \"%2\", whose start date "
+                                "is invalid (day %3, month %4, year %5).")
+                     .arg(FileName(), journal.GetName(), QString::number(day),
+                          QString::number(month), QString::number(year)));
         return false;
     }
     journal.startDate = midnight;

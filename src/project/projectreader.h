@@ -9,7 +9,9 @@
 // ComplexArray, ProgramArray and JournalArray, so their order in the file does
 // not matter. Records with identifier 0 are skipped (journal days and sets are
 // kept whatever their identifier). Damaged markup ends the affected walk early
-// and keeps what was read; an invalid journal date stops the reading.
+// and keeps what was read; an invalid journal date stops the reading. In a file
+// cut off inside a top-level element the complete records are read (a record
+// counts only with its own closing tag) and the read is partial.
 class ProjectReader
 {
 public:
@@ -18,7 +20,8 @@ public:
     enum class Status
     {
         Ok,          // read in full (an empty or blank file is an empty project)
-        Partial,     // stopped at an invalid journal date; what came before was read
+        Partial,     // cut off inside a top-level element, or stopped at an invalid
+                     // journal date: the complete records before that point were read
         CannotOpen,  // the file could not be read at all; nothing was changed
         NotAProject, // no top-level element of a project in it; nothing was changed
     };
@@ -45,8 +48,20 @@ public:
     QString ErrorText() const { return m_error; }
 
 private:
+    struct TopElement
+    {
+        qsizetype pass; // which of the four top-level names it has, in the order read
+        QByteArrayView content;
+    };
+
+    // The top-level elements of the image that the passes read, in file order.
+    // One whose closing tag is missing (a file cut off inside it) runs to the
+    // end of the image; its name is put in `unclosed`.
+    static QList<TopElement> FindTopElements(QByteArrayView image, QByteArrayView& unclosed);
     // The file as messages name it.
     QString FileName() const;
+    // Adds a sentence to ErrorText().
+    void AddError(const QString& sentence);
     QString Text(const MarkupElement& element, QByteArrayView attribute) const;
     // The four passes; false stops the reading.
     bool ReadPraxisArray(MarkupElement& array);

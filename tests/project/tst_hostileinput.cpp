@@ -150,31 +150,35 @@ void TestHostileInput::projectFiles_data()
     QTest::addColumn<int>("recipe");
     QTest::addColumn<qsizetype>("size");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("partial"); // the file ends inside a top-level element
 
     // Names and values are cut to 2047 bytes; the rest of the tag still counts.
     QTest::newRow("quoted value of 256 MB")
-        << int(QuotedValue) << (qsizetype(256) << 20) << "praxis 1 name 2047 descr 1";
+        << int(QuotedValue) << (qsizetype(256) << 20) << "praxis 1 name 2047 descr 1" << false;
     QTest::newRow("unquoted value of 256 MB")
-        << int(UnquotedValue) << (qsizetype(256) << 20) << "praxis 1 name 2047 descr 1";
+        << int(UnquotedValue) << (qsizetype(256) << 20) << "praxis 1 name 2047 descr 1" << false;
     QTest::newRow("escaped value of 64 MB")
-        << int(EscapedValue) << (qsizetype(64) << 20) << "praxis 1 name 2047 descr 1";
+        << int(EscapedValue) << (qsizetype(64) << 20) << "praxis 1 name 2047 descr 1" << false;
     QTest::newRow("a million attributes in one tag")
-        << int(ManyAttributes) << qsizetype(1000000) << "praxis 2 name 0 descr 0";
+        << int(ManyAttributes) << qsizetype(1000000) << "praxis 2 name 0 descr 0" << false;
     // The first element without its closing tag ends the walk of its parent.
     QTest::newRow("a million tags that never close")
-        << int(UnclosedTags) << qsizetype(1000000) << "praxis 1 name 0 descr 0";
+        << int(UnclosedTags) << qsizetype(1000000) << "praxis 1 name 0 descr 0" << false;
+    // The file ends inside <PraxisArray>, in the tag of its first record.
     QTest::newRow("a tag of 64 MB that never ends")
-        << int(EndlessTag) << (qsizetype(64) << 20) << "program 3";
+        << int(EndlessTag) << (qsizetype(64) << 20) << "program 3" << true;
     // A NUL ends a value: "a\0b" reads as "a".
-    QTest::newRow("NUL bytes") << int(NulBytes) << qsizetype(0) << "praxis 1 name 1 descr 0";
+    QTest::newRow("NUL bytes") << int(NulBytes) << qsizetype(0) << "praxis 1 name 1 descr 0"
+                               << false;
     // The first </x> closes the outermost <x>; the stray </x> after it ends the walk.
     QTest::newRow("unknown elements a million deep")
-        << int(DeepUnknownNesting) << qsizetype(1000000) << "praxis 1 name 0 descr 0";
+        << int(DeepUnknownNesting) << qsizetype(1000000) << "praxis 1 name 0 descr 0" << false;
     // atoi of the value, clamped to the 32-bit range: an id past it is no id 0.
     QTest::newRow("numbers past 32 bits")
         << int(HugeNumbers) << qsizetype(0)
         << "praxis 2147483647 name 0 descr 0; praxis -2147483648 name 0 descr 0; "
-           "entry timeOut 2147483647 weight 2147483647";
+           "entry timeOut 2147483647 weight 2147483647"
+        << false;
 }
 
 void TestHostileInput::projectFiles()
@@ -182,12 +186,14 @@ void TestHostileInput::projectFiles()
     QFETCH(int, recipe);
     QFETCH(qsizetype, size);
     QFETCH(QString, expected);
+    QFETCH(bool, partial);
 
     const QByteArray file = Make(Recipe(recipe), size);
     ProjectRecords records;
     ProjectReader reader(records, QString(), CodePage::Utf8());
     reader.SetLoadPictures(false);
-    QCOMPARE(reader.ReadProjectFile(file), ProjectReader::Status::Ok);
+    QCOMPARE(reader.ReadProjectFile(file),
+             partial ? ProjectReader::Status::Partial : ProjectReader::Status::Ok);
     QCOMPARE(Summary(records), expected);
 }
 

@@ -19,20 +19,25 @@ QByteArray Printable(QByteArrayView bytes)
     return out;
 }
 
-// The children of `parent` as "name{attr=value;...}" joined by " | ".
+// An element as "name{attr=value;...}".
+QByteArray Describe(const MarkupElement& element)
+{
+    QByteArray text = Printable(element.Name()) + '{';
+    for (qsizetype i = 0; i < element.AttributeCount(); ++i) {
+        if (i)
+            text += ';';
+        text += Printable(element.AttributeName(i)) + '=' + Printable(element.AttributeValue(i));
+    }
+    return text + '}';
+}
+
+// The children of `parent` described, joined by " | ".
 QByteArray Dump(const MarkupReader& reader, MarkupElement& parent)
 {
     QByteArrayList parts;
     MarkupElement child;
-    while (reader.NextElement(parent, child)) {
-        QByteArray part = Printable(child.Name()) + '{';
-        for (qsizetype i = 0; i < child.AttributeCount(); ++i) {
-            if (i)
-                part += ';';
-            part += Printable(child.AttributeName(i)) + '=' + Printable(child.AttributeValue(i));
-        }
-        parts << part + '}';
-    }
+    while (reader.NextElement(parent, child))
+        parts << Describe(child);
     return parts.join(" | ");
 }
 
@@ -55,6 +60,8 @@ private Q_SLOTS:
     void attrInt_data();
     void attrInt();
     void childrenAndRewind();
+    void unclosedElement_data();
+    void unclosedElement();
     void firstAttributeWins();
     void longNamesAndValuesAreCut();
     void neverReadsOutsideTheImage();
@@ -177,6 +184,47 @@ void TestMarkupReader::childrenAndRewind()
     root.RewindElement();
     QVERIFY(reader.NextElement(root, q));
     QCOMPARE(q.Name(), QByteArrayView("P"));
+}
+
+void TestMarkupReader::unclosedElement_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QByteArray>("walked");   // what NextElement gives before it stops
+    QTest::addColumn<QByteArray>("unclosed"); // the element and its children; empty: none
+
+    QTest::newRow("cut inside the second element")
+        << QByteArray("<a></a><b x=1><c v=2></c><d") << QByteArray("a{}")
+        << QByteArray("b{x=1}: c{v=2}");
+    QTest::newRow("cut inside a child")
+        << QByteArray("<b><c></c><c></c") << QByteArray() << QByteArray("b{}: c{}");
+    QTest::newRow("cut right after the opening tag")
+        << QByteArray("<b y=\"z\">") << QByteArray() << QByteArray("b{y=z}: ");
+    QTest::newRow("inner element of the same name ends it")
+        << QByteArray("<b><b></b>") << QByteArray("b{}") << QByteArray();
+    QTest::newRow("stray closing tag")
+        << QByteArray("<a></a></b>") << QByteArray("a{}") << QByteArray();
+    QTest::newRow("stray >") << QByteArray("<a></a> x > <b>") << QByteArray("a{}") << QByteArray();
+    QTest::newRow("cut inside the tag")
+        << QByteArray("<a></a><b x=1") << QByteArray("a{}") << QByteArray();
+    QTest::newRow("walked to the end")
+        << QByteArray("<a></a>\n") << QByteArray("a{}") << QByteArray();
+}
+
+void TestMarkupReader::unclosedElement()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(QByteArray, walked);
+    QFETCH(QByteArray, unclosed);
+
+    const MarkupReader reader(image);
+    MarkupElement root = reader.OpenMarkup();
+    QCOMPARE(Dump(reader, root), walked);
+    MarkupElement element;
+    QCOMPARE(reader.UnclosedElement(root, element), !unclosed.isEmpty());
+    if (!unclosed.isEmpty()) {
+        QCOMPARE(element.ContentEnd(), image.size());
+        QCOMPARE(Describe(element) + ": " + Dump(reader, element), unclosed);
+    }
 }
 
 void TestMarkupReader::firstAttributeWins()

@@ -79,6 +79,9 @@ private Q_SLOTS:
     void notAProject_data();
     void notAProject();
     void notAProjectFileIsNamed();
+    void truncatedFile_data();
+    void truncatedFile();
+    void cutAtEveryByte();
     void fallbackCodePage_data();
     void fallbackCodePage();
     void picturesAreSavedAsJpegNamedAfterTheExercise();
@@ -414,6 +417,107 @@ void TestProjectFile::notAProjectFileIsNamed()
     QCOMPARE(reader.ErrorText(),
              u'"' + path + QStringLiteral("\" is not an Athlodex project file."));
     QCOMPARE(FileBytes(path), QByteArray("Squat 5x5\n"));
+}
+
+void TestProjectFile::truncatedFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("read");    // names of the records read, in pass order
+    QTest::addColumn<QString>("element"); // the element the file ends inside
+
+    const QByteArray praxis = "<PraxisArray>\n<praxis id=1 name=\"Squat\"></praxis>\n"
+                              "</PraxisArray>\n";
+    QTest::newRow("inside an exercise")
+        << QByteArray("<PraxisArray>\n<praxis id=1 name=\"Squat\"></praxis>\n"
+                      "<praxis id=2 name=\"Press\"></pra")
+        << "Squat"
+        << "PraxisArray";
+    QTest::newRow("a complex counts only with its closing tag")
+        << praxis + "<ComplexArray>\n<complex id=3 name=\"Legs\" >\n</complex>\n"
+                    "<complex id=4 name=\"Arms\" >\n<praxel id=5 praxisID=1 name=\"Squat\" "
+                    "timeOut=2>\n<approach countRepetition=5 weight=100></approach>\n</praxel>\n"
+        << "Squat Legs"
+        << "ComplexArray";
+    QTest::newRow("right after the opening tag") << praxis + "<ProgramArray>\n"
+                                                 << "Squat"
+                                                 << "ProgramArray";
+    QTest::newRow("inside a journal day")
+        << praxis + "<JournalArray>\n<prog_elem id=6 name=\"Spring\" programId=7 day=1 month=3 "
+                    "year=2026>\n<journal_day id=-1>\n</journal_day>\n</prog_elem>\n"
+                    "<prog_elem id=8 name=\"Summer\" programId=7 day=1 month=6 year=2026>\n"
+                    "<journal_day id=3>\n<journal_prax_el id=1 name=\"Squat\">\n"
+        << "Squat Spring"
+        << "JournalArray";
+    QTest::newRow("inside the closing tag")
+        << praxis + "<ProgramArray>\n<program id=9 name=\"Base\">\n</program>\n</ProgramArr"
+        << "Squat Base"
+        << "ProgramArray";
+}
+
+// A file cut off inside a top-level element: its complete records are read,
+// and the read is partial with a message naming the file and the element.
+void TestProjectFile::truncatedFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, read);
+    QFETCH(QString, element);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cut.qx");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+
+    ProjectRecords records;
+    ProjectReader reader(records, path, CodePage::Utf8());
+    QCOMPARE(reader.ReadFile(), ProjectReader::Status::Partial);
+    QStringList names;
+    for (const CPraxis& p : records.praxis)
+        names << p.GetName();
+    for (const CComplex& c : records.complexes)
+        names << c.GetName();
+    for (const CProgram& p : records.programs)
+        names << p.GetName();
+    for (const CProgramElement& j : records.journals)
+        names << j.GetName();
+    QCOMPARE(names.join(u' '), read);
+    QCOMPARE(reader.ErrorText(),
+             u'"' + path + QStringLiteral("\" ends inside the element ") + element +
+                 QStringLiteral(" (its closing tag </") + element +
+                 QStringLiteral("> is missing): the file was cut off, and the records after the "
+                                "cut are missing. Only the complete records before it were read."));
+}
+
+// The sample cut after every byte: a cut inside a top-level element (after its
+// opening tag, before the end of its closing tag) is a partial read; a cut
+// between them reads in full what is there; a cut inside the first opening
+// tag leaves no project. Never more records than the whole file has.
+void TestProjectFile::cutAtEveryByte()
+{
+    const QByteArray sample = FileBytes(kSampleFolder + "sample.qx");
+    const QByteArrayList names = {"PraxisArray", "ComplexArray", "ProgramArray", "JournalArray"};
+    for (qsizetype n = 0; n <= sample.size(); ++n) {
+        const QByteArray cut = sample.first(n);
+        bool inside = false;
+        for (const QByteArray& name : names) {
+            const qsizetype opened = sample.indexOf("<" + name + ">") + name.size() + 2;
+            const qsizetype closed = sample.indexOf("</" + name + ">") + name.size() + 3;
+            inside = inside || (n >= opened && n < closed);
+        }
+        const ProjectReader::Status expected = inside ? ProjectReader::Status::Partial
+                                               : n > 0 && n < qsizetype(sizeof("<PraxisArray>") - 1)
+                                                   ? ProjectReader::Status::NotAProject
+                                                   : ProjectReader::Status::Ok;
+        ProjectRecords records;
+        ProjectReader reader(records, QString(), CodePage::Utf8());
+        reader.SetLoadPictures(false);
+        QCOMPARE(reader.ReadProjectFile(cut), expected);
+        QVERIFY(records.praxis.size() <= 1 && records.complexes.size() <= 1 &&
+                records.programs.size() <= 1 && records.journals.size() <= 1);
+        if (n == sample.size())
+            QCOMPARE(records.journals.size(), 1);
+    }
 }
 
 void TestProjectFile::fallbackCodePage_data()

@@ -295,6 +295,13 @@ void TestQxtool::exitCodes_data()
         << ("qxtool: \"" + bad.toUtf8() +
             "\" was read only up to the journal \"Broken\", whose start date is invalid "
             "(day 1, month 14, year 2026).\n");
+    const QString cut = kData + "/qxtool/truncated.qx";
+    QTest::newRow("a file cut off is read in part")
+        << QStringList{"export-json", cut} << 1 << QByteArray("\"name\": \"Complete\"")
+        << ("qxtool: \"" + cut.toUtf8() +
+            "\" ends inside the element JournalArray (its closing tag </JournalArray> is "
+            "missing): the file was cut off, and the records after the cut are missing. Only the "
+            "complete records before it were read.\n");
     QTest::newRow("check of a file read in part")
         << QStringList{"check", bad} << 1 << QByteArray("program 41 does not exist")
         << QByteArray("Broken");
