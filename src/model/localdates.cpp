@@ -14,9 +14,9 @@ QDate LocalDates::DateOf(qint64 seconds)
     return QDateTime::fromSecsSinceEpoch(seconds).date();
 }
 
-qint64 LocalDates::AddDays(qint64 seconds, qint64 days)
+qint64 LocalDates::MidnightDaysLater(qint64 seconds, qint64 days)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds).addDays(days).toSecsSinceEpoch();
+    return Midnight(DateOf(seconds).addDays(days));
 }
 
 qint64 LocalDates::DaysBetween(qint64 from, qint64 to)

@@ -15,8 +15,9 @@ public:
     // The local calendar date of an instant.
     static QDate DateOf(qint64 seconds);
 
-    // The same local time of day, `days` calendar days later.
-    static qint64 AddDays(qint64 seconds, qint64 days);
+    // The first moment of the local date `days` calendar days after the local
+    // date of `seconds` (see Midnight).
+    static qint64 MidnightDaysLater(qint64 seconds, qint64 days);
 
     // Whole calendar days from the local date of `from` to that of `to`.
     static qint64 DaysBetween(qint64 from, qint64 to);

@@ -56,5 +56,5 @@ qsizetype CProgramElement::DayIndexOn(qint64 date) const
 
 qint64 CProgramElement::EndDate(const CProgram& program) const
 {
-    return LocalDates::AddDays(startDate, program.days.size());
+    return LocalDates::MidnightDaysLater(startDate, program.days.size());
 }

@@ -26,8 +26,10 @@ public:
 
     // Position of the journal day that falls on `date`, or -1 when none does.
     qsizetype DayIndexOn(qint64 date) const;
-    // The instant at which the journal's span ends: `startDate` moved on by as
-    // many calendar days as the program currently has.
+    // The instant at which the journal's span ends: local midnight of the date
+    // as many calendar days after the start date as the program currently has.
+    // On a start day without a local midnight (a daylight saving change at
+    // midnight) the start lies later in the day; the end is still midnight.
     qint64 EndDate(const CProgram& program) const;
 
     const CProgramArray* programs = nullptr; // where `programId` is looked up; not owned

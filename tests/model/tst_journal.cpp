@@ -51,6 +51,8 @@ private Q_SLOTS:
     void findApproachInAnyEntry();
     void state_data();
     void state();
+    void endOnStartDayWithoutMidnight_data();
+    void endOnStartDayWithoutMidnight();
     void startDateText();
 };
 
@@ -193,6 +195,58 @@ void TestJournal::state()
     Clock::SetNowFunction([now] { return now; });
     QCOMPARE(journal.GetState(), expected);
     QCOMPARE(journal.GetStateText(), text);
+}
+
+void TestJournal::endOnStartDayWithoutMidnight_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<qint64>("startDate"); // the first moment of that day
+    QTest::addColumn<qint64>("end");       // local midnight three days later
+
+    // Summer time began at midnight: the day starts at 01:00 (-02:00, -03:00).
+    QTest::newRow("Sao Paulo, 4 November 2018")
+        << QByteArray("America/Sao_Paulo") << QDate(2018, 11, 4) << qint64(1541300400)
+        << qint64(1541556000);
+    QTest::newRow("Santiago, 8 September 2019")
+        << QByteArray("America/Santiago") << QDate(2019, 9, 8) << qint64(1567915200)
+        << qint64(1568170800);
+}
+
+// A journal started on a day without a local midnight ends at midnight n days
+// later, not at the start's time of day (an hour later).
+void TestJournal::endOnStartDayWithoutMidnight()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, start);
+    QFETCH(qint64, startDate);
+    QFETCH(qint64, end);
+
+    struct ZoneGuard
+    {
+        ~ZoneGuard()
+        {
+            qputenv("TZ", "Europe/Berlin");
+            tzset();
+        }
+    } guard;
+    qputenv("TZ", zone);
+    tzset();
+
+    CProgramArray programs;
+    CProgram program;
+    program.days.resize(3);
+    programs.append(program);
+    CProgramElement journal = MakeJournal(QStringLiteral("J"), start, 3);
+    journal.programs = &programs;
+    journal.programId = program.id;
+    QCOMPARE(journal.startDate, startDate);
+    QCOMPARE(journal.EndDate(program), end);
+
+    Clock::SetNowFunction([end] { return end; });
+    QCOMPARE(journal.GetState(), int(CProgramElement::Active));
+    Clock::SetNowFunction([end] { return end + 1; });
+    QCOMPARE(journal.GetState(), int(CProgramElement::Finished));
 }
 
 void TestJournal::startDateText()
