@@ -96,12 +96,14 @@ std::unique_ptr<QSettings> SettingsStore::Open()
         store = std::make_unique<QSettings>(path, QSettings::IniFormat);
     } else {
 #ifdef Q_OS_WIN
-        const QSettings::Format format = QSettings::NativeFormat;
+        // The key itself, where the original program keeps its values, so the
+        // placement, the project and the language carry over.
+        store = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Athlodex"),
+                                            QSettings::NativeFormat);
 #else
-        const QSettings::Format format = QSettings::IniFormat;
+        store = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                            kOrganisation, kApplication);
 #endif
-        store =
-            std::make_unique<QSettings>(format, QSettings::UserScope, kOrganisation, kApplication);
     }
     // Only the user's own values count, never machine-wide or organisation-wide ones.
     store->setFallbacksEnabled(false);

@@ -9,9 +9,10 @@ class QSettings;
 // Where the stored settings live and how a stored value is recognised as a
 // number or a text.
 //
-// The user's store is the registry on Windows (HKEY_CURRENT_USER\Software\Athlodex\Athlodex)
-// and an INI file elsewhere (organisation and application "Athlodex" in the user's
-// configuration folder).
+// The user's store is the registry key HKEY_CURRENT_USER\Software\Athlodex itself on
+// Windows (where the original program keeps its values) and an INI file elsewhere
+// (~/.config/Athlodex/Athlodex.ini: organisation and application "Athlodex" in the
+// user's configuration folder).
 //
 // Isolating tests. Nothing a test runs may read or write the user's own settings.
 // A test executable that reads or writes settings, directly or through the main frame
