@@ -259,6 +259,11 @@ void TestHostileInput::projectPathThatIsNoFile_data()
     QTest::newRow("no permission to read") << "UNREADABLE"
                                            << "permission to read it is denied";
 #endif
+#ifdef Q_OS_LINUX
+    // A regular file whose first read fails: address 0 of the process is not mapped.
+    QTest::newRow("a read error") << "/proc/self/mem"
+                                  << "reading it failed (Input/output error)";
+#endif
 }
 
 // Refused before any byte is read: /dev/zero would never end, a pipe never
