@@ -2,6 +2,7 @@
 
 #include "notifyserver.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 CMyEdit::CMyEdit(NotifyServer* server, int field, QWidget* parent)
@@ -18,7 +19,7 @@ void CMyEdit::focusInEvent(QFocusEvent* event)
 void CMyEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (m_pServer)
+    if (m_pServer && EndsFieldEdit(event->reason()))
         m_pServer->Notify(m_nField);
 }
 

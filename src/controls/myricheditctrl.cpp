@@ -2,6 +2,8 @@
 
 #include "notifyserver.h"
 
+#include <QFocusEvent>
+
 CMyRichEditCtrl::CMyRichEditCtrl(NotifyServer* server, int field, QWidget* parent)
     : QPlainTextEdit(parent), m_pServer(server), m_nField(field)
 {
@@ -18,6 +20,6 @@ void CMyRichEditCtrl::focusInEvent(QFocusEvent* event)
 void CMyRichEditCtrl::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (m_pServer)
+    if (m_pServer && EndsFieldEdit(event->reason()))
         m_pServer->Notify(m_nField);
 }

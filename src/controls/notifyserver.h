@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 // Field numbers of the editable text boxes of the editors; each box carries its
 // number and reports it when it loses the focus.
 enum EditField
@@ -20,3 +22,12 @@ public:
     virtual ~NotifyServer() = default;
     virtual void Notify(int field) = 0;
 };
+
+// Whether a box losing the focus for `reason` ends its edit. The box's own
+// context menu (a popup) and another window taking the focus (a message box
+// of the application, or another application) do not: the focus comes back
+// to the same box, and the edit goes on.
+inline bool EndsFieldEdit(Qt::FocusReason reason)
+{
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}

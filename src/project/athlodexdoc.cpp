@@ -26,9 +26,15 @@ bool CAthlodexDoc::IsShown() const
 
 bool CAthlodexDoc::AskForSave()
 {
-    if (!Prompts::AskYesNo(LangText("ASK_FOR_SAVE")))
+    switch (Prompts::AskYesNoCancel(LangText("ASK_FOR_SAVE"))) {
+    case Prompts::Answer::Yes:
+        return SaveProject();
+    case Prompts::Answer::No:
         return true;
-    return SaveProject();
+    case Prompts::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool CAthlodexDoc::AskForSaveIfChanged()
@@ -50,6 +56,7 @@ bool CAthlodexDoc::OnNewDocument()
     if (IsShown() && !AskForSave())
         return false;
     m_strProjectPath.clear();
+    m_strReadInPart.clear();
     ResetRecords();
     m_pView->FillAllTabs();
     m_pView->SetProjectShown(true);
@@ -77,18 +84,19 @@ bool CAthlodexDoc::OpenCommandLineProject(const QString& path)
     return m_pView && OpenFile(path, OpenErrors::Shown);
 }
 
-// Replaces the records by those of the file. A file that cannot be read at
-// all changes nothing but hiding the tabs; a file read only in part is shown
-// with what was read, after a message saying where reading stopped.
+// Replaces the records by those of the file. A file that cannot be read, or
+// is no project file, changes nothing: the project shown before stays shown
+// and editable. A file read only in part is shown with what was read, after
+// a message saying where reading stopped, and is not saved over silently.
 bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors)
 {
     ProjectRecords fresh;
     ProjectReader reader(fresh, path, m_codePage);
     const ProjectReader::Status status = reader.ReadFile();
-    if (status == ProjectReader::Status::CannotOpen) {
+    if (status != ProjectReader::Status::Ok && status != ProjectReader::Status::Partial) {
         if (errors == OpenErrors::Shown)
-            Prompts::ShowMessage(LangText("ERROR_OPEN_FILE"));
-        m_pView->SetProjectShown(false);
+            Prompts::ShowMessage(LangText("ERROR_OPEN_FILE") + QStringLiteral("\n") +
+                                 reader.ErrorText());
         return false;
     }
     m_strProjectPath = path;
@@ -98,8 +106,11 @@ bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors)
     m_pView->FillAllTabs();
     m_pView->SetProjectShown(true);
     m_bChanged = false;
-    if (status == ProjectReader::Status::Partial)
-        Prompts::ShowMessage(reader.ErrorText());
+    m_strReadInPart.clear();
+    if (status == ProjectReader::Status::Partial) {
+        m_strReadInPart = reader.ErrorText();
+        Prompts::ShowMessage(m_strReadInPart);
+    }
     return true;
 }
 
@@ -117,10 +128,32 @@ bool CAthlodexDoc::SaveProject()
 {
     if (m_strProjectPath.isEmpty())
         return SaveProjectAs();
+    if (IsReadInPart()) {
+        switch (Prompts::AskChoice(PartialSaveQuestion(),
+                                   {QStringLiteral("Save As..."), QStringLiteral("Overwrite")})) {
+        case 0:
+            return SaveProjectAs();
+        case 1:
+            break;
+        default:
+            return false;
+        }
+    }
     if (!WriteTo(m_strProjectPath))
         return false;
     m_bChanged = false;
+    m_strReadInPart.clear();
     return true;
+}
+
+// What saving over a file read only in part would lose.
+QString CAthlodexDoc::PartialSaveQuestion() const
+{
+    return m_strReadInPart +
+           QStringLiteral("\n\nSaving over \"%1\" would replace it with only what was read: "
+                          "everything the file holds after that point would be lost. Save the "
+                          "project under another name instead?")
+               .arg(m_strProjectPath);
 }
 
 bool CAthlodexDoc::SaveProjectAs()
@@ -132,6 +165,7 @@ bool CAthlodexDoc::SaveProjectAs()
         return false;
     m_strProjectPath = path;
     m_bChanged = false;
+    m_strReadInPart.clear(); // the new file holds everything there is
     return true;
 }
 
@@ -142,6 +176,7 @@ void CAthlodexDoc::CloseProject()
     ResetRecords();
     m_pView->SetProjectShown(false);
     m_bChanged = false;
+    m_strReadInPart.clear();
 }
 
 bool CAthlodexDoc::CanChangeProgram(qint32 id) const

@@ -30,6 +30,9 @@ public:
     bool IsChanged() const { return m_bChanged; }
     void SetChanged(bool changed = true) { m_bChanged = changed; }
     QString ProjectPath() const { return m_strProjectPath; }
+    // The project's file was read only in part (why, in the text); saving
+    // over it asks first.
+    bool IsReadInPart() const { return !m_strReadInPart.isEmpty(); }
 
     // The project that was open when the program last ended; the first New
     // opens it instead of starting an empty project.
@@ -42,20 +45,21 @@ public:
     // Open: the save question, then a file chosen in the open dialog.
     void OpenProject();
     // The save question, then the project at `path`, silently left alone
-    // when it cannot be read.
+    // when it cannot be read or is no project file.
     void OpenProjectPath(const QString& path);
     // The project named on the command line; a message when it cannot be read.
     bool OpenCommandLineProject(const QString& path);
-    // Save and Save As. True when the project was written.
+    // Save and Save As. True when the project was written. Saving over a
+    // file read only in part first offers Save As, Overwrite or Cancel.
     bool SaveProject();
     bool SaveProjectAs();
     // Close: the save question, then the records are emptied and the tabs
     // hidden. The path is kept.
     void CloseProject();
 
-    // "Save project?": No lets the caller go on; Yes saves, and the caller
-    // goes on only when the project was written, so a cancelled or failed save
-    // never discards the changes.
+    // "Save project?": No lets the caller go on; Cancel stops it; Yes saves,
+    // and the caller goes on only when the project was written, so a
+    // cancelled or failed save never discards the changes.
     bool AskForSave();
     void ResetRecords() { m_records.Clear(); }
 
@@ -77,11 +81,13 @@ private:
     bool WriteTo(const QString& path);
     bool AskForSaveIfChanged();
     bool IsShown() const;
+    QString PartialSaveQuestion() const;
 
     ProjectRecords m_records;
     bool m_bChanged = false;
     QString m_strProjectPath;
     QString m_strPendingPath;
+    QString m_strReadInPart;
     CodePage m_codePage = CodePage::Utf8();
     DocumentView* m_pView = nullptr;
 };

@@ -21,6 +21,16 @@ bool Prompts::AskYesNo(const QString& text)
     return g_prompts && g_prompts->askYesNo(text);
 }
 
+Prompts::Answer Prompts::AskYesNoCancel(const QString& text)
+{
+    return g_prompts ? g_prompts->askYesNoCancel(text) : Answer::Cancel;
+}
+
+int Prompts::AskChoice(const QString& text, const QStringList& choices)
+{
+    return g_prompts ? g_prompts->askChoice(text, choices) : -1;
+}
+
 void Prompts::ShowMessage(const QString& text)
 {
     if (g_prompts)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every question, message and file choice the program puts to the user goes
 // through the one installed Prompts. The application installs the one made of
@@ -12,8 +13,20 @@ class Prompts
 public:
     virtual ~Prompts() = default;
 
+    enum class Answer
+    {
+        Yes,
+        No,
+        Cancel
+    };
+
     // Yes (true) or No (false).
     virtual bool askYesNo(const QString& text) = 0;
+    // Yes, No or Cancel; Escape and closing the question are Cancel.
+    virtual Answer askYesNoCancel(const QString& text) = 0;
+    // One of `choices` (its position, the first being the default), or -1
+    // when the user cancels (a Cancel button is always there).
+    virtual int askChoice(const QString& text, const QStringList& choices) = 0;
     virtual void showMessage(const QString& text) = 0;
     // A file to open or to save to, with a name filter such as
     // "Athlodex Files (*.qx)"; empty when the user cancels. The save choice
@@ -26,9 +39,12 @@ public:
     // Installs `prompts` (not owned); returns the one installed before.
     static Prompts* Install(Prompts* prompts);
 
-    // The same four through the installed prompts; with none installed a
-    // question is answered No, a message goes unseen and a choice is cancelled.
+    // The same through the installed prompts; with none installed a question
+    // is answered No (or Cancel where there is one), a message goes unseen
+    // and a choice is cancelled.
     static bool AskYesNo(const QString& text);
+    static Answer AskYesNoCancel(const QString& text);
+    static int AskChoice(const QString& text, const QStringList& choices);
     static void ShowMessage(const QString& text);
     static QString ChooseOpenFile(const QString& filter);
     static QString ChooseSaveFile(const QString& filter);

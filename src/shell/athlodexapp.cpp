@@ -79,6 +79,7 @@ bool CAthlodexApp::WriteScreenshot(const QString& path)
 {
     // Let every pending layout and paint happen first.
     QApplication::processEvents();
+    m_pFrame->View()->CommitPending();
     return m_pFrame->grab().save(path, "PNG");
 }
 

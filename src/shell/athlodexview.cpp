@@ -6,6 +6,7 @@
 #include "settings/appsettings.h"
 #include "shelltexts.h"
 #include "tabs/exercises/praxdlg.h"
+#include "tabs/pattern/tabpage.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -99,20 +100,32 @@ void CAthlodexView::StoreSettings() const
         page->StoreSettings();
 }
 
+bool CAthlodexView::CommitPending()
+{
+    auto* page = qobject_cast<CTabPage*>(m_pTabs->currentWidget());
+    return !m_bProjectOpen || !page || page->CommitPending();
+}
+
 void CAthlodexView::OnFileNew()
 {
+    if (!CommitPending())
+        return;
     m_doc.OnNewDocument();
     Q_EMIT StateChanged();
 }
 
 void CAthlodexView::OnFileOpen()
 {
+    if (!CommitPending())
+        return;
     m_doc.OpenProject();
     Q_EMIT StateChanged();
 }
 
 void CAthlodexView::OnFileSave()
 {
+    if (!CommitPending())
+        return;
     if (m_bProjectOpen)
         m_doc.SaveProject();
     Q_EMIT StateChanged();
@@ -120,6 +133,8 @@ void CAthlodexView::OnFileSave()
 
 void CAthlodexView::OnFileSaveAs()
 {
+    if (!CommitPending())
+        return;
     if (m_bProjectOpen)
         m_doc.SaveProjectAs();
     Q_EMIT StateChanged();
@@ -127,6 +142,8 @@ void CAthlodexView::OnFileSaveAs()
 
 void CAthlodexView::OnFileClose()
 {
+    if (!CommitPending())
+        return;
     if (m_bProjectOpen)
         m_doc.CloseProject();
     Q_EMIT StateChanged();

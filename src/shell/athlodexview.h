@@ -37,6 +37,10 @@ public:
     void SetProjectShown(bool shown) override;
     void FillAllTabs() override;
 
+    // Commits what is still being typed in the shown tab; false when that
+    // was refused, and the command asking must stop.
+    bool CommitPending();
+
     // The four tab texts, then every page.
     void ApplyLanguage();
     // At exit: the project path (kept after Close, empty for a project never
@@ -47,7 +51,8 @@ public:
     CTabPage* Page(Tab tab) const { return m_pages[tab]; }
 
     // The commands, in the order of the File menu, and the Help menu's
-    // "Check update". Each ends with StateChanged().
+    // "Check update". Each first commits what is pending and ends with
+    // StateChanged().
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();

@@ -19,6 +19,18 @@ bool ConsolePrompts::askYesNo(const QString& text)
     return false;
 }
 
+Prompts::Answer ConsolePrompts::askYesNoCancel(const QString& text)
+{
+    Print(text + QStringLiteral(" Cancel"));
+    return Answer::Cancel;
+}
+
+int ConsolePrompts::askChoice(const QString& text, const QStringList&)
+{
+    Print(text + QStringLiteral(" Cancel"));
+    return -1;
+}
+
 void ConsolePrompts::showMessage(const QString& text)
 {
     Print(text);

@@ -1,6 +1,6 @@
 #include "emptytabpage.h"
 
-#include "panesplitter.h"
+#include "tabs/pattern/panesplitter.h"
 
 #include <QFrame>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "panesplitter.h"
-#include "tabpage.h"
+#include "tabs/pattern/panesplitter.h"
+#include "tabs/pattern/tabpage.h"
 
 #include <optional>
 
@@ -25,6 +25,7 @@ public:
     void FillList() override {}
     void ApplyLanguage() override {}
     void StoreSettings() const override;
+    bool CommitPending() override { return true; }
 
 private:
     CPaneSplitter* m_pSplitter = nullptr;

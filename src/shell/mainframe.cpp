@@ -227,7 +227,9 @@ void CMainFrame::BuildLanguageMenu()
 
 void CMainFrame::ChooseLanguage(int position)
 {
-    if (m_languages.Choose(position))
+    // Re-labelling refills the editor from the records: what is being typed
+    // goes into its record first.
+    if (m_pView->CommitPending() && m_languages.Choose(position))
         ApplyLanguage();
     const QList<QAction*> items = m_pLanguageGroup->actions();
     if (m_languages.Current() >= 0 && m_languages.Current() < items.size())
@@ -258,6 +260,8 @@ void CMainFrame::ApplyLanguage()
 
 QString CMainFrame::DocumentTitle() const
 {
+    if (!m_pView->IsProjectShown())
+        return {};
     const QString path = m_doc.ProjectPath();
     return path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
 }
@@ -268,7 +272,8 @@ void CMainFrame::RefreshCommands()
     m_pSave->setEnabled(shown);
     m_pSaveAs->setEnabled(shown);
     m_pClose->setEnabled(shown);
-    setWindowTitle(DocumentTitle() + QStringLiteral(" - ") + AppName());
+    const QString document = DocumentTitle();
+    setWindowTitle(document.isEmpty() ? AppName() : document + QStringLiteral(" - ") + AppName());
 }
 
 void CMainFrame::ShowAbout()
@@ -277,12 +282,14 @@ void CMainFrame::ShowAbout()
     about.exec();
 }
 
-// A changed project is offered for saving. Answering Yes and then not saving
-// (the file dialog cancelled, the file not writable) keeps the window open, so
-// the changes are not lost.
+// What is being typed is committed first; a changed project is then offered
+// for saving. Cancel, or answering Yes and then not saving (the file dialog
+// cancelled, the file not writable), keeps the window open, so the changes
+// are not lost.
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (m_pView->IsProjectShown() && m_doc.IsChanged() && !m_doc.AskForSave()) {
+    if (!m_pView->CommitPending() ||
+        (m_pView->IsProjectShown() && m_doc.IsChanged() && !m_doc.AskForSave())) {
         event->ignore();
         RefreshCommands();
         return;

@@ -49,7 +49,7 @@ public:
     void RefreshCommands();
 
     // The document's name in the title: the project file's name, or
-    // "Untitled" for a project never saved.
+    // "Untitled" for a project never saved; empty while no project is shown.
     QString DocumentTitle() const;
 
 protected:

@@ -7,10 +7,8 @@ target_sources(athlodex_ui PRIVATE
     shell/consoleprompts.cpp shell/consoleprompts.h
     shell/emptytabpage.cpp shell/emptytabpage.h
     shell/mainframe.cpp shell/mainframe.h
-    shell/panesplitter.cpp shell/panesplitter.h
     shell/requareupdatedlg.cpp shell/requareupdatedlg.h
     shell/shelltexts.h
     shell/startoptions.cpp shell/startoptions.h
-    shell/tabpage.h
     shell/widgetprompts.cpp shell/widgetprompts.h
 )

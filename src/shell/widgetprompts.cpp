@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 QWidget* WidgetPrompts::Owner()
 {
@@ -17,6 +18,35 @@ bool WidgetPrompts::askYesNo(const QString& text)
                     Owner());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+Prompts::Answer WidgetPrompts::askYesNoCancel(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, AppName(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+int WidgetPrompts::askChoice(const QString& text, const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, AppName(), text, QMessageBox::Cancel, Owner());
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices)
+        buttons << box.addButton(choice, QMessageBox::AcceptRole);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.constFirst()));
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }
 
 void WidgetPrompts::showMessage(const QString& text)

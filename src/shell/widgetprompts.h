@@ -11,6 +11,10 @@ class WidgetPrompts : public Prompts
 public:
     // Yes/No box with the question icon.
     bool askYesNo(const QString& text) override;
+    // Yes, No and Cancel; Escape and the close button are Cancel.
+    Answer askYesNoCancel(const QString& text) override;
+    // A button per choice, the first the default, and Cancel.
+    int askChoice(const QString& text, const QStringList& choices) override;
     // OK box with the exclamation icon.
     void showMessage(const QString& text) override;
     QString chooseOpenFile(const QString& filter) override;

@@ -1,6 +1,11 @@
-# Sources of src/tabs: the tab controller pattern and the four tabs.
+# Sources of src/tabs: the tab pattern every tab is built from, and the four tabs.
 target_sources(athlodex_ui PRIVATE
-    tabs/tabcontroller.cpp tabs/tabcontroller.h
+    tabs/pattern/editorpane.cpp tabs/pattern/editorpane.h
+    tabs/pattern/listpane.cpp tabs/pattern/listpane.h
+    tabs/pattern/panesplitter.cpp tabs/pattern/panesplitter.h
+    tabs/pattern/recordtabcontroller.h
+    tabs/pattern/tabcontroller.cpp tabs/pattern/tabcontroller.h
+    tabs/pattern/tabpage.h
     tabs/exercises/imagecontanerdlg.cpp tabs/exercises/imagecontanerdlg.h
     tabs/exercises/pictviewerdlg.cpp tabs/exercises/pictviewerdlg.h
     tabs/exercises/praxdlg.cpp tabs/exercises/praxdlg.h

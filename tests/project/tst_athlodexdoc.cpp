@@ -1,4 +1,5 @@
 #include "filebytes.h"
+#include "filesizelimit.h"
 #include "lang/langdictionary.h"
 #include "project/athlodexdoc.h"
 #include "project/documentview.h"
@@ -8,11 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -67,6 +63,8 @@ private Q_SLOTS:
     void unreadableFiles();
     void pendingProjectOpensOnFirstNew();
     void partlyReadFileIsShownWithAMessage();
+    void partlyReadFileIsNotSavedOverSilently_data();
+    void partlyReadFileIsNotSavedOverSilently();
     void failedSaveKeepsTheOldFile();
     void guards_data();
     void guards();
@@ -99,7 +97,7 @@ void TestAthlodexDoc::init()
 
 void TestAthlodexDoc::cleanup()
 {
-    QVERIFY2(m_prompts->ScriptUsedUp(), "a scripted answer was not asked for");
+    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
     m_doc.reset();
     m_view.reset();
     m_prompts.reset();
@@ -157,7 +155,7 @@ void TestAthlodexDoc::cancelledSaveAsKeepsTheChanges()
 void TestAthlodexDoc::closeAsks_data()
 {
     QTest::addColumn<bool>("changed");
-    QTest::addColumn<QString>("answers"); // Y, N, or a file to choose ("-" cancels)
+    QTest::addColumn<QString>("answers"); // Y, N, C(ancel), or a file to choose ("-" cancels)
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<bool>("written");
@@ -168,6 +166,7 @@ void TestAthlodexDoc::closeAsks_data()
         << true << "Y out.qx" << QStringList{kAsk, kSaveDialog} << true << true;
     QTest::newRow("Yes, then Save As cancelled stays open")
         << true << "Y -" << QStringList{kAsk, kSaveDialog} << false << false;
+    QTest::newRow("Cancel stays open") << true << "C" << QStringList{kAsk} << false << false;
 }
 
 void TestAthlodexDoc::closeAsks()
@@ -185,6 +184,8 @@ void TestAthlodexDoc::closeAsks()
             m_prompts->AnswerYes();
         else if (answer == QLatin1String("N"))
             m_prompts->AnswerNo();
+        else if (answer == QLatin1String("C"))
+            m_prompts->AnswerCancel();
         else
             m_prompts->ChooseFile(answer == QLatin1String("-") ? QString()
                                                                : m_dir->filePath(answer));
@@ -242,20 +243,33 @@ void TestAthlodexDoc::openOverAChangedProjectAsksOnce()
     QCOMPARE(Names(m_doc->PraxisArray()), QStringList{"B1"});
 }
 
+// A file that cannot be opened is told with its name and the reason, and the
+// project shown before stays shown, with its changes, to be saved.
 void TestAthlodexDoc::unreadableFiles()
 {
     const QString a = ProjectWithExercises("a.qx", {"A1"});
     m_doc->OpenProjectPath(a);
+    AddExercise(*m_doc, QStringLiteral("A2"));
 
-    m_prompts->ChooseFile(m_dir->filePath("missing.qx"));
+    // Not saved on the question: the changes still stay, since nothing opened.
+    const QString missing = m_dir->filePath("missing.qx");
+    m_prompts->AnswerNo().ChooseFile(missing);
     m_doc->OpenProject();
-    QCOMPARE(m_prompts->TakeLog(), (QStringList{kOpenDialog, "message: Error open file"}));
-    QVERIFY(!m_view->shown);
-    QCOMPARE(m_doc->ProjectPath(), a); // nothing else changes
+    const QStringList log = m_prompts->TakeLog();
+    QCOMPARE(log.size(), 3);
+    QCOMPARE(log.mid(0, 2), (QStringList{kAsk, kOpenDialog}));
+    QVERIFY2(log.at(2).startsWith("message: Error open file\n") && log.at(2).contains(missing),
+             qPrintable(log.at(2)));
+    QVERIFY(m_view->shown);
+    QCOMPARE(Names(m_doc->PraxisArray()), (QStringList{"A1", "A2"}));
+    QCOMPARE(m_doc->ProjectPath(), a);
+    QVERIFY(m_doc->IsChanged());
 
-    m_doc->OpenProjectPath(m_dir->path()); // a folder: silently refused
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
-    QVERIFY(!m_view->shown);
+    m_prompts->AnswerNo();
+    m_doc->OpenProjectPath(m_dir->path()); // a folder, by path: silently refused
+    QCOMPARE(m_prompts->TakeLog(), QStringList{kAsk});
+    QVERIFY(m_view->shown);
+    QCOMPARE(Names(m_doc->PraxisArray()), (QStringList{"A1", "A2"}));
 }
 
 void TestAthlodexDoc::pendingProjectOpensOnFirstNew()
@@ -295,11 +309,65 @@ void TestAthlodexDoc::partlyReadFileIsShownWithAMessage()
     QVERIFY(log.at(0).startsWith("message: ") && log.at(0).contains("Broken"));
     QCOMPARE(Names(m_doc->PraxisArray()), QStringList{"Squat"});
     QVERIFY(m_view->shown);
+    QVERIFY(m_doc->IsReadInPart());
+}
+
+// Saving over a file read only in part would drop what was not read: Save
+// first offers Save As, Overwrite and Cancel.
+void TestAthlodexDoc::partlyReadFileIsNotSavedOverSilently_data()
+{
+    QTest::addColumn<int>("choice"); // 0 Save As, 1 Overwrite, -1 Cancel
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("overwritten");
+    QTest::newRow("Save As") << 0 << true << false;
+    QTest::newRow("Overwrite") << 1 << true << true;
+    QTest::newRow("Cancel") << -1 << false << false;
+}
+
+void TestAthlodexDoc::partlyReadFileIsNotSavedOverSilently()
+{
+    QFETCH(int, choice);
+    QFETCH(bool, saved);
+    QFETCH(bool, overwritten);
+    const QString path = m_dir->filePath("partial.qx");
+    const QByteArray partial =
+        "<PraxisArray><praxis id=1 name=\"Squat\"></praxis></PraxisArray><JournalArray>"
+        "<prog_elem id=2 name=\"Broken\" day=1 month=13 year=2026></prog_elem>"
+        "<prog_elem id=3 name=\"Lost\" day=1 month=1 year=2026></prog_elem></JournalArray>";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(partial);
+    file.close();
+    m_doc->OpenProjectPath(path);
+    m_prompts->TakeLog();
+    AddExercise(*m_doc, QStringLiteral("Press"));
+
+    const QString other = m_dir->filePath("complete.qx");
+    m_prompts->Choose(choice);
+    if (choice == 0)
+        m_prompts->ChooseFile(other);
+    QCOMPARE(m_doc->SaveProject(), saved);
+    const QStringList log = m_prompts->TakeLog();
+    QVERIFY2(log.at(0).startsWith("choose: ") && log.at(0).contains("Broken") &&
+                 log.at(0).endsWith(
+                     " would be lost. Save the project under another name instead? [Save As... "
+                     "| Overwrite]"),
+             qPrintable(log.at(0)));
+    QCOMPARE(log.mid(1), choice == 0 ? QStringList{kSaveDialog} : QStringList());
+    QCOMPARE(FileBytes(path) == partial, !overwritten);
+    QCOMPARE(QFile::exists(other), choice == 0);
+    QCOMPARE(m_doc->IsChanged(), !saved);
+    QCOMPARE(m_doc->IsReadInPart(), !saved);
+    if (!saved)
+        return;
+    // What is saved now is complete: the next Save asks nothing.
+    AddExercise(*m_doc, QStringLiteral("Row"));
+    QVERIFY(m_doc->SaveProject());
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
 }
 
 void TestAthlodexDoc::failedSaveKeepsTheOldFile()
 {
-#ifdef Q_OS_UNIX
     const QString path = ProjectWithExercises("p.qx", {"Old"});
     const QByteArray old = FileBytes(path);
     m_doc->OpenProjectPath(path);
@@ -308,23 +376,18 @@ void TestAthlodexDoc::failedSaveKeepsTheOldFile()
     for (int i = 0; i < 2000; ++i)
         AddExercise(*m_doc, QString(1000, u'x'));
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = 64 * 1024;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    const bool saved_ok = m_doc->SaveProject();
-    setrlimit(RLIMIT_FSIZE, &saved);
-
-    QVERIFY(!saved_ok);
+    bool savedOk = true;
+    {
+        const FileSizeLimit limit(64 * 1024);
+        if (!limit.Available())
+            QSKIP("needs a file size limit");
+        savedOk = m_doc->SaveProject();
+    }
+    QVERIFY(!savedOk);
     QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Error project file"});
     QCOMPARE(FileBytes(path), old);
     QVERIFY(m_doc->IsChanged());
     QCOMPARE(m_doc->ProjectPath(), path);
-#else
-    QSKIP("needs a file size limit");
-#endif
 }
 
 void TestAthlodexDoc::guards_data()

@@ -92,6 +92,7 @@ void TestAthlodexApp::init()
 
 void TestAthlodexApp::cleanup()
 {
+    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
     m_app.reset();
     m_prompts.reset();
     m_env.Urls().TakeUrls();
@@ -139,7 +140,7 @@ void TestAthlodexApp::reminderEveryFourthStart()
     Start();
     QCOMPARE(watcher.Seen(), shown ? QStringList{kReminder} : QStringList());
     if (shown)
-        QCOMPARE(message, QStringLiteral("Current version - " ATHLODEX_VERSION
+        QCOMPARE(message, QStringLiteral("Current version - 1.0"
                                          ".You can check new version:"));
     Exit();
     QCOMPARE(SettingsStore::Open()->value(QStringLiteral("runs")).toInt(), runsAfter);

@@ -1,3 +1,5 @@
+#include "filebytes.h"
+#include "filesizelimit.h"
 #include "guitest.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
@@ -39,8 +41,10 @@ private Q_SLOTS:
     void projectNoLongerShown();
     void shortcutsFollowTheCommands();
     void titleFollowsTheProjectFile();
+    void failedOpenKeepsTheProjectShown();
     void closeQuestion_data();
     void closeQuestion();
+    void failedSaveAtExitKeepsTheFile();
     void checkUpdate_data();
     void checkUpdate();
     void aboutBox();
@@ -81,7 +85,7 @@ void TestMainFrame::init()
 
 void TestMainFrame::cleanup()
 {
-    QVERIFY2(m_prompts->ScriptUsedUp(), "a scripted answer was not asked for");
+    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
     if (m_app && Frame()->isVisible())
         Frame()->close();
     m_app.reset();
@@ -176,9 +180,6 @@ void TestMainFrame::projectNoLongerShown_data()
     QTest::addColumn<QString>("openFile"); // empty: File > Close
     QTest::addColumn<QStringList>("prompts");
     QTest::newRow("File > Close") << QString() << QStringList();
-    QTest::newRow("unreadable file opened through the dialog")
-        << m_env.FilePath(QStringLiteral("missing.qx"))
-        << QStringList{kOpenDialog, QStringLiteral("message: Error open file")};
 }
 
 void TestMainFrame::projectNoLongerShown()
@@ -206,6 +207,35 @@ void TestMainFrame::projectNoLongerShown()
     Action("newAction")->trigger();
     QVERIFY(Frame()->View()->Tabs()->isVisible());
     QVERIFY(Action("saveAction")->isEnabled());
+}
+
+// Opening a file that cannot be read tells why and keeps the project that was
+// shown, with its changes, editable and savable.
+void TestMainFrame::failedOpenKeepsTheProjectShown()
+{
+    const QString path = m_env.FilePath(QStringLiteral("kept.qx"));
+    m_prompts->ChooseFile(path);
+    Action("saveAsAction")->trigger();
+    m_app->Document().PraxisArray().append(CPraxis());
+    m_app->Document().SetChanged();
+
+    // Not saved on the question: the changes still stay, since nothing opened.
+    const QString missing = m_env.FilePath(QStringLiteral("missing.qx"));
+    m_prompts->AnswerNo().ChooseFile(missing);
+    Action("openAction")->trigger();
+    const QStringList log = m_prompts->TakeLog();
+    QCOMPARE(log.size(), 4);
+    QCOMPARE(log.mid(1, 2), (QStringList{kAsk, kOpenDialog}));
+    QVERIFY2(log.at(3).startsWith("message: Error open file\n") && log.at(3).contains(missing),
+             qPrintable(log.at(3)));
+    QVERIFY(Frame()->View()->IsProjectShown());
+    QVERIFY(Frame()->View()->Tabs()->isVisible());
+    QCOMPARE(Frame()->windowTitle(), QStringLiteral("kept.qx - Athlodex"));
+    QCOMPARE(m_app->Document().PraxisArray().size(), 1);
+    QVERIFY(m_app->Document().IsChanged());
+    QVERIFY(Action("saveAction")->isEnabled());
+    Action("saveAction")->trigger();
+    QVERIFY(!m_app->Document().IsChanged());
 }
 
 void TestMainFrame::shortcutsFollowTheCommands()
@@ -240,10 +270,11 @@ void TestMainFrame::titleFollowsTheProjectFile()
     const QString path = m_env.FilePath(QStringLiteral("diary.qx"));
     m_prompts->ChooseFile(path);
     Action("saveAsAction")->trigger();
+    QCOMPARE(m_prompts->TakeLog(), QStringList{kSaveDialog});
     QCOMPARE(Frame()->windowTitle(), QStringLiteral("diary.qx - Athlodex"));
-    // Close keeps the file's name; New starts an untitled project.
+    // After Close no project is named; New starts an untitled one.
     Action("closeAction")->trigger();
-    QCOMPARE(Frame()->windowTitle(), QStringLiteral("diary.qx - Athlodex"));
+    QCOMPARE(Frame()->windowTitle(), QStringLiteral("Athlodex"));
     Action("newAction")->trigger();
     QCOMPARE(Frame()->windowTitle(), QStringLiteral("Untitled - Athlodex"));
 }
@@ -252,7 +283,7 @@ void TestMainFrame::closeQuestion_data()
 {
     QTest::addColumn<bool>("changed");
     QTest::addColumn<bool>("shown");
-    QTest::addColumn<QString>("answer"); // "yes", "no" or nothing
+    QTest::addColumn<QString>("answer"); // "yes", "no", "cancel" or nothing
     QTest::addColumn<QString>("saveTo"); // the file chosen after Yes; empty cancels
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QStringList>("prompts");
@@ -263,6 +294,8 @@ void TestMainFrame::closeQuestion_data()
         << true << false << QString() << QString() << true << QStringList();
     QTest::newRow("No: closes without saving")
         << true << true << "no" << QString() << true << QStringList{kAsk};
+    QTest::newRow("Cancel: stays open")
+        << true << true << "cancel" << QString() << false << QStringList{kAsk};
     QTest::newRow("Yes and saved: closes")
         << true << true << "yes" << m_env.FilePath(QStringLiteral("closing.qx")) << true
         << QStringList{kAsk, kSaveDialog};
@@ -288,6 +321,8 @@ void TestMainFrame::closeQuestion()
         m_prompts->AnswerYes().ChooseFile(saveTo);
     else if (answer == QStringLiteral("no"))
         m_prompts->AnswerNo();
+    else if (answer == QStringLiteral("cancel"))
+        m_prompts->AnswerCancel();
 
     Action("exitAction")->trigger();
     QCOMPARE(m_prompts->TakeLog(), prompts);
@@ -302,6 +337,38 @@ void TestMainFrame::closeQuestion()
     Action("exitAction")->trigger();
     QCOMPARE(m_prompts->TakeLog(), QStringList{kAsk});
     QVERIFY(!Frame()->isVisible());
+}
+
+// Yes at exit, and the save fails at the project's own file: the window stays
+// open with the changes, and the file keeps every byte it had.
+void TestMainFrame::failedSaveAtExitKeepsTheFile()
+{
+    const QString path = m_env.FilePath(QStringLiteral("full.qx"));
+    m_prompts->ChooseFile(path);
+    Action("saveAsAction")->trigger();
+    m_prompts->TakeLog();
+    const QByteArray old = FileBytes(path);
+    QCOMPARE(old, QByteArray("<PraxisArray>\n</PraxisArray>\n<ComplexArray>\n</ComplexArray>\n"
+                             "<ProgramArray>\n</ProgramArray>\n<JournalArray>\n</JournalArray>\n"));
+    for (int i = 0; i < 2000; ++i) {
+        CPraxis praxis;
+        praxis.SetName(QString(1000, u'x'));
+        m_app->Document().PraxisArray().append(praxis);
+    }
+    m_app->Document().SetChanged();
+    {
+        const FileSizeLimit limit(64 * 1024);
+        if (!limit.Available())
+            QSKIP("needs a file size limit");
+        m_prompts->AnswerYes();
+        Action("exitAction")->trigger();
+    }
+    QCOMPARE(m_prompts->TakeLog(),
+             (QStringList{kAsk, QStringLiteral("message: Error project file")}));
+    QVERIFY(Frame()->isVisible());
+    QCOMPARE(FileBytes(path), old);
+    QVERIFY(m_app->Document().IsChanged());
+    m_app->Document().SetChanged(false);
 }
 
 void TestMainFrame::checkUpdate_data()
@@ -346,7 +413,7 @@ void TestMainFrame::aboutBox()
     QCOMPARE(watcher.Seen(), QStringList{QStringLiteral("aboutBox: About...")});
     QCOMPARE(lines,
              (QStringList{
-                 QStringLiteral("Athlodex Version " ATHLODEX_VERSION),
+                 QStringLiteral("Athlodex Version 1.0"),
                  QStringLiteral("<a href=\"https://example.org/web\">https://example.org/web</a>"),
                  QStringLiteral("<a href=\"mailto:help@example.org\">mailto:help@example.org</a>"),
              }));

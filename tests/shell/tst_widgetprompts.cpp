@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 // The prompts of the running application: the message boxes and the file
@@ -17,6 +18,10 @@ class TestWidgetPrompts : public QObject
 private Q_SLOTS:
     void question_data();
     void question();
+    void questionWithCancel_data();
+    void questionWithCancel();
+    void choice_data();
+    void choice();
     void message();
     void saveDialogAddsTheExtension_data();
     void saveDialogAddsTheExtension();
@@ -53,6 +58,82 @@ void TestWidgetPrompts::question()
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(text, QStringLiteral("Save project?"));
+}
+
+void TestWidgetPrompts::questionWithCancel_data()
+{
+    QTest::addColumn<QString>("how"); // a button, "escape" or "close"
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes") << "yes" << int(Prompts::Answer::Yes);
+    QTest::newRow("No") << "no" << int(Prompts::Answer::No);
+    QTest::newRow("Cancel") << "cancel" << int(Prompts::Answer::Cancel);
+    QTest::newRow("Escape is Cancel") << "escape" << int(Prompts::Answer::Cancel);
+    QTest::newRow("closing is Cancel") << "close" << int(Prompts::Answer::Cancel);
+}
+
+void TestWidgetPrompts::questionWithCancel()
+{
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        buttons = box->standardButtons();
+        defaultButton = box->standardButton(box->defaultButton());
+        if (how == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (how == QLatin1String("close"))
+            box->close();
+        else if (how == QLatin1String("yes"))
+            box->button(QMessageBox::Yes)->click();
+        else if (how == QLatin1String("no"))
+            box->button(QMessageBox::No)->click();
+        else
+            box->button(QMessageBox::Cancel)->click();
+    });
+    QCOMPARE(int(m_prompts.askYesNoCancel(QStringLiteral("Save project?"))), answer);
+    QCOMPARE(watcher.Seen(), QStringList{QStringLiteral(": Athlodex")});
+    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(defaultButton, QMessageBox::Yes);
+}
+
+void TestWidgetPrompts::choice_data()
+{
+    QTest::addColumn<QString>("press"); // a button's text, or "escape"
+    QTest::addColumn<int>("answer");
+    QTest::newRow("first") << "Save As..." << 0;
+    QTest::newRow("second") << "Overwrite" << 1;
+    QTest::newRow("Cancel") << "Cancel" << -1;
+    QTest::newRow("Escape") << "escape" << -1;
+}
+
+void TestWidgetPrompts::choice()
+{
+    QFETCH(QString, press);
+    QFETCH(int, answer);
+    QStringList texts;
+    QString defaultText;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        for (QAbstractButton* button : box->buttons())
+            texts << button->text();
+        defaultText = box->defaultButton()->text();
+        if (press == QLatin1String("escape")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == press)
+                button->click();
+        }
+    });
+    QCOMPARE(m_prompts.askChoice(QStringLiteral("Read in part."),
+                                 {QStringLiteral("Save As..."), QStringLiteral("Overwrite")}),
+             answer);
+    texts.sort();
+    QCOMPARE(texts, (QStringList{"Cancel", "Overwrite", "Save As..."}));
+    QCOMPARE(defaultText, QStringLiteral("Save As..."));
 }
 
 void TestWidgetPrompts::message()

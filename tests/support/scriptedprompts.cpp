@@ -7,14 +7,38 @@ ScriptedPrompts::~ScriptedPrompts()
     Prompts::Install(m_previous);
 }
 
-bool ScriptedPrompts::askYesNo(const QString& text)
+int ScriptedPrompts::NextAnswer(const QString& line, int unscripted)
 {
     if (m_answers.isEmpty()) {
-        m_log << QStringLiteral("ask: %1 (unscripted)").arg(text);
-        return false;
+        m_log << line + QStringLiteral(" (unscripted)");
+        return unscripted;
     }
-    m_log << QStringLiteral("ask: %1").arg(text);
+    m_log << line;
     return m_answers.dequeue();
+}
+
+bool ScriptedPrompts::askYesNo(const QString& text)
+{
+    return NextAnswer(QStringLiteral("ask: %1").arg(text), kNo) == kYes;
+}
+
+Prompts::Answer ScriptedPrompts::askYesNoCancel(const QString& text)
+{
+    switch (NextAnswer(QStringLiteral("ask: %1").arg(text), kCancel)) {
+    case kYes:
+        return Answer::Yes;
+    case kNo:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+int ScriptedPrompts::askChoice(const QString& text, const QStringList& choices)
+{
+    const int answer = NextAnswer(
+        QStringLiteral("choose: %1 [%2]").arg(text, choices.join(QStringLiteral(" | "))), -1);
+    return answer >= 0 && answer < choices.size() ? answer : -1;
 }
 
 void ScriptedPrompts::showMessage(const QString& text)
@@ -47,4 +71,16 @@ QStringList ScriptedPrompts::TakeLog()
     QStringList log;
     log.swap(m_log);
     return log;
+}
+
+QString ScriptedPrompts::Unfinished() const
+{
+    QStringList left;
+    if (!m_answers.isEmpty())
+        left << QStringLiteral("%1 scripted answer(s) not asked for").arg(m_answers.size());
+    if (!m_files.isEmpty())
+        left << QStringLiteral("%1 scripted file(s) not asked for").arg(m_files.size());
+    for (const QString& line : m_log)
+        left << QStringLiteral("prompt nobody expected: ") + line;
+    return left.join(QStringLiteral("; "));
 }

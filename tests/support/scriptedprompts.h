@@ -6,26 +6,22 @@
 #include <QStringList>
 
 // Prompts answered from a script, for tests. Every prompt is logged as one
-// line ("ask: <text>", "message: <text>", "open: <filter>", "save: <filter>")
-// so a test can assert on exactly what the user would have been asked. A
-// prompt with no scripted answer is logged with " (unscripted)" and answered
-// No / cancelled. Installs itself while it lives.
+// line ("ask: <text>", "choose: <text> [<choice> | ...]", "message: <text>",
+// "open: <filter>", "save: <filter>") so a test can assert on exactly what the
+// user would have been asked. A prompt with no scripted answer is logged with
+// " (unscripted)" and answered No, Cancel or cancelled. Installs itself while
+// it lives.
 class ScriptedPrompts : public Prompts
 {
 public:
     ScriptedPrompts();
     ~ScriptedPrompts() override;
 
-    ScriptedPrompts& AnswerYes()
-    {
-        m_answers.enqueue(true);
-        return *this;
-    }
-    ScriptedPrompts& AnswerNo()
-    {
-        m_answers.enqueue(false);
-        return *this;
-    }
+    ScriptedPrompts& AnswerYes() { return Enqueue(kYes); }
+    ScriptedPrompts& AnswerNo() { return Enqueue(kNo); }
+    ScriptedPrompts& AnswerCancel() { return Enqueue(kCancel); }
+    // The choice at `position` of the next askChoice; -1 cancels it.
+    ScriptedPrompts& Choose(int position) { return Enqueue(position); }
     // The next file chosen; an empty name cancels the dialog.
     ScriptedPrompts& ChooseFile(const QString& path)
     {
@@ -34,6 +30,8 @@ public:
     }
 
     bool askYesNo(const QString& text) override;
+    Answer askYesNoCancel(const QString& text) override;
+    int askChoice(const QString& text, const QStringList& choices) override;
     void showMessage(const QString& text) override;
     QString chooseOpenFile(const QString& filter) override;
     QString chooseSaveFile(const QString& filter) override;
@@ -42,11 +40,26 @@ public:
     QStringList TakeLog();
     // True when every scripted answer was used.
     bool ScriptUsedUp() const { return m_answers.isEmpty() && m_files.isEmpty(); }
+    // What a test left over: answers nobody asked for and prompts it did not
+    // take from the log. Empty at the end of every well-behaved test.
+    QString Unfinished() const;
 
 private:
+    // Answers of the yes/no questions; choices are positions from 0.
+    static constexpr int kYes = -10;
+    static constexpr int kNo = -11;
+    static constexpr int kCancel = -12;
+
+    ScriptedPrompts& Enqueue(int answer)
+    {
+        m_answers.enqueue(answer);
+        return *this;
+    }
+    // The next answer, logging the prompt; `unscripted` when there is none.
+    int NextAnswer(const QString& line, int unscripted);
     QString NextFile(const QString& kind, const QString& filter);
 
-    QQueue<bool> m_answers;
+    QQueue<int> m_answers;
     QQueue<QString> m_files;
     QStringList m_log;
     Prompts* m_previous = nullptr;

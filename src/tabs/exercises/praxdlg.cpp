@@ -2,14 +2,9 @@
 
 #include "controls/myedit.h"
 #include "controls/myricheditctrl.h"
-#include "controls/reportlistctrl.h"
 #include "imagecontanerdlg.h"
-#include "model/uniquename.h"
 #include "praxisleftpanedlg.h"
 #include "praxisrightpanedlg.h"
-#include "project/athlodexdoc.h"
-#include "project/prompts.h"
-#include "shell/shelltexts.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -24,26 +19,30 @@ template <typename Widget> void SetTextIfDiffers(Widget* widget, const QString& 
         widget->setText(text);
 }
 
+// The description box shows the stored text; an unchanged box is marked
+// unmodified, so leaving it writes nothing back.
 void SetDescrIfDiffers(CMyRichEditCtrl* box, const QString& text)
 {
-    if (box->toPlainText() != text)
+    if (CPraxDlg::StoredDescription(box->toPlainText()) != CPraxDlg::StoredDescription(text))
         box->setPlainText(text);
+    box->document()->setModified(false);
 }
+
+const CRecordTabController<CPraxisArray>::Kind kPraxisKind = {
+    &CAthlodexDoc::PraxisArray, &CAthlodexDoc::CanChangePraxis, "PRAXIS_UNIQUE_NAME",
+    "PRAXIS_ERROR_EMPTY_NAME"};
 
 } // namespace
 
 CPraxDlg::CPraxDlg(CAthlodexDoc& doc, const CAppSettings& settings,
                    CPaneSplitter::Setting listWidth, QWidget* parent)
-    : CTabController(doc, settings, listWidth, parent), m_pLeftPane(new CPraxisLeftPaneDlg),
-      m_pRightPane(new CPraxisRightPaneDlg)
+    : CRecordTabController(doc, settings, listWidth, kPraxisKind, parent),
+      m_pLeftPane(new CPraxisLeftPaneDlg), m_pRightPane(new CPraxisRightPaneDlg)
 {
     setObjectName(QStringLiteral("praxisTab"));
-    m_pRightPane->SetServer(this);
-    SetPanes(m_pLeftPane, m_pRightPane, m_pLeftPane->List(),
-             {FIELD_PRAXIS_NAME, FIELD_PRAXIS_MUSCLE, FIELD_PRAXIS_DESCR});
+    SetPanes(m_pLeftPane, m_pRightPane, m_pRightPane);
     connect(m_pLeftPane->AddButton(), &QPushButton::clicked, this, &CPraxDlg::AddRecord);
     connect(m_pLeftPane->DelButton(), &QPushButton::clicked, this, &CPraxDlg::DeleteRecord);
-    connect(m_pRightPane, &CPraxisRightPaneDlg::fieldEntered, this, &CPraxDlg::BeginFieldEdit);
     connect(m_pRightPane, &CPraxisRightPaneDlg::pictureClicked, this, &CPraxDlg::ChangePicture);
     RefreshPanes();
 }
@@ -56,10 +55,15 @@ QString CPraxDlg::ListDescription(const QString& descr)
     return shown;
 }
 
-CPraxis* CPraxDlg::SelectedPraxis()
+// The box knows only LF; descriptions are kept with CR LF, as the project
+// files have always held them.
+QString CPraxDlg::StoredDescription(const QString& boxText)
 {
-    const qint32 id = GetSelectedId();
-    return id == -1 ? nullptr : m_doc.PraxisArray().FindById(id);
+    QString stored = boxText;
+    stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    stored.replace(u'\r', u'\n');
+    stored.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return stored;
 }
 
 void CPraxDlg::WriteRowCells(int row, const CPraxis& praxis)
@@ -69,30 +73,9 @@ void CPraxDlg::WriteRowCells(int row, const CPraxis& praxis)
     List()->SetCellText(row, 2, ListDescription(praxis.descr));
 }
 
-void CPraxDlg::InsertRow(const CPraxis& praxis)
-{
-    WriteRowCells(InsertTopRow(praxis.GetName(), praxis.id), praxis);
-}
-
-void CPraxDlg::UpdateRow(const CPraxis& praxis)
-{
-    const int row = List()->FindRow(praxis.id);
-    if (row >= 0)
-        WriteRowCells(row, praxis);
-}
-
-void CPraxDlg::FillList()
-{
-    const QSignalBlocker blocker(List());
-    List()->DeleteAllRows();
-    for (const CPraxis& praxis : m_doc.PraxisArray())
-        InsertRow(praxis);
-    RefreshPanes();
-}
-
 void CPraxDlg::RefreshPanes()
 {
-    CPraxis* praxis = SelectedPraxis();
+    CPraxis* praxis = SelectedRecord();
     const bool selected = praxis != nullptr;
     CPraxisRightPaneDlg* pane = m_pRightPane;
     pane->NameEdit()->setEnabled(selected);
@@ -134,43 +117,29 @@ void CPraxDlg::ApplyLanguage()
 void CPraxDlg::AddRecord()
 {
     CPraxis praxis;
-    praxis.SetName(MakeUniqueName(m_doc.PraxisArray(), LangText("PRAXIS_UNIQUE_NAME")));
     praxis.muscle = LangText("PRAXIS_NEW_MUSCLE_NAME");
     praxis.descr = LangText("PRAXIS_NEW_DESCR_NAME");
-    m_doc.PraxisArray().append(praxis);
-    InsertRow(praxis);
-    SelectRow(praxis.id);
-    RefreshPanes();
-    CMyEdit* name = m_pRightPane->NameEdit();
-    name->setFocus(Qt::OtherFocusReason);
-    name->selectAll();
-    m_doc.SetChanged();
+    CRecordTabController::AddRecord(praxis, m_pRightPane->NameEdit());
 }
 
 void CPraxDlg::DeleteRecord()
 {
-    int row = -1;
-    const qint32 id = GetSelectedId(&row);
-    if (id == -1 || !m_doc.CanChangePraxis(id) || !m_doc.PraxisArray().RemoveById(id))
-        return;
-    for (CComplex& complex : m_doc.ComplexArray()) {
-        complex.entries.removeIf(
-            [id](const CPraxisElement& entry) { return entry.praxisID == id; });
-    }
-    Q_EMIT praxisDeleted();
-    List()->DeleteRow(row);
-    RefreshPanes();
-    m_doc.SetChanged();
+    CRecordTabController::DeleteRecord([this](qint32 id) {
+        for (CComplex& complex : m_doc.ComplexArray()) {
+            complex.entries.removeIf(
+                [id](const CPraxisElement& entry) { return entry.praxisID == id; });
+        }
+        Q_EMIT praxisDeleted();
+    });
 }
 
-void CPraxDlg::CommitField(int field)
+bool CPraxDlg::CommitField(int field)
 {
     switch (field) {
     case FIELD_PRAXIS_NAME:
-        CommitName();
-        break;
+        return CommitName(m_pRightPane->NameEdit());
     case FIELD_PRAXIS_MUSCLE:
-        CommitMuscle();
+        CommitText(&CPraxis::muscle, m_pRightPane->MuscleEdit()->text());
         break;
     case FIELD_PRAXIS_DESCR:
         CommitDescr();
@@ -178,48 +147,18 @@ void CPraxDlg::CommitField(int field)
     default:
         break;
     }
+    return true;
 }
 
-void CPraxDlg::CommitName()
-{
-    CMyEdit* box = m_pRightPane->NameEdit();
-    if (box->text().isEmpty()) {
-        Prompts::ShowMessage(LangText("PRAXIS_ERROR_EMPTY_NAME"));
-        box->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    CPraxis* praxis = m_doc.PraxisArray().FindById(m_nEditId);
-    if (!praxis)
-        return;
-    if (!m_doc.CanChangePraxis(m_nEditId)) {
-        box->setText(praxis->GetName());
-        return;
-    }
-    praxis->SetName(box->text());
-    UpdateRow(*praxis);
-    m_doc.SetChanged();
-}
-
-void CPraxDlg::CommitMuscle()
-{
-    CommitText(&CPraxis::muscle, m_pRightPane->MuscleEdit()->text());
-}
-
+// A description the user did not change is left exactly as it was read, its
+// line breaks included; a changed one is stored with CR LF line breaks.
 void CPraxDlg::CommitDescr()
 {
-    CommitText(&CPraxis::descr, m_pRightPane->DescrEdit()->toPlainText());
-}
-
-// Texts other than the name are stored as they are, empty or unchanged ones
-// too, and mark the project changed.
-void CPraxDlg::CommitText(QString CPraxis::*field, const QString& text)
-{
-    CPraxis* praxis = m_doc.PraxisArray().FindById(m_nEditId);
-    if (!praxis)
+    CMyRichEditCtrl* box = m_pRightPane->DescrEdit();
+    if (!box->document()->isModified())
         return;
-    praxis->*field = text;
-    UpdateRow(*praxis);
-    m_doc.SetChanged();
+    CommitText(&CPraxis::descr, StoredDescription(box->toPlainText()));
+    box->document()->setModified(false);
 }
 
 void CPraxDlg::ChangePicture()
@@ -227,7 +166,7 @@ void CPraxDlg::ChangePicture()
     const QString path = Prompts::ChooseOpenFile(QStringLiteral("JPEG Files (*.jpg *.bmp *.gif)"));
     if (path.isEmpty())
         return;
-    CPraxis* praxis = SelectedPraxis();
+    CPraxis* praxis = SelectedRecord();
     if (!praxis)
         return;
     // The format is recognised from the content, so any picture Qt decodes loads.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tabs/tabcontroller.h"
+#include "model/praxis.h"
+#include "tabs/pattern/recordtabcontroller.h"
 
 #include <QString>
 
-class CPraxis;
 class CPraxisLeftPaneDlg;
 class CPraxisRightPaneDlg;
 
@@ -12,7 +12,7 @@ class CPraxisRightPaneDlg;
 // selected one on the right. Changes are written into the document's records
 // as they are committed; an exercise used by a journal can be neither renamed
 // nor deleted.
-class CPraxDlg : public CTabController
+class CPraxDlg : public CRecordTabController<CPraxisArray>
 {
     Q_OBJECT
 
@@ -21,7 +21,6 @@ public:
     CPraxDlg(CAthlodexDoc& doc, const CAppSettings& settings, CPaneSplitter::Setting listWidth,
              QWidget* parent = nullptr);
 
-    void FillList() override;
     void ApplyLanguage() override;
     void RefreshPanes() override;
 
@@ -35,23 +34,19 @@ public:
 
     // The description as the list shows it: each line break character as a space.
     static QString ListDescription(const QString& descr);
+    // The description box's text as it is stored: line breaks as CR LF.
+    static QString StoredDescription(const QString& boxText);
 
 Q_SIGNALS:
     // An exercise was deleted, and with it its entries in every complex.
     void praxisDeleted();
 
 protected:
-    void CommitField(int field) override;
+    bool CommitField(int field) override;
+    void WriteRowCells(int row, const CPraxis& praxis) override;
 
 private:
-    CPraxis* SelectedPraxis();
-    void InsertRow(const CPraxis& praxis);
-    void UpdateRow(const CPraxis& praxis);
-    void WriteRowCells(int row, const CPraxis& praxis);
-    void CommitName();
-    void CommitMuscle();
     void CommitDescr();
-    void CommitText(QString CPraxis::*field, const QString& text);
     void UpdatePicture(const CPraxis* praxis);
 
     CPraxisLeftPaneDlg* m_pLeftPane;

@@ -3,7 +3,7 @@
 #include "controls/myedit.h"
 #include "controls/myricheditctrl.h"
 #include "imagecontanerdlg.h"
-#include "shell/shelltexts.h"
+#include "lang/langdictionary.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,21 +11,19 @@
 #include <QVBoxLayout>
 
 CPraxisRightPaneDlg::CPraxisRightPaneDlg(QWidget* parent)
-    : QWidget(parent), m_pNameLabel(new QLabel), m_pName(new CMyEdit(this, FIELD_PRAXIS_NAME)),
-      m_pMuscleLabel(new QLabel), m_pMuscle(new CMyEdit(this, FIELD_PRAXIS_MUSCLE)),
-      m_pDescrLabel(new QLabel), m_pDescr(new CMyRichEditCtrl(this, FIELD_PRAXIS_DESCR)),
-      m_pPictureLabel(new QLabel), m_pNoPicture(new QLabel), m_pPicture(new CImageContanerDlg),
-      m_pPictureButton(new QPushButton)
+    : CEditorPane(parent), m_pNameLabel(new QLabel),
+      m_pName(AddLineBox(FIELD_PRAXIS_NAME, "nameEdit")), m_pMuscleLabel(new QLabel),
+      m_pMuscle(AddLineBox(FIELD_PRAXIS_MUSCLE, "muscleEdit")), m_pDescrLabel(new QLabel),
+      m_pDescr(AddTextBox(FIELD_PRAXIS_DESCR, "descrEdit")), m_pPictureLabel(new QLabel),
+      m_pNoPicture(new QLabel), m_pPicture(new CImageContanerDlg), m_pPictureButton(new QPushButton)
 {
     setObjectName(QStringLiteral("praxisEditorPane"));
-    m_pName->setObjectName(QStringLiteral("nameEdit"));
-    m_pMuscle->setObjectName(QStringLiteral("muscleEdit"));
-    m_pDescr->setObjectName(QStringLiteral("descrEdit"));
+    m_pNameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_pMuscleLabel->setObjectName(QStringLiteral("muscleLabel"));
+    m_pDescrLabel->setObjectName(QStringLiteral("descrLabel"));
+    m_pPictureLabel->setObjectName(QStringLiteral("pictureLabel"));
     m_pNoPicture->setObjectName(QStringLiteral("noPictureLabel"));
     m_pPictureButton->setObjectName(QStringLiteral("pictureButton"));
-    for (CMyEdit* edit : {m_pName, m_pMuscle})
-        connect(edit, &CMyEdit::focusEntered, this, &CPraxisRightPaneDlg::fieldEntered);
-    connect(m_pDescr, &CMyRichEditCtrl::focusEntered, this, &CPraxisRightPaneDlg::fieldEntered);
     connect(m_pPictureButton, &QPushButton::clicked, this, &CPraxisRightPaneDlg::pictureClicked);
 
     // The picture area: the no-picture label at its top, or the fixed box
@@ -56,12 +54,6 @@ CPraxisRightPaneDlg::CPraxisRightPaneDlg(QWidget* parent)
     layout->addWidget(m_pPictureButton, 0, Qt::AlignLeft);
     m_pPictureButton->setMinimumWidth(120);
     ApplyLanguage();
-}
-
-void CPraxisRightPaneDlg::Notify(int field)
-{
-    if (m_pServer)
-        m_pServer->Notify(field);
 }
 
 void CPraxisRightPaneDlg::ApplyLanguage()

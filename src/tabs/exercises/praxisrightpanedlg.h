@@ -1,8 +1,6 @@
 #pragma once
 
-#include "controls/notifyserver.h"
-
-#include <QWidget>
+#include "tabs/pattern/editorpane.h"
 
 class CImageContanerDlg;
 class CMyEdit;
@@ -11,18 +9,13 @@ class QLabel;
 class QPushButton;
 
 // The editor pane of the exercises tab: name, muscle group, description and
-// picture of the selected exercise. Its boxes tell the pane when they gain and
-// lose the focus; the pane passes that on to whoever is set as its server
-// (the controller), which fills the pane in its update pass.
-class CPraxisRightPaneDlg : public QWidget, public NotifyServer
+// picture of the selected exercise. The controller fills it in its update pass.
+class CPraxisRightPaneDlg : public CEditorPane
 {
     Q_OBJECT
 
 public:
     explicit CPraxisRightPaneDlg(QWidget* parent = nullptr);
-
-    void SetServer(NotifyServer* server) { m_pServer = server; }
-    void Notify(int field) override;
 
     CMyEdit* NameEdit() const { return m_pName; }
     CMyEdit* MuscleEdit() const { return m_pMuscle; }
@@ -34,12 +27,9 @@ public:
     void ApplyLanguage();
 
 Q_SIGNALS:
-    // A box of this field got the focus.
-    void fieldEntered(int field);
     void pictureClicked();
 
 private:
-    NotifyServer* m_pServer = nullptr;
     QLabel* m_pNameLabel;
     CMyEdit* m_pName;
     QLabel* m_pMuscleLabel;

@@ -17,8 +17,10 @@
 #include "tabs/exercises/praxisrightpanedlg.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -40,7 +42,14 @@ private Q_SLOTS:
     void deletingRemovesTheEntriesFromComplexes();
     void editorIsEmptyAndDisabledWithoutSelection();
     void listShowsLineBreaksAsSpaces();
+    void descriptionKeepsItsLineBreaks();
     void escapeAndEnterInThePanes();
+    void ctrlSCommitsTheBoxBeingTyped();
+    void closingWhileTypingAsksToSave();
+    void contextMenuDoesNotEndTheEdit();
+    void emptyNameThenAnotherExerciseTellsOnce();
+    void selectionMovingUnderAFocusedBox();
+    void newAndOpenRefillTheList();
     void pictureIsFittedAndSurvivesSaveAndReopen();
     void pictureThatDoesNotDecode();
     void viewersHoldTheirOwnCopy();
@@ -82,11 +91,14 @@ void TestPraxDlg::init()
 void TestPraxDlg::cleanup()
 {
     if (m_app) {
-        Doc().SetChanged(false); // no save question at the end of a test
+        // No save question at the end of a test: what a box still holds is
+        // committed first, then forgotten.
+        m_app->MainFrame()->View()->CommitPending();
+        Doc().SetChanged(false);
         m_app->MainFrame()->close();
     }
     m_app.reset();
-    QVERIFY2(m_prompts->ScriptUsedUp(), "a scripted answer was not asked for");
+    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
     m_prompts.reset();
 }
 
@@ -195,6 +207,7 @@ void TestPraxDlg::newNameThenAnotherRowStoresItInTheFirst()
     Start(WriteProject("p.qx", false));
     // The array is shown in reverse: exercise 12 on top.
     QCOMPARE(List()->CellText(0, 0), QStringLiteral("Exercise 12"));
+    QVERIFY(!Doc().IsChanged());
     ClickRow(1);
     CMyEdit* name = Editor()->NameEdit();
     QTest::mouseClick(name, Qt::LeftButton);
@@ -205,6 +218,7 @@ void TestPraxDlg::newNameThenAnotherRowStoresItInTheFirst()
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
     QCOMPARE(name->text(), QStringLiteral("Exercise 12"));
     QCOMPARE(List()->CellText(1, 0), QStringLiteral("Lunge"));
+    QVERIFY(Doc().IsChanged());
 
     // Entering the muscle box and leaving it without typing marks the project changed.
     Doc().SetChanged(false);
@@ -314,20 +328,229 @@ void TestPraxDlg::listShowsLineBreaksAsSpaces()
     QTest::keyClick(descr, Qt::Key_Return);
     QTest::keyClicks(descr, QStringLiteral("two"));
     QTest::keyClick(descr, Qt::Key_Tab);
-    QCOMPARE(Doc().PraxisArray().FindById(12)->descr, QStringLiteral("one\ntwo"));
-    QCOMPARE(List()->CellText(0, 2), QStringLiteral("one two"));
-    QCOMPARE(CPraxDlg::ListDescription(QStringLiteral("a\r\nb")), QStringLiteral("a  b"));
+    // A line break typed in the box is stored as CR LF, shown as two spaces.
+    QCOMPARE(Doc().PraxisArray().FindById(12)->descr, QStringLiteral("one\r\ntwo"));
+    QCOMPARE(List()->CellText(0, 2), QStringLiteral("one  two"));
+    QCOMPARE(CPraxDlg::ListDescription(QStringLiteral("a\rb\nc")), QStringLiteral("a b c"));
 }
 
+// A description read from the file is left as it was when its box is only
+// entered and left: its line breaks, whatever they are, stay, and the project
+// is not changed.
+void TestPraxDlg::descriptionKeepsItsLineBreaks()
+{
+    ProjectRecords records;
+    CPraxis praxis;
+    praxis.id = 41;
+    praxis.SetName(QStringLiteral("Plank"));
+    praxis.descr = QStringLiteral("Hold\r\nStill\nBreathe");
+    records.praxis.append(praxis);
+    const QString path = m_env.FilePath("breaks.qx");
+    ProjectWriter writer(records, path, CodePage::Utf8());
+    QVERIFY(writer.Save());
+    const QByteArray before = FileBytes(path);
+    Start(path);
+    ClickRow(0);
+    QCOMPARE(List()->CellText(0, 2), QStringLiteral("Hold  Still Breathe"));
+    CMyRichEditCtrl* descr = Editor()->DescrEdit();
+    QTest::mouseClick(descr->viewport(), Qt::LeftButton);
+    QTest::keyClick(descr, Qt::Key_Tab);
+    QVERIFY(!descr->hasFocus());
+    QCOMPARE(Doc().PraxisArray().FindById(41)->descr, QStringLiteral("Hold\r\nStill\nBreathe"));
+    QVERIFY(!Doc().IsChanged());
+    Trigger("saveAction");
+    QCOMPARE(FileBytes(path), before);
+}
+
+// Escape does nothing anywhere in the tab; Enter leaves a single-line box,
+// which commits it, and makes a line break in the description.
 void TestPraxDlg::escapeAndEnterInThePanes()
 {
     Start(WriteProject("p.qx", false));
     ClickRow(0);
-    QTest::keyClick(List(), Qt::Key_Escape);
-    QTest::keyClick(Editor()->MuscleEdit(), Qt::Key_Escape);
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             List(), Editor()->NameEdit(), Editor()->MuscleEdit(), Editor()->DescrEdit()}) {
+        widget->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(widget, Qt::Key_Escape);
+        QVERIFY2(widget->hasFocus(), qPrintable(widget->objectName()));
+        QVERIFY(m_app->MainFrame()->isVisible());
+    }
+    QCOMPARE(List()->SelectedRow(), 0);
+
+    CMyEdit* name = Editor()->NameEdit();
+    name->setFocus(Qt::TabFocusReason);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Press"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Press"));
+
+    CMyEdit* muscle = Editor()->MuscleEdit();
+    muscle->setFocus(Qt::TabFocusReason);
+    muscle->selectAll();
+    QTest::keyClicks(muscle, QStringLiteral("Chest"));
+    QTest::keyClick(muscle, Qt::Key_Enter);
+    QVERIFY(!muscle->hasFocus());
+    QCOMPARE(Doc().PraxisArray().FindById(12)->muscle, QStringLiteral("Chest"));
+
+    CMyRichEditCtrl* descr = Editor()->DescrEdit();
+    descr->setFocus(Qt::TabFocusReason);
+    descr->selectAll();
+    QTest::keyClicks(descr, QStringLiteral("up"));
+    QTest::keyClick(descr, Qt::Key_Return);
+    QTest::keyClicks(descr, QStringLiteral("down"));
+    QVERIFY(descr->hasFocus());
+    QCOMPARE(descr->toPlainText(), QStringLiteral("up\ndown"));
+
+    List()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(List(), Qt::Key_Return);
+    QCOMPARE(Doc().PraxisArray().FindById(12)->descr, QStringLiteral("up\r\ndown"));
+    QCOMPARE(List()->SelectedRow(), 0);
     QVERIFY(m_app->MainFrame()->isVisible());
-    QVERIFY(Editor()->MuscleEdit()->isEnabled());
     QCOMPARE(m_prompts->TakeLog(), QStringList());
+}
+
+// Ctrl+S while a name is still being typed saves it, and the box goes on
+// editing the same exercise.
+void TestPraxDlg::ctrlSCommitsTheBoxBeingTyped()
+{
+    const QString path = WriteProject("p.qx", false);
+    Start(path);
+    ClickRow(0);
+    CMyEdit* name = Editor()->NameEdit();
+    QTest::mouseClick(name, Qt::LeftButton);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Deadlift"));
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(FileBytes(path).contains(
+        "<praxis id=12 name=\"Deadlift\" muscle=\"Legs\" descr=\"\"></praxis>\n"));
+    QVERIFY(!Doc().IsChanged());
+    QVERIFY(name->hasFocus());
+
+    QTest::keyClicks(name, QStringLiteral(" heavy"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Deadlift heavy"));
+    QVERIFY(Doc().IsChanged());
+}
+
+// Closing the window while a name is being typed asks to save it; Cancel
+// keeps the window open with the edit.
+void TestPraxDlg::closingWhileTypingAsksToSave()
+{
+    Start(WriteProject("p.qx", false));
+    ClickRow(0);
+    CMyEdit* name = Editor()->NameEdit();
+    QTest::mouseClick(name, Qt::LeftButton);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Hip thrust"));
+    m_prompts->AnswerCancel();
+    QVERIFY(!m_app->MainFrame()->close());
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});
+    QVERIFY(m_app->MainFrame()->isVisible());
+    QCOMPARE(name->text(), QStringLiteral("Hip thrust"));
+    QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Hip thrust"));
+    QCOMPARE(List()->CellText(0, 0), QStringLiteral("Hip thrust"));
+    QVERIFY(Doc().IsChanged());
+}
+
+// The box's own context menu takes the focus for a moment: that is not
+// leaving the box, so an emptied name is not refused and the menu opens.
+void TestPraxDlg::contextMenuDoesNotEndTheEdit()
+{
+    Start(WriteProject("p.qx", false));
+    ClickRow(0);
+    CMyEdit* name = Editor()->NameEdit();
+    QTest::mouseClick(name, Qt::LeftButton);
+    name->clear();
+    const QPoint at = name->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, name->mapToGlobal(at));
+    QApplication::sendEvent(name, &event);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QApplication::activePopupWidget()->close();
+
+    QTRY_VERIFY(name->hasFocus());
+    QTest::keyClicks(name, QStringLiteral("Row"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Row"));
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+}
+
+// Emptying a name and clicking another exercise refuses the empty name once;
+// the other exercise is then shown, and a name typed for it is stored.
+void TestPraxDlg::emptyNameThenAnotherExerciseTellsOnce()
+{
+    Start(WriteProject("p.qx", false));
+    ClickRow(0);
+    CMyEdit* name = Editor()->NameEdit();
+    QTest::mouseClick(name, Qt::LeftButton);
+    name->clear();
+    ClickRow(1);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Exercise name can't be empty"});
+    QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
+    QCOMPARE(List()->SelectedRow(), 1);
+    QCOMPARE(name->text(), QStringLiteral("Exercise 11"));
+    QVERIFY(name->hasFocus());
+
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Lunge"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(Doc().PraxisArray().FindById(11)->GetName(), QStringLiteral("Lunge"));
+    QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
+    QCOMPARE(List()->CellText(1, 0), QStringLiteral("Lunge"));
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+}
+
+// The selection can move while a box keeps the focus: what was typed goes
+// to the exercise it was typed for, and what is typed next to the new one.
+void TestPraxDlg::selectionMovingUnderAFocusedBox()
+{
+    Start(WriteProject("p.qx", false));
+    ClickRow(0);
+    CMyEdit* name = Editor()->NameEdit();
+    QTest::mouseClick(name, Qt::LeftButton);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Squat"));
+    List()->SelectRow(1);
+    QVERIFY(name->hasFocus());
+    QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Squat"));
+    QCOMPARE(Doc().PraxisArray().FindById(11)->GetName(), QStringLiteral("Exercise 11"));
+    QCOMPARE(name->text(), QStringLiteral("Exercise 11"));
+
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Bench"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(Doc().PraxisArray().FindById(11)->GetName(), QStringLiteral("Bench"));
+    QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Squat"));
+}
+
+// New empties the list; Open fills it with the other file's exercises.
+void TestPraxDlg::newAndOpenRefillTheList()
+{
+    Start(WriteProject("p.qx", false));
+    ClickRow(0);
+    m_prompts->AnswerNo();
+    Trigger("newAction");
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});
+    QCOMPARE(List()->RowCount(), 0);
+    QVERIFY(!Editor()->NameEdit()->isEnabled());
+    QVERIFY(Editor()->NameEdit()->text().isEmpty());
+
+    const QString other = m_env.FilePath("other.qx");
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<PraxisArray>\n"
+               "<praxis id=31 name=\"Plank\" muscle=\"Core\" descr=\"\"></praxis>\n"
+               "<praxis id=32 name=\"Dip\" muscle=\"Arms\" descr=\"\"></praxis>\n"
+               "</PraxisArray>\n");
+    file.close();
+    m_prompts->ChooseFile(other);
+    Trigger("openAction");
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"open: Athlodex Files (*.qx)"});
+    QCOMPARE(List()->RowCount(), 2);
+    QCOMPARE(List()->CellText(0, 0), QStringLiteral("Dip"));
+    QCOMPARE(List()->CellText(0, 1), QStringLiteral("Arms"));
+    QCOMPARE(List()->CellText(1, 0), QStringLiteral("Plank"));
+    QCOMPARE(List()->SelectedRow(), -1);
 }
 
 void TestPraxDlg::pictureIsFittedAndSurvivesSaveAndReopen()
@@ -411,9 +634,15 @@ void TestPraxDlg::viewersHoldTheirOwnCopy()
     auto* viewer = qobject_cast<CPictViewerDlg*>(viewers.at(0));
     QVERIFY(viewer && viewer->isVisible());
 
-    // Removing the exercise's picture leaves the viewer's copy alone.
-    Doc().PraxisArray().FindById(12)->picture.reset();
+    // Replacing the exercise's picture leaves the viewer's copy alone.
+    QImage other(60, 40, QImage::Format_RGB32);
+    other.fill(Qt::green);
+    Doc().PraxisArray().FindById(12)->picture = std::make_shared<const QImage>(other);
+    Tab()->RefreshPanes();
+    QCOMPARE(QColor(box->grab().toImage().pixel(90, 90)), QColor(Qt::green));
     QCOMPARE(viewer->Image().pixelColor(0, 0), QColor(Qt::blue));
+    viewer->update();
+    QCOMPARE(QColor(viewer->grab().toImage().pixel(5, 5)), QColor(Qt::blue));
     // The picture is stretched over the whole window, whatever its shape.
     viewer->resize(300, 100);
     const QImage shot = viewer->grab().toImage();
@@ -446,13 +675,26 @@ void TestPraxDlg::languageReachesTheTab()
 {
     Start(WriteProject("p.qx", false));
     ClickRow(0);
+    const auto texts = [this] {
+        QStringList shown;
+        for (int column = 0; column < 3; ++column)
+            shown << List()->headerItem()->text(column);
+        shown << Tab()->LeftPane()->AddButton()->text() << Tab()->LeftPane()->DelButton()->text();
+        for (const char* label : {"nameLabel", "muscleLabel", "descrLabel", "pictureLabel"})
+            shown << Editor()->findChild<QLabel*>(QLatin1String(label))->text();
+        shown << Editor()->NoPictureLabel()->text() << Editor()->PictureButton()->text();
+        return shown;
+    };
     m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction1"))->trigger();
-    QCOMPARE(Tab()->LeftPane()->AddButton()->text(), g_pDictionary->GetText("ADD_PRAXIS_BUTTON"));
-    QVERIFY(Tab()->LeftPane()->AddButton()->text() != QStringLiteral("Add"));
-    QCOMPARE(List()->headerItem()->text(0), g_pDictionary->GetText("PRAXIS_COL_NAME"));
-    QCOMPARE(Editor()->PictureButton()->text(), g_pDictionary->GetText("PRAXIS_IMAGE_ADD"));
+    QCOMPARE(texts(), (QStringList{QStringLiteral("Übung"), "Muskelgruppe", "Beschreibung",
+                                   QStringLiteral("Hinzufügen"), QStringLiteral("Löschen"),
+                                   QStringLiteral("Name der Übung:"),
+                                   "Muskelgruppe:", "Beschreibung:", "Bild:", "Kein Bild",
+                                   QStringLiteral("Bild hinzufügen")}));
     m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction0"))->trigger();
-    QCOMPARE(Tab()->LeftPane()->AddButton()->text(), QStringLiteral("Add"));
+    QCOMPARE(texts(), (QStringList{"Exercise name", "Muscle group", "Description", "Add", "Del",
+                                   "Exercise name:", "Muscle group:", "Description:", "Image:",
+                                   "No image", "Add image"}));
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestPraxDlg)

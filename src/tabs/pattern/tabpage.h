@@ -21,4 +21,9 @@ public:
     virtual void ApplyLanguage() = 0;
     // Writes the page's splitter sizes to the stored settings, at exit.
     virtual void StoreSettings() const = 0;
+    // Commits what is still being typed in a box of the page, before a
+    // command (a File command, closing, a language change) acts on the
+    // project. False when the commit was refused (an empty name, after its
+    // message): the command must stop.
+    virtual bool CommitPending() = 0;
 };

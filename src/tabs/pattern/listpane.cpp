@@ -1,0 +1,46 @@
+#include "listpane.h"
+
+#include "controls/reportlistctrl.h"
+#include "lang/langdictionary.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+
+CListPane::CListPane(const Description& description, QWidget* parent)
+    : QWidget(parent), m_description(description), m_pList(new CReportListCtrl),
+      m_pAdd(new QPushButton), m_pDel(new QPushButton), m_pLayout(new QVBoxLayout(this))
+{
+    setObjectName(QLatin1String(description.objectName));
+    m_pList->setObjectName(QLatin1String(description.listName));
+    m_pAdd->setObjectName(QStringLiteral("addButton"));
+    m_pDel->setObjectName(QStringLiteral("delButton"));
+
+    m_pList->SetColumnTexts(QStringList(description.columns.size(), QString()));
+    QHeaderView* header = m_pList->header();
+    for (int column = 0; column < description.columns.size(); ++column)
+        header->resizeSection(column, description.columns.at(column).width);
+    // The last column takes the rest of the width, never less than 20 pixels.
+    header->setStretchLastSection(true);
+    header->setMinimumSectionSize(20);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(20, 0, 0, 0);
+    buttons->setSpacing(10);
+    buttons->addWidget(m_pAdd);
+    buttons->addWidget(m_pDel);
+    buttons->addStretch();
+    m_pLayout->setContentsMargins(0, 0, 0, 10);
+    m_pLayout->setSpacing(10);
+    m_pLayout->addWidget(m_pList, 1);
+    m_pLayout->addLayout(buttons);
+    ApplyLanguage();
+}
+
+void CListPane::ApplyLanguage()
+{
+    for (int column = 0; column < m_description.columns.size(); ++column)
+        m_pList->SetColumnText(column, LangText(m_description.columns.at(column).textKey));
+    m_pAdd->setText(LangText(m_description.addKey));
+    m_pDel->setText(LangText(m_description.delKey));
+}

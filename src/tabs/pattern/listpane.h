@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class CReportListCtrl;
+class QPushButton;
+class QVBoxLayout;
+
+// The list pane of a tab: the records in a list with one row each, and the
+// Add and Del buttons below it. What differs between the tabs is given as a
+// description: the columns (header text key and width; the last column takes
+// the rest of the width) and the texts of the two buttons. It holds no data
+// and decides nothing: the controller connects to the list and the buttons.
+class CListPane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Column
+    {
+        const char* textKey;
+        int width;
+    };
+    struct Description
+    {
+        const char* objectName; // of the pane
+        const char* listName;   // of the list
+        QList<Column> columns;
+        const char* addKey;
+        const char* delKey;
+    };
+
+    explicit CListPane(const Description& description, QWidget* parent = nullptr);
+
+    CReportListCtrl* List() const { return m_pList; }
+    QPushButton* AddButton() const { return m_pAdd; }
+    QPushButton* DelButton() const { return m_pDel; }
+
+    // Column headers and button texts from the dictionary.
+    void ApplyLanguage();
+
+protected:
+    // Where a pane that shows more below its buttons adds it.
+    QVBoxLayout* PaneLayout() const { return m_pLayout; }
+
+private:
+    Description m_description;
+    CReportListCtrl* m_pList;
+    QPushButton* m_pAdd;
+    QPushButton* m_pDel;
+    QVBoxLayout* m_pLayout;
+};

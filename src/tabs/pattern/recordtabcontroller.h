@@ -1,0 +1,153 @@
+#pragma once
+
+#include "controls/reportlistctrl.h"
+#include "lang/langdictionary.h"
+#include "model/uniquename.h"
+#include "project/athlodexdoc.h"
+#include "project/prompts.h"
+#include "tabcontroller.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+// A tab controller over one of the document's record arrays (exercises,
+// complexes, programs): the list rows and the record operations those tabs
+// share, written once and given the array, the text keys and the journal
+// guard. A tab adds its row cells, its panes and its own steps.
+template <typename Array> class CRecordTabController : public CTabController
+{
+public:
+    using Record = typename Array::value_type;
+
+    // What tells one kind of record from another.
+    struct Kind
+    {
+        Array& (CAthlodexDoc::*array)();
+        bool (CAthlodexDoc::*guard)(qint32 id) const; // shows its own message when it refuses
+        const char* uniqueNameKey;                    // the base of new records' names
+        const char* emptyNameKey;                     // the message for an empty name
+    };
+
+    // Empties the list and adds a row for every record (the last one on
+    // top); nothing is selected afterwards.
+    void FillList() override
+    {
+        {
+            const QSignalBlocker blocker(List());
+            List()->DeleteAllRows();
+            for (const Record& record : Records())
+                InsertRow(record);
+        }
+        SelectionChanged();
+        RefreshPanes();
+    }
+
+protected:
+    CRecordTabController(CAthlodexDoc& doc, const CAppSettings& settings,
+                         CPaneSplitter::Setting listWidth, const Kind& kind, QWidget* parent)
+        : CTabController(doc, settings, listWidth, parent), m_kind(kind)
+    {
+    }
+
+    Array& Records() { return (m_doc.*m_kind.array)(); }
+    bool CanChange(qint32 id) const { return (m_doc.*m_kind.guard)(id); }
+    // The record of the selected row, or null.
+    Record* SelectedRecord()
+    {
+        const qint32 id = GetSelectedId();
+        return id == -1 ? nullptr : Records().FindById(id);
+    }
+
+    // The cells of a record's row, column 0 included.
+    virtual void WriteRowCells(int row, const Record& record) = 0;
+    void InsertRow(const Record& record)
+    {
+        WriteRowCells(InsertTopRow(record.GetName(), record.id), record);
+    }
+    void UpdateRow(const Record& record)
+    {
+        const int row = List()->FindRow(record.id);
+        if (row >= 0)
+            WriteRowCells(row, record);
+    }
+
+    // Add: the record gets a name no other record has, goes to the end of
+    // the array and to the top of the list, selected, and the name box gets
+    // the focus with its text selected, ready to be typed over.
+    void AddRecord(Record record, QLineEdit* nameBox)
+    {
+        record.SetName(MakeUniqueName(Records(), LangText(m_kind.uniqueNameKey)));
+        Records().append(record);
+        InsertRow(record);
+        SelectRow(record.id);
+        RefreshPanes();
+        nameBox->setFocus(Qt::OtherFocusReason);
+        nameBox->selectAll();
+        m_doc.SetChanged();
+    }
+
+    // Del: the selected record, unless a journal uses it. `removed` runs
+    // after the record left the array and before the list and the editor
+    // are brought up to date (the tab's consequences elsewhere).
+    template <typename Removed> void DeleteRecord(Removed removed)
+    {
+        int row = -1;
+        const qint32 id = GetSelectedId(&row);
+        if (id == -1 || !CanChange(id) || !Records().RemoveById(id))
+            return;
+        removed(id);
+        List()->DeleteRow(row);
+        SelectionChanged();
+        RefreshPanes();
+        m_doc.SetChanged();
+    }
+
+    // The name box into the record being edited: an empty name is refused
+    // (message, the box gets the focus back); a journal's guard refuses and
+    // the box shows the stored name again. Asked on every commit, changed
+    // text or not.
+    bool CommitName(QLineEdit* box)
+    {
+        if (IsUnchangedOnCommand(&Record::name, box->text()))
+            return true;
+        if (box->text().isEmpty()) {
+            Prompts::ShowMessage(LangText(m_kind.emptyNameKey));
+            box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        Record* record = Records().FindById(m_nEditId);
+        if (!record)
+            return true;
+        if (!CanChange(m_nEditId)) {
+            box->setText(record->GetName());
+            return true;
+        }
+        record->SetName(box->text());
+        UpdateRow(*record);
+        m_doc.SetChanged();
+        return true;
+    }
+
+    // Another text into the record being edited, as it is (empty or
+    // unchanged too); the project counts as changed.
+    void CommitText(QString Record::*field, const QString& text)
+    {
+        if (IsUnchangedOnCommand(field, text))
+            return;
+        Record* record = Records().FindById(m_nEditId);
+        if (!record)
+            return;
+        record->*field = text;
+        UpdateRow(*record);
+        m_doc.SetChanged();
+    }
+
+private:
+    bool IsUnchangedOnCommand(QString Record::*field, const QString& text)
+    {
+        const Record* record = Records().FindById(m_nEditId);
+        return IsCommandCommit() && record && record->*field == text;
+    }
+
+    Kind m_kind;
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "controls/notifyserver.h"
+#include "panesplitter.h"
+#include "tabpage.h"
+
+#include <QList>
+
+class CAppSettings;
+class CAthlodexDoc;
+class CEditorPane;
+class CListPane;
+class CReportListCtrl;
+
+// What every tab controller shares: the splitter between the list pane and
+// the right side (its width stored under a setting, and a nested splitter
+// whose size is stored too where the right side has two panes), the list
+// whose rows carry record identifiers, the update pass RefreshPanes(), and
+// the field-edit protocol. A box that gets the focus starts a pending edit of
+// its field for the record selected then; when the box loses the focus,
+// Notify commits it into that record, even if the selection has moved on
+// since. A selection change commits what is pending, runs the tab's own step
+// (SelectionChanged) and then the update pass.
+class CTabController : public CTabPage, public NotifyServer
+{
+    Q_OBJECT
+
+public:
+    // The identifier of the selected row's record (and the row in `*row`), or -1.
+    qint32 GetSelectedId(int* row = nullptr) const;
+    // Selects the row of the record; returns its position, or -1.
+    int SelectRow(qint32 id);
+
+    // A box of `field` got the focus: remember the selected record and mark
+    // the field pending.
+    void BeginFieldEdit(int field);
+    // The user typed in the box of `field`.
+    void FieldEdited(int field);
+    // A box of `field` lost the focus: commit it if an edit is pending.
+    void Notify(int field) override;
+
+    // Fills the editor pane (and the list pane's buttons) from the selection.
+    virtual void RefreshPanes() = 0;
+
+    void StoreSettings() const override;
+    bool CommitPending() override;
+
+    CReportListCtrl* List() const;
+    CPaneSplitter* Splitter() const { return m_pSplitter; }
+
+protected:
+    // `listWidth` is the stored setting of the list pane's width.
+    CTabController(CAthlodexDoc& doc, const CAppSettings& settings,
+                   CPaneSplitter::Setting listWidth, QWidget* parent);
+
+    // Puts the list pane and the right side into the splitter. `editor` is
+    // the pane whose boxes commit through this controller, or null for a
+    // tab without text fields.
+    void SetPanes(CListPane* list, QWidget* right, CEditorPane* editor);
+    // A splitter with `upper` above `lower` whose upper size is stored under
+    // `upperHeight`; give it to SetPanes as the right side.
+    CPaneSplitter* NestedSplitter(CPaneSplitter::Setting upperHeight, QWidget* upper,
+                                  QWidget* lower);
+
+    // Writes the text of `field` into the record `m_nEditId`. False when the
+    // text was refused; the box then has the focus again.
+    virtual bool CommitField(int field);
+    // The tab's own work after a selection change has committed what was
+    // pending and before the update pass; also after the list was refilled.
+    virtual void SelectionChanged() {}
+
+    // Commits what is pending and runs the update pass, with the tab's own
+    // step between the two when `tabStep`; for a second list of the tab too.
+    void CommitAndRefresh(bool tabStep);
+
+    // A new row at the top of the list.
+    int InsertTopRow(const QString& name, qint32 id);
+
+    // Whether the commit running now is for a command (Save, closing, ...)
+    // while the box keeps the focus, rather than for leaving the box. Such a
+    // commit leaves a text the user did not change alone: only leaving a box
+    // counts as an edit of its own.
+    bool IsCommandCommit() const { return m_bCommandCommit; }
+
+    CAthlodexDoc& m_doc;
+    qint32 m_nEditId = -1;
+
+private:
+    void OnSelectionChanged() { CommitAndRefresh(true); }
+    bool CommitPendingFields();
+    bool HasFocus(int field) const;
+
+    const CAppSettings& m_settings;
+    CPaneSplitter* m_pSplitter;
+    QList<CPaneSplitter*> m_splitters;
+    CListPane* m_pListPane = nullptr;
+    CEditorPane* m_pEditor = nullptr;
+    QList<int> m_pending;
+    // A field whose text was refused and not typed in since: while its box
+    // keeps the focus, the refusal is not told again.
+    int m_nRefusedField = -1;
+    bool m_bCommandCommit = false;
+};
