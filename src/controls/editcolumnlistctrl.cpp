@@ -39,6 +39,45 @@ void CEditColumnListCtrl::mousePressEvent(QMouseEvent* event)
         BeginEdit(index.row(), index.column());
 }
 
+void CEditColumnListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool opens = key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter;
+    // Only a row the user can see as chosen: the view makes a row current
+    // without selecting it when it gets the focus, and that row is not drawn.
+    QTreeWidgetItem* item = currentItem();
+    if (item && !item->isSelected())
+        item = nullptr;
+    if (!opens || !item || m_nEditCol != -1 || m_nFirstEditCol >= columnCount()) {
+        CReportListCtrl::keyPressEvent(event);
+        return;
+    }
+    const int column = currentColumn() >= m_nFirstEditCol ? currentColumn() : m_nFirstEditCol;
+    BeginEdit(indexOfTopLevelItem(item), column);
+    event->accept();
+}
+
+void CEditColumnListCtrl::focusInEvent(QFocusEvent* event)
+{
+    const bool hadCurrent = currentIndex().isValid();
+    CReportListCtrl::focusInEvent(event);
+    // On a keyboard focus the view makes the first row current without
+    // selecting it; no row shows it, and the first arrow key would skip it.
+    // Without a current row that key goes to the first row instead.
+    if (!hadCurrent && currentItem() && !currentItem()->isSelected())
+        setCurrentItem(nullptr);
+}
+
+QModelIndex CEditColumnListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || (action != MoveLeft && action != MoveRight))
+        return CReportListCtrl::moveCursor(action, modifiers);
+    // Rows are selected whole, so the view would only scroll sideways.
+    const int step = action == MoveRight ? 1 : -1;
+    return current.siblingAtColumn(qBound(0, current.column() + step, columnCount() - 1));
+}
+
 void CEditColumnListCtrl::BeginEdit(int row, int column)
 {
     if (column < m_nFirstEditCol || !m_pNotifyer)

@@ -9,7 +9,10 @@ class QLineEdit;
 // cell opens a box on it at once (digits only, at most three). The owner
 // decides whether a cell may be edited and stores the value when the edit
 // ends; an emptied box is stored as "0", and Escape stores too. After an
-// edit the row is no longer selected.
+// edit the row is no longer selected. Without a mouse, Left and Right move
+// the current column along the selected row, and F2 or Enter opens the edit
+// on that row: in the current column when that one is editable, else in the
+// first editable column.
 class CEditColumnListCtrl : public CReportListCtrl
 {
     Q_OBJECT
@@ -29,6 +32,9 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

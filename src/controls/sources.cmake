@@ -1,5 +1,6 @@
 # Sources of src/controls: the list and edit controls shared by the tabs.
 target_sources(athlodex_ui PRIVATE
+    controls/dialogrunner.cpp controls/dialogrunner.h
     controls/editcolumnlistctrl.cpp controls/editcolumnlistctrl.h
     controls/fittexttowidth.cpp controls/fittexttowidth.h
     controls/myedit.cpp controls/myedit.h

@@ -11,4 +11,5 @@ target_sources(athlodex_ui PRIVATE
     tabs/exercises/praxdlg.cpp tabs/exercises/praxdlg.h
     tabs/exercises/praxisleftpanedlg.cpp tabs/exercises/praxisleftpanedlg.h
     tabs/exercises/praxisrightpanedlg.cpp tabs/exercises/praxisrightpanedlg.h
+    tabs/complexes/modifypraxiselemdlg.cpp tabs/complexes/modifypraxiselemdlg.h
 )

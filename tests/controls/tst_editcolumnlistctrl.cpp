@@ -40,9 +40,15 @@ private Q_SLOTS:
     void endingTheEdit();
     void ownerMayRefuse();
     void rowIsDrawnInTheWindowColourWhileEditing();
+    void keyOpensTheEditOnTheCurrentRow_data();
+    void keyOpensTheEditOnTheCurrentRow();
+    void keyWithoutCurrentRowOrRefusedOpensNothing();
+    void setsAreEditedWithoutAMouse();
 
 private:
     void Click(int row, int column);
+    // F2, the text over the cell's own, Enter. False when no box opened.
+    bool EditWithKeys(const QString& text);
 
     Owner m_owner;
     std::unique_ptr<CEditColumnListCtrl> m_list;
@@ -73,6 +79,17 @@ void TestEditColumnListCtrl::Click(int row, int column)
 {
     QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {},
                       m_list->CellRect(row, column).center());
+}
+
+bool TestEditColumnListCtrl::EditWithKeys(const QString& text)
+{
+    QTest::keyClick(m_list.get(), Qt::Key_F2);
+    QLineEdit* box = m_list->EditBox();
+    if (!box)
+        return false;
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    return true;
 }
 
 void TestEditColumnListCtrl::clickOnColumnBelowTheFirstEditableOpensNothing()
@@ -167,6 +184,77 @@ void TestEditColumnListCtrl::rowIsDrawnInTheWindowColourWhileEditing()
     m_list->EditBox()->setText(QString()); // leave the cell's own text out of the picture
     shot = m_list->viewport()->grab().toImage();
     QCOMPARE(shot.pixel(inSetColumn), window);
+}
+
+void TestEditColumnListCtrl::keyOpensTheEditOnTheCurrentRow_data()
+{
+    QTest::addColumn<int>("currentColumn");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("editColumn");
+    QTest::addColumn<QString>("boxText");
+
+    QTest::newRow("F2 on a column never edited") << 0 << int(Qt::Key_F2) << 1 << "11";
+    QTest::newRow("Enter on a column never edited") << 0 << int(Qt::Key_Return) << 1 << "11";
+    QTest::newRow("F2 on the weight") << 2 << int(Qt::Key_F2) << 2 << "61";
+    QTest::newRow("keypad Enter on the reps") << 1 << int(Qt::Key_Enter) << 1 << "11";
+}
+
+void TestEditColumnListCtrl::keyOpensTheEditOnTheCurrentRow()
+{
+    QFETCH(int, currentColumn);
+    QFETCH(int, key);
+    QFETCH(int, editColumn);
+    QFETCH(QString, boxText);
+
+    m_list->setFocus();
+    m_list->setCurrentItem(m_list->topLevelItem(1), currentColumn);
+    QTest::keyClick(m_list.get(), Qt::Key(key));
+    QCOMPARE(m_owner.log, QStringList{QStringLiteral("can 1 %1 101").arg(editColumn)});
+    QCOMPARE(m_list->EditColumn(), editColumn);
+    QLineEdit* box = m_list->EditBox();
+    QVERIFY(box);
+    QCOMPARE(box->text(), boxText);
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->geometry().left(), m_list->CellRect(1, editColumn).left());
+}
+
+void TestEditColumnListCtrl::keyWithoutCurrentRowOrRefusedOpensNothing()
+{
+    m_list->setFocus();
+    QTest::keyClick(m_list.get(), Qt::Key_F2); // no current row yet
+    QVERIFY(m_owner.log.isEmpty());
+    QCOMPARE(m_list->EditBox(), nullptr);
+
+    m_owner.allow = false;
+    m_list->SelectRow(2);
+    QTest::keyClick(m_list.get(), Qt::Key_F2);
+    QCOMPARE(m_owner.log, QStringList{"can 2 1 102"});
+    QCOMPARE(m_list->EditBox(), nullptr);
+    QCOMPARE(m_list->SelectedRow(), 2);
+}
+
+// The whole road on the keyboard: to a row, open, type, store; then to the
+// weight of another row.
+void TestEditColumnListCtrl::setsAreEditedWithoutAMouse()
+{
+    m_list->setFocus();
+    QTest::keyClick(m_list.get(), Qt::Key_Down); // the first row, not the second
+    QCOMPARE(m_list->SelectedRow(), 0);
+    QTest::keyClick(m_list.get(), Qt::Key_Down);
+    QCOMPARE(m_list->SelectedRow(), 1);
+    QVERIFY(EditWithKeys(QStringLiteral("25")));
+    QCOMPARE(m_list->CellText(1, 1), QStringLiteral("25"));
+    QVERIFY(m_list->hasFocus());
+
+    QTest::keyClick(m_list.get(), Qt::Key_Down); // the edit left no current row
+    QCOMPARE(m_list->SelectedRow(), 0);
+    for (int i = 0; i < 3; ++i) // past the last column stays on it
+        QTest::keyClick(m_list.get(), Qt::Key_Right);
+    QCOMPARE(m_list->SelectedRow(), 0);
+    QVERIFY(EditWithKeys(QStringLiteral("90")));
+    QCOMPARE(m_owner.log,
+             (QStringList{"can 1 1 101", "end 1 1 101 25", "can 0 2 100", "end 0 2 100 90"}));
+    QCOMPARE(m_list->CellText(0, 2), QStringLiteral("90"));
 }
 
 QTEST_MAIN(TestEditColumnListCtrl)

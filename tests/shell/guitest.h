@@ -4,6 +4,7 @@
 // modal window the code under test opens, and catch every address it would
 // open in a browser.
 
+#include "controls/dialogrunner.h"
 #include "lang/langfolder.h"
 #include "settings/settingsstore.h"
 
@@ -11,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QPointer>
+#include <QQueue>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +67,63 @@ private:
     QTimer m_timer;
     QList<QPointer<QWidget>> m_answered;
     QStringList m_seen;
+};
+
+// Runs the record dialogs opened through DialogRunner while it lives: each
+// gets the next queued script, which works the real dialog and ends it (a
+// dialog the script leaves open is rejected). Every dialog run is logged as
+// "dialog: <objectName>: <window title>"; one with no script left is logged
+// with " (unscripted)" and rejected.
+class ScriptedDialogs
+{
+public:
+    using Script = DialogRunner::Script;
+
+    ScriptedDialogs() : m_previous(DialogRunner::Install([this](QDialog& dialog) { Run(dialog); }))
+    {
+    }
+    ~ScriptedDialogs() { DialogRunner::Install(std::move(m_previous)); }
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    // The script for the next dialog that has none yet.
+    ScriptedDialogs& Then(Script script)
+    {
+        m_scripts.enqueue(std::move(script));
+        return *this;
+    }
+
+    // The dialogs run since the last call, oldest first; clears the log.
+    QStringList TakeLog()
+    {
+        QStringList log;
+        log.swap(m_log);
+        return log;
+    }
+    // True when every queued script was used.
+    bool ScriptUsedUp() const { return m_scripts.isEmpty(); }
+
+private:
+    void Run(QDialog& dialog)
+    {
+        const QString line =
+            QStringLiteral("dialog: %1: %2").arg(dialog.objectName(), dialog.windowTitle());
+        if (m_scripts.isEmpty()) {
+            m_log << line + QStringLiteral(" (unscripted)");
+            dialog.reject();
+            return;
+        }
+        m_log << line;
+        // The script types and clicks as a user would, which needs the keyboard.
+        if (!QTest::qWaitForWindowActive(&dialog))
+            qWarning("ScriptedDialogs: the dialog never became the active window");
+        const Script script = m_scripts.dequeue();
+        script(dialog);
+    }
+
+    DialogRunner::Script m_previous;
+    QQueue<Script> m_scripts;
+    QStringList m_log;
 };
 
 // Takes every address opened through QDesktopServices while it lives.
