@@ -57,6 +57,8 @@ bool CAthlodexDoc::OnNewDocument()
         return false;
     m_strProjectPath.clear();
     m_strReadInPart.clear();
+    m_projectCodePage = m_codePage;
+    m_bReadInFallback = false;
     ResetRecords();
     m_pView->FillAllTabs();
     m_pView->SetProjectShown(true);
@@ -88,18 +90,24 @@ bool CAthlodexDoc::OpenCommandLineProject(const QString& path)
 // is no project file, changes nothing: the project shown before stays shown
 // and editable. A file read only in part is shown with what was read, after
 // a message saying where reading stopped, and is not saved over silently.
-bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors)
+bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors,
+                            const std::optional<CodePage>& chosen)
 {
     ProjectRecords fresh;
-    ProjectReader reader(fresh, path, m_codePage);
+    ProjectReader reader(fresh, path, chosen.value_or(m_codePage));
+    if (!chosen && m_fallbackCodePage)
+        reader.SetFallbackCodePage(*m_fallbackCodePage);
     const ProjectReader::Status status = reader.ReadFile();
-    if (status != ProjectReader::Status::Ok && status != ProjectReader::Status::Partial) {
+    if (status == ProjectReader::Status::CannotOpen ||
+        status == ProjectReader::Status::NotAProject) {
         if (errors == OpenErrors::Shown)
             Prompts::ShowMessage(LangText("ERROR_OPEN_FILE") + QStringLiteral("\n") +
                                  reader.ErrorText());
         return false;
     }
     m_strProjectPath = path;
+    m_projectCodePage = reader.UsedCodePage();
+    m_bReadInFallback = reader.UsedCodePage().Name() != chosen.value_or(m_codePage).Name();
     m_records = std::move(fresh);
     for (CProgramElement& journal : m_records.journals)
         journal.programs = &m_records.programs;
@@ -114,9 +122,16 @@ bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors)
     return true;
 }
 
+bool CAthlodexDoc::ReopenWithCodePage(const CodePage& codePage)
+{
+    if (!IsShown() || m_strProjectPath.isEmpty() || !AskForSaveIfChanged())
+        return false;
+    return OpenFile(m_strProjectPath, OpenErrors::Shown, codePage);
+}
+
 bool CAthlodexDoc::WriteTo(const QString& path)
 {
-    ProjectWriter writer(m_records, path, m_codePage);
+    ProjectWriter writer(m_records, path, m_projectCodePage);
     if (!writer.Save()) {
         Prompts::ShowMessage(LangText("ERROR_OPEN_PROJECT_FILE"));
         return false;

@@ -18,8 +18,15 @@ public:
 
     void SetView(DocumentView* view) { m_pView = view; }
     DocumentView* View() const { return m_pView; }
-    void SetCodePage(const CodePage& codePage) { m_codePage = codePage; }
+    // The code page of new projects and of the files opened; a file that is
+    // not valid UTF-8 while it is UTF-8 is read in the fallback instead.
+    void SetCodePage(const CodePage& codePage) { m_codePage = m_projectCodePage = codePage; }
     const CodePage& GetCodePage() const { return m_codePage; }
+    void SetFallbackCodePage(const CodePage& codePage) { m_fallbackCodePage = codePage; }
+    // The code page the shown project was read in, and is saved in.
+    const CodePage& ProjectCodePage() const { return m_projectCodePage; }
+    // The shown project's file was not valid UTF-8 and was read in the fallback.
+    bool IsReadInFallback() const { return m_bReadInFallback; }
 
     ProjectRecords& Records() { return m_records; }
     CPraxisArray& PraxisArray() { return m_records.praxis; }
@@ -49,6 +56,9 @@ public:
     void OpenProjectPath(const QString& path);
     // The project named on the command line; a message when it cannot be read.
     bool OpenCommandLineProject(const QString& path);
+    // Reads the shown project's file again in `codePage` (after the save
+    // question when it has changes). False, with a message, when it cannot.
+    bool ReopenWithCodePage(const CodePage& codePage);
     // Save and Save As. True when the project was written. Saving over a
     // file read only in part first offers Save As, Overwrite or Cancel.
     bool SaveProject();
@@ -77,7 +87,8 @@ private:
         Shown,
         Silent
     };
-    bool OpenFile(const QString& path, OpenErrors errors);
+    bool OpenFile(const QString& path, OpenErrors errors,
+                  const std::optional<CodePage>& chosen = std::nullopt);
     bool WriteTo(const QString& path);
     bool AskForSaveIfChanged();
     bool IsShown() const;
@@ -89,5 +100,8 @@ private:
     QString m_strPendingPath;
     QString m_strReadInPart;
     CodePage m_codePage = CodePage::Utf8();
+    std::optional<CodePage> m_fallbackCodePage;
+    CodePage m_projectCodePage = CodePage::Utf8();
+    bool m_bReadInFallback = false;
     DocumentView* m_pView = nullptr;
 };

@@ -39,6 +39,9 @@ bool CAthlodexApp::InitInstance(const StartOptions& options)
     CAppSettings settings;
     settings.ReadSettings();
     m_doc.SetCodePage(CodePage::FromName(settings.EffectiveCodePage()).value_or(CodePage::Utf8()));
+    if (const std::optional<CodePage> legacy =
+            CodePage::FromName(settings.EffectiveLegacyCodePage()))
+        m_doc.SetFallbackCodePage(*legacy);
     m_doc.SetPendingProjectPath(settings.project);
 
     m_pFrame = std::make_unique<CMainFrame>(m_doc, m_dictionary, settings);

@@ -149,6 +149,15 @@ void CAthlodexView::OnFileClose()
     Q_EMIT StateChanged();
 }
 
+void CAthlodexView::OnReopenWithCodePage(const QString& codePage)
+{
+    const std::optional<CodePage> page = CodePage::FromName(codePage);
+    if (!CommitPending() || !page)
+        return;
+    m_doc.ReopenWithCodePage(*page);
+    Q_EMIT StateChanged();
+}
+
 void CAthlodexView::OnCheckUpdate()
 {
     OpenInBrowser(m_strUpdateUrl);

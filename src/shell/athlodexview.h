@@ -58,6 +58,9 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileClose();
+    // File > Reopen with Encoding: the project's file read again in the
+    // code page of that name.
+    void OnReopenWithCodePage(const QString& codePage);
     void OnCheckUpdate();
 
 Q_SIGNALS:

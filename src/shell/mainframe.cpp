@@ -4,6 +4,7 @@
 #include "athlodexview.h"
 #include "lang/langdictionary.h"
 #include "project/athlodexdoc.h"
+#include "project/codepage.h"
 #include "shelltexts.h"
 
 #include <QActionGroup>
@@ -178,6 +179,7 @@ void CMainFrame::CreateMenus()
     m_pFileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     m_pFileMenu->setObjectName(QStringLiteral("fileMenu"));
     m_pFileMenu->addActions({m_pNew, m_pOpen, m_pSave, m_pSaveAs, m_pClose});
+    BuildEncodingMenu();
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pExit);
 
@@ -187,6 +189,27 @@ void CMainFrame::CreateMenus()
     m_pHelpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     m_pHelpMenu->setObjectName(QStringLiteral("helpMenu"));
     m_pHelpMenu->addActions({m_pHelp, m_pCheckUpdate, m_pAbout});
+}
+
+// File > Reopen with Encoding: the shown project's file read again in another
+// code page, as text editors offer for a file whose characters look wrong.
+// The project is then saved in that code page too.
+void CMainFrame::BuildEncodingMenu()
+{
+    m_pEncodingMenu = m_pFileMenu->addMenu(QStringLiteral("Reopen with &Encoding"));
+    m_pEncodingMenu->setObjectName(QStringLiteral("encodingMenu"));
+    m_pEncodingGroup = new QActionGroup(this);
+    m_pEncodingGroup->setExclusive(true);
+    for (const QString& name : CodePage::Choices()) {
+        QAction* action = m_pEncodingMenu->addAction(name);
+        action->setObjectName(QStringLiteral("encoding:") + name);
+        action->setCheckable(true);
+        m_pEncodingGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, name] {
+            m_pView->OnReopenWithCodePage(name);
+            RefreshCommands(); // the check mark follows the code page really in use
+        });
+    }
 }
 
 void CMainFrame::CreateToolBar()
@@ -206,6 +229,10 @@ void CMainFrame::CreateStatusBar()
     auto* ready = new QLabel(QStringLiteral("Ready"));
     ready->setObjectName(QStringLiteral("readyLabel"));
     statusBar()->addWidget(ready, 1);
+    // The code page the shown project is read and saved in.
+    m_pCodePageLabel = new QLabel;
+    m_pCodePageLabel->setObjectName(QStringLiteral("codePageLabel"));
+    statusBar()->addPermanentWidget(m_pCodePageLabel);
 }
 
 // "English" first, then every language file of the language folder; the
@@ -272,8 +299,22 @@ void CMainFrame::RefreshCommands()
     m_pSave->setEnabled(shown);
     m_pSaveAs->setEnabled(shown);
     m_pClose->setEnabled(shown);
+    RefreshCodePage(shown);
     const QString document = DocumentTitle();
     setWindowTitle(document.isEmpty() ? AppName() : document + QStringLiteral(" - ") + AppName());
+}
+
+void CMainFrame::RefreshCodePage(bool shown)
+{
+    const QString name = m_doc.ProjectCodePage().Name();
+    m_pEncodingMenu->setEnabled(shown && !m_doc.ProjectPath().isEmpty());
+    for (QAction* action : m_pEncodingGroup->actions())
+        action->setChecked(shown && action->text().compare(name, Qt::CaseInsensitive) == 0);
+    QString text;
+    if (shown)
+        text = m_doc.IsReadInFallback() ? QStringLiteral("%1 (the file is not UTF-8)").arg(name)
+                                        : name;
+    m_pCodePageLabel->setText(text);
 }
 
 void CMainFrame::ShowAbout()

@@ -11,6 +11,7 @@ class CAthlodexDoc;
 class CAthlodexView;
 class CLangDictionary;
 class QAction;
+class QLabel;
 class QActionGroup;
 class QMenu;
 
@@ -61,6 +62,8 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void BuildLanguageMenu();
+    void BuildEncodingMenu();
+    void RefreshCodePage(bool shown);
     void ApplyPlacement();
     void ChooseLanguage(int position);
     void ShowAbout();
@@ -88,6 +91,9 @@ private:
     QMenu* m_pSettingsMenu = nullptr;
     QMenu* m_pHelpMenu = nullptr;
     QActionGroup* m_pLanguageGroup = nullptr;
+    QMenu* m_pEncodingMenu = nullptr;
+    QActionGroup* m_pEncodingGroup = nullptr;
+    QLabel* m_pCodePageLabel = nullptr;
 
     QAction* m_pNew = nullptr;
     QAction* m_pOpen = nullptr;

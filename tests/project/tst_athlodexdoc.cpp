@@ -66,6 +66,9 @@ private Q_SLOTS:
     void partlyReadFileIsNotSavedOverSilently_data();
     void partlyReadFileIsNotSavedOverSilently();
     void failedSaveKeepsTheOldFile();
+    void fileOfTheOriginalIsReadAndSavedInItsCodePage();
+    void textNoteIsNotOpenedNorOverwritten();
+    void truncatedFileShowsItsCompleteRecords();
     void guards_data();
     void guards();
 
@@ -256,10 +259,9 @@ void TestAthlodexDoc::unreadableFiles()
     m_prompts->AnswerNo().ChooseFile(missing);
     m_doc->OpenProject();
     const QStringList log = m_prompts->TakeLog();
-    QCOMPARE(log.size(), 3);
-    QCOMPARE(log.mid(0, 2), (QStringList{kAsk, kOpenDialog}));
-    QVERIFY2(log.at(2).startsWith("message: Error open file\n") && log.at(2).contains(missing),
-             qPrintable(log.at(2)));
+    QCOMPARE(log, (QStringList{kAsk, kOpenDialog,
+                               "message: Error open file\n\"" + missing +
+                                   "\" cannot be opened: the file does not exist."}));
     QVERIFY(m_view->shown);
     QCOMPARE(Names(m_doc->PraxisArray()), (QStringList{"A1", "A2"}));
     QCOMPARE(m_doc->ProjectPath(), a);
@@ -388,6 +390,90 @@ void TestAthlodexDoc::failedSaveKeepsTheOldFile()
     QCOMPARE(FileBytes(path), old);
     QVERIFY(m_doc->IsChanged());
     QCOMPARE(m_doc->ProjectPath(), path);
+}
+
+// A windows-1251 file of the original opened while the code page is UTF-8:
+// read in the fallback, shown with its Cyrillic names, and saved back in it
+// byte for byte. Reopening in another code page reads it again in that one.
+void TestAthlodexDoc::fileOfTheOriginalIsReadAndSavedInItsCodePage()
+{
+    const QByteArray original =
+        "<PraxisArray>\n"
+        "<praxis id=7 name=\"\xCF\xF0\xE8\xF1\xE5\xE4\" "
+        "muscle=\"\xCD\xEE\xE3\xE8\" descr=\"\"></praxis>\n"
+        "</PraxisArray>\n<ComplexArray>\n</ComplexArray>\n"
+        "<ProgramArray>\n</ProgramArray>\n<JournalArray>\n</JournalArray>\n";
+    const QString path = m_dir->filePath("original.qx");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(original);
+    file.close();
+    m_doc->SetFallbackCodePage(*CodePage::FromName(QStringLiteral("windows-1251")));
+
+    m_doc->OpenProjectPath(path);
+    QCOMPARE(Names(m_doc->PraxisArray()), QStringList{QStringLiteral("Присед")});
+    QCOMPARE(m_doc->PraxisArray().at(0).muscle, QStringLiteral("Ноги"));
+    QCOMPARE(m_doc->ProjectCodePage().Name(), QStringLiteral("windows-1251"));
+    QVERIFY(m_doc->IsReadInFallback());
+    m_doc->SetChanged();
+    QVERIFY(m_doc->SaveProject());
+    QCOMPARE(FileBytes(path), original);
+
+    QVERIFY(m_doc->ReopenWithCodePage(*CodePage::FromName(QStringLiteral("windows-1252"))));
+    QCOMPARE(Names(m_doc->PraxisArray()), QStringList{QStringLiteral("Ïðèñåä")});
+    QCOMPARE(m_doc->ProjectCodePage().Name(), QStringLiteral("windows-1252"));
+    QVERIFY(!m_doc->IsReadInFallback());
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+
+    // A new project is made in the code page of the settings again.
+    m_prompts->AnswerNo();
+    QVERIFY(m_doc->OnNewDocument());
+    QCOMPARE(m_prompts->TakeLog(), QStringList{kAsk});
+    QCOMPARE(m_doc->ProjectCodePage().Name(), QStringLiteral("UTF-8"));
+}
+
+void TestAthlodexDoc::textNoteIsNotOpenedNorOverwritten()
+{
+    const QString a = ProjectWithExercises("a.qx", {"A1"});
+    m_doc->OpenProjectPath(a);
+    const QString note = m_dir->filePath("note.qx");
+    QFile file(note);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Shopping list\nmilk\n");
+    file.close();
+
+    m_prompts->ChooseFile(note);
+    m_doc->OpenProject();
+    QCOMPARE(m_prompts->TakeLog(),
+             (QStringList{kOpenDialog, "message: Error open file\n\"" + note +
+                                           "\" is not an Athlodex project file."}));
+    QCOMPARE(m_doc->ProjectPath(), a);
+    AddExercise(*m_doc, QStringLiteral("A2"));
+    QVERIFY(m_doc->SaveProject());
+    QCOMPARE(FileBytes(note), QByteArray("Shopping list\nmilk\n"));
+    QVERIFY(FileBytes(a).contains("name=\"A2\""));
+}
+
+void TestAthlodexDoc::truncatedFileShowsItsCompleteRecords()
+{
+    const QString path = m_dir->filePath("cut.qx");
+    const QByteArray cut = "<PraxisArray>\n<praxis id=1 name=\"Squat\"></praxis>\n"
+                           "<praxis id=2 name=\"Pre";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(cut);
+    file.close();
+    m_doc->OpenProjectPath(path);
+    const QStringList log = m_prompts->TakeLog();
+    QCOMPARE(log.size(), 1);
+    QVERIFY2(log.at(0).contains("PraxisArray"), qPrintable(log.at(0)));
+    QCOMPARE(Names(m_doc->PraxisArray()), QStringList{"Squat"});
+    QVERIFY(m_doc->IsReadInPart());
+
+    m_prompts->Choose(-1);
+    QVERIFY(!m_doc->SaveProject());
+    QCOMPARE(m_prompts->TakeLog().size(), 1);
+    QCOMPARE(FileBytes(path), cut);
 }
 
 void TestAthlodexDoc::guards_data()

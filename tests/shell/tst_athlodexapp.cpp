@@ -92,7 +92,8 @@ void TestAthlodexApp::init()
 
 void TestAthlodexApp::cleanup()
 {
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
+    if (m_prompts)
+        QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
     m_app.reset();
     m_prompts.reset();
     m_env.Urls().TakeUrls();
@@ -236,7 +237,9 @@ void TestAthlodexApp::projectAtStart_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("prompts");
     const QString missing = QStringLiteral("/nonexistent/athlodex/missing.qx");
-    const QStringList openError{QStringLiteral("message: Error open file")};
+    const QStringList openError{QStringLiteral(
+        "message: Error open file\n\"/nonexistent/athlodex/missing.qx\" cannot be opened: the file "
+        "does not exist.")};
     QTest::newRow("none: an empty project")
         << QString() << QString() << "Untitled - Athlodex" << QStringList();
     QTest::newRow("stored project")

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void closeQuestion_data();
     void closeQuestion();
     void failedSaveAtExitKeepsTheFile();
+    void reopenWithEncoding();
     void checkUpdate_data();
     void checkUpdate();
     void aboutBox();
@@ -128,8 +129,9 @@ void TestMainFrame::languageMenuRelabelsEverything()
 {
     QCOMPARE(Texts("settingsMenu"), (QStringList{"English", "Deutsch", QStringLiteral("Русский")}));
     QVERIFY(Action("languageAction0")->isChecked());
-    QCOMPARE(Texts("fileMenu"), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
-                                             "Save &As...", "Close", "", "E&xit"}));
+    QCOMPARE(Texts("fileMenu"),
+             (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
+                          "Close", "Reopen with &Encoding", "", "E&xit"}));
 
     Action("languageAction1")->trigger();
     QVERIFY(Action("languageAction1")->isChecked());
@@ -140,7 +142,7 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QCOMPARE(titles, (QStringList{"&Datei", "&Einstellungen", "&Hilfe"}));
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), "&Speichern", "Speichern &unter...",
-                          QStringLiteral("S&chließen"), "", "&Beenden"}));
+                          QStringLiteral("S&chließen"), "Reopen with &Encoding", "", "&Beenden"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"&Hilfe anzeigen", "Nach &Updates suchen",
                                              QStringLiteral("Über Athlodex...")}));
     // The language names stay as they are.
@@ -160,8 +162,8 @@ void TestMainFrame::languageMenuRelabelsEverything()
     // English brings the built-in texts, without the menu's own shortcut hints.
     Action("languageAction0")->trigger();
     QVERIFY(Action("languageAction0")->isChecked());
-    QCOMPARE(Texts("fileMenu"),
-             (QStringList{"New", "Open", "Save", "SaveAs", "Close", "", "Exit"}));
+    QCOMPARE(Texts("fileMenu"), (QStringList{"New", "Open", "Save", "SaveAs", "Close",
+                                             "Reopen with &Encoding", "", "Exit"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"Help", "Check update", "About..."}));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Exercises"));
     QCOMPARE(addButton->text(), QStringLiteral("Add"));
@@ -224,10 +226,9 @@ void TestMainFrame::failedOpenKeepsTheProjectShown()
     m_prompts->AnswerNo().ChooseFile(missing);
     Action("openAction")->trigger();
     const QStringList log = m_prompts->TakeLog();
-    QCOMPARE(log.size(), 4);
-    QCOMPARE(log.mid(1, 2), (QStringList{kAsk, kOpenDialog}));
-    QVERIFY2(log.at(3).startsWith("message: Error open file\n") && log.at(3).contains(missing),
-             qPrintable(log.at(3)));
+    QCOMPARE(log, (QStringList{kSaveDialog, kAsk, kOpenDialog,
+                               "message: Error open file\n\"" + missing +
+                                   "\" cannot be opened: the file does not exist."}));
     QVERIFY(Frame()->View()->IsProjectShown());
     QVERIFY(Frame()->View()->Tabs()->isVisible());
     QCOMPARE(Frame()->windowTitle(), QStringLiteral("kept.qx - Athlodex"));
@@ -369,6 +370,47 @@ void TestMainFrame::failedSaveAtExitKeepsTheFile()
     QCOMPARE(FileBytes(path), old);
     QVERIFY(m_app->Document().IsChanged());
     m_app->Document().SetChanged(false);
+}
+
+// A file of the original in windows-1251 opens with the default settings
+// (UTF-8, and the Cyrillic fallback of a Russian or Ukrainian desktop stored
+// here), the status bar says which code page it was read in, and File >
+// Reopen with Encoding reads it again in another one.
+void TestMainFrame::reopenWithEncoding()
+{
+    Frame()->close();
+    m_app.reset();
+    CAppSettings::WriteSetting(QStringLiteral("legacyCodePage"), QStringLiteral("windows-1251"));
+    const QString path = m_env.FilePath(QStringLiteral("original.qx"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<PraxisArray>\n<praxis id=7 name=\"\xCF\xF0\xE8\xF1\xE5\xE4\" muscle=\"\" "
+               "descr=\"\"></praxis>\n</PraxisArray>\n");
+    file.close();
+    m_app = std::make_unique<CAthlodexApp>();
+    StartOptions options;
+    options.projectPath = path;
+    QVERIFY(m_app->InitInstance(options));
+
+    auto* label = Frame()->findChild<QLabel*>(QStringLiteral("codePageLabel"));
+    QCOMPARE(label->text(), QStringLiteral("windows-1251 (the file is not UTF-8)"));
+    QCOMPARE(m_app->Document().PraxisArray().at(0).GetName(), QStringLiteral("Присед"));
+    QVERIFY(Menu("encodingMenu")->isEnabled());
+    QVERIFY(Action("encoding:windows-1251")->isChecked());
+    QVERIFY(!Frame()->findChild<QAction*>(QStringLiteral("encoding:UTF-16")));
+
+    Action("encoding:KOI8-R")->trigger();
+    QCOMPARE(m_app->Document().PraxisArray().at(0).GetName(), QStringLiteral("оПХЯЕД"));
+    QCOMPARE(label->text(), QStringLiteral("KOI8-R"));
+    QVERIFY(Action("encoding:KOI8-R")->isChecked());
+    QVERIFY(!Action("encoding:windows-1251")->isChecked());
+
+    // A project never saved has no file to read again.
+    m_prompts->AnswerNo();
+    Action("newAction")->trigger();
+    QCOMPARE(m_prompts->TakeLog(), QStringList{kAsk});
+    QVERIFY(!Menu("encodingMenu")->isEnabled());
+    QCOMPARE(label->text(), QStringLiteral("UTF-8"));
 }
 
 void TestMainFrame::checkUpdate_data()

@@ -64,6 +64,9 @@ private:
     // a journal whose first day trains the complex.
     QString WriteProject(const QString& name, bool withJournal);
     void ClickRow(int row);
+    // Selects the row, clicks into the name box, selects its text and types
+    // `text` over it (an empty text clears the box); returns the box.
+    CMyEdit* TypeName(int row, const QString& text);
     void Trigger(const char* action);
 
     CPraxDlg* Tab() const;
@@ -158,6 +161,19 @@ void TestPraxDlg::ClickRow(int row)
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->CellRect(row, 0).center());
 }
 
+CMyEdit* TestPraxDlg::TypeName(int row, const QString& text)
+{
+    ClickRow(row);
+    CMyEdit* name = Editor()->NameEdit();
+    QTest::mouseClick(name, Qt::LeftButton);
+    name->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(name, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(name, text);
+    return name;
+}
+
 void TestPraxDlg::Trigger(const char* action)
 {
     m_app->MainFrame()->findChild<QAction*>(QLatin1String(action))->trigger();
@@ -208,11 +224,7 @@ void TestPraxDlg::newNameThenAnotherRowStoresItInTheFirst()
     // The array is shown in reverse: exercise 12 on top.
     QCOMPARE(List()->CellText(0, 0), QStringLiteral("Exercise 12"));
     QVERIFY(!Doc().IsChanged());
-    ClickRow(1);
-    CMyEdit* name = Editor()->NameEdit();
-    QTest::mouseClick(name, Qt::LeftButton);
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Lunge"));
+    CMyEdit* name = TypeName(1, QStringLiteral("Lunge"));
     ClickRow(0);
     QCOMPARE(Doc().PraxisArray().FindById(11)->GetName(), QStringLiteral("Lunge"));
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
@@ -230,10 +242,7 @@ void TestPraxDlg::newNameThenAnotherRowStoresItInTheFirst()
 void TestPraxDlg::emptyNameIsRefusedAndTheNameKept()
 {
     Start(WriteProject("p.qx", false));
-    ClickRow(0);
-    CMyEdit* name = Editor()->NameEdit();
-    QTest::mouseClick(name, Qt::LeftButton);
-    name->clear();
+    CMyEdit* name = TypeName(0, QString());
     QTest::keyClick(name, Qt::Key_Tab);
     QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Exercise name can't be empty"});
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
@@ -415,11 +424,7 @@ void TestPraxDlg::ctrlSCommitsTheBoxBeingTyped()
 {
     const QString path = WriteProject("p.qx", false);
     Start(path);
-    ClickRow(0);
-    CMyEdit* name = Editor()->NameEdit();
-    QTest::mouseClick(name, Qt::LeftButton);
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Deadlift"));
+    CMyEdit* name = TypeName(0, QStringLiteral("Deadlift"));
     QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(FileBytes(path).contains(
         "<praxis id=12 name=\"Deadlift\" muscle=\"Legs\" descr=\"\"></praxis>\n"));
@@ -437,11 +442,7 @@ void TestPraxDlg::ctrlSCommitsTheBoxBeingTyped()
 void TestPraxDlg::closingWhileTypingAsksToSave()
 {
     Start(WriteProject("p.qx", false));
-    ClickRow(0);
-    CMyEdit* name = Editor()->NameEdit();
-    QTest::mouseClick(name, Qt::LeftButton);
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Hip thrust"));
+    CMyEdit* name = TypeName(0, QStringLiteral("Hip thrust"));
     m_prompts->AnswerCancel();
     QVERIFY(!m_app->MainFrame()->close());
     QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});
@@ -457,10 +458,7 @@ void TestPraxDlg::closingWhileTypingAsksToSave()
 void TestPraxDlg::contextMenuDoesNotEndTheEdit()
 {
     Start(WriteProject("p.qx", false));
-    ClickRow(0);
-    CMyEdit* name = Editor()->NameEdit();
-    QTest::mouseClick(name, Qt::LeftButton);
-    name->clear();
+    CMyEdit* name = TypeName(0, QString());
     const QPoint at = name->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, name->mapToGlobal(at));
     QApplication::sendEvent(name, &event);
@@ -480,10 +478,7 @@ void TestPraxDlg::contextMenuDoesNotEndTheEdit()
 void TestPraxDlg::emptyNameThenAnotherExerciseTellsOnce()
 {
     Start(WriteProject("p.qx", false));
-    ClickRow(0);
-    CMyEdit* name = Editor()->NameEdit();
-    QTest::mouseClick(name, Qt::LeftButton);
-    name->clear();
+    CMyEdit* name = TypeName(0, QString());
     ClickRow(1);
     QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Exercise name can't be empty"});
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
@@ -505,11 +500,7 @@ void TestPraxDlg::emptyNameThenAnotherExerciseTellsOnce()
 void TestPraxDlg::selectionMovingUnderAFocusedBox()
 {
     Start(WriteProject("p.qx", false));
-    ClickRow(0);
-    CMyEdit* name = Editor()->NameEdit();
-    QTest::mouseClick(name, Qt::LeftButton);
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Squat"));
+    CMyEdit* name = TypeName(0, QStringLiteral("Squat"));
     List()->SelectRow(1);
     QVERIFY(name->hasFocus());
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Squat"));
