@@ -153,7 +153,9 @@ void TestEditColumnListCtrl::endingTheEdit()
     else
         Click(0, 0);
     QCOMPARE(m_list->CellText(1, 2), stored);
-    QCOMPARE(m_owner.log.mid(1, 1), QStringList{QStringLiteral("end 1 2 101 %1").arg(stored)});
+    // Asked once, told once: a second store would be a second "end".
+    QCOMPARE(m_owner.log,
+             (QStringList{"can 1 2 101", QStringLiteral("end 1 2 101 %1").arg(stored)}));
     QCOMPARE(m_list->EditColumn(), -1);
     QCOMPARE(m_list->EditBox(), nullptr);
     if (key)
