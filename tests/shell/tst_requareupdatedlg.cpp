@@ -80,6 +80,7 @@ void TestRequareUpdateDlg::init()
 
 void TestRequareUpdateDlg::cleanup()
 {
+    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
     m_dlg.reset();
     m_prompts.reset();
     m_urls->TakeUrls();

@@ -154,7 +154,7 @@ void TestModifyPraxisElemDlg::init()
 void TestModifyPraxisElemDlg::cleanup()
 {
     QVERIFY2(m_dialogs->ScriptUsedUp(), "a dialog script was not run");
-    QVERIFY2(m_prompts->ScriptUsedUp(), "a scripted answer was not asked for");
+    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
     m_doc.reset();
     m_dialogs.reset();
     m_prompts.reset();
