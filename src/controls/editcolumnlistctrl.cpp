@@ -57,17 +57,6 @@ void CEditColumnListCtrl::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-void CEditColumnListCtrl::focusInEvent(QFocusEvent* event)
-{
-    const bool hadCurrent = currentIndex().isValid();
-    CReportListCtrl::focusInEvent(event);
-    // On a keyboard focus the view makes the first row current without
-    // selecting it; no row shows it, and the first arrow key would skip it.
-    // Without a current row that key goes to the first row instead.
-    if (!hadCurrent && currentItem() && !currentItem()->isSelected())
-        setCurrentItem(nullptr);
-}
-
 QModelIndex CEditColumnListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex current = currentIndex();

@@ -111,8 +111,21 @@ void CReportListCtrl::SelectRow(int row)
     scrollToItem(item);
 }
 
+void CReportListCtrl::focusInEvent(QFocusEvent* event)
+{
+    const bool hadCurrent = currentIndex().isValid();
+    QTreeWidget::focusInEvent(event);
+    // On a keyboard focus the view makes the first row current without
+    // selecting it; no row shows it, and the first arrow key would skip it.
+    // Without a current row that key goes to the first row instead.
+    if (!hadCurrent && currentItem() && !currentItem()->isSelected())
+        setCurrentItem(nullptr);
+}
+
 QRect CReportListCtrl::CellRect(int row, int column) const
 {
+    // Rows filled a moment ago are placed only at the next layout pass.
+    const_cast<CReportListCtrl*>(this)->executeDelayedItemsLayout();
     const QTreeWidgetItem* item = topLevelItem(row);
     return item ? visualRect(indexFromItem(item, column)) : QRect();
 }

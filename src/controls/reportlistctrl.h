@@ -33,8 +33,11 @@ public:
     int SelectedRow() const;
     // Selects the row and makes it current; -1 clears the selection.
     void SelectRow(int row);
-    // The rectangle of a cell in viewport coordinates.
+    // The rectangle of a cell in viewport coordinates, with the rows laid out.
     QRect CellRect(int row, int column) const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QList<Qt::Alignment> m_alignments;

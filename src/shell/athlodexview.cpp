@@ -5,6 +5,7 @@
 #include "project/athlodexdoc.h"
 #include "settings/appsettings.h"
 #include "shelltexts.h"
+#include "tabs/complexes/complexdlg.h"
 #include "tabs/exercises/praxdlg.h"
 #include "tabs/pattern/tabpage.h"
 
@@ -63,6 +64,8 @@ void CAthlodexView::CreatePages(const CAppSettings& settings)
         CTabPage* page = nullptr;
         if (i == PraxisTab)
             page = new CPraxDlg(m_doc, settings, kTabs[i].listWidth);
+        else if (i == ComplexTab)
+            page = new CComplexDlg(m_doc, settings, kTabs[i].listWidth);
         else
             page = new CEmptyTabPage(settings, kTabs[i].listWidth, kTabs[i].upperHeight);
         page->setObjectName(QLatin1String(kTabs[i].objectName));
@@ -70,6 +73,14 @@ void CAthlodexView::CreatePages(const CAppSettings& settings)
         m_pages[i] = page;
     }
     m_pTabs->setCurrentIndex(PraxisTab);
+    ConnectTabs();
+}
+
+// The messages between tabs, all in one place.
+void CAthlodexView::ConnectTabs()
+{
+    connect(static_cast<CPraxDlg*>(m_pages[PraxisTab]), &CPraxDlg::praxisDeleted,
+            static_cast<CComplexDlg*>(m_pages[ComplexTab]), &CComplexDlg::OnPraxisDeleted);
 }
 
 void CAthlodexView::SetProjectShown(bool shown)

@@ -11,5 +11,8 @@ target_sources(athlodex_ui PRIVATE
     tabs/exercises/praxdlg.cpp tabs/exercises/praxdlg.h
     tabs/exercises/praxisleftpanedlg.cpp tabs/exercises/praxisleftpanedlg.h
     tabs/exercises/praxisrightpanedlg.cpp tabs/exercises/praxisrightpanedlg.h
+    tabs/complexes/complexdlg.cpp tabs/complexes/complexdlg.h
+    tabs/complexes/complexleftpanedlg.cpp tabs/complexes/complexleftpanedlg.h
+    tabs/complexes/complexrightpanedlg.cpp tabs/complexes/complexrightpanedlg.h
     tabs/complexes/modifypraxiselemdlg.cpp tabs/complexes/modifypraxiselemdlg.h
 )

@@ -3,8 +3,6 @@
 #include "controls/myedit.h"
 #include "controls/myricheditctrl.h"
 #include "imagecontanerdlg.h"
-#include "praxisleftpanedlg.h"
-#include "praxisrightpanedlg.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -12,7 +10,7 @@
 
 namespace {
 
-// Sets a text only when it differs, so an unchanged box keeps its cursor.
+// A label's or button's text, set only when it differs.
 template <typename Widget> void SetTextIfDiffers(Widget* widget, const QString& text)
 {
     if (widget->text() != text)
@@ -28,22 +26,18 @@ void SetDescrIfDiffers(CMyRichEditCtrl* box, const QString& text)
     box->document()->setModified(false);
 }
 
-const CRecordTabController<CPraxisArray>::Kind kPraxisKind = {
-    &CAthlodexDoc::PraxisArray, &CAthlodexDoc::CanChangePraxis, "PRAXIS_UNIQUE_NAME",
-    "PRAXIS_ERROR_EMPTY_NAME"};
+const CRecordTabController<CPraxisArray, CPraxisLeftPaneDlg, CPraxisRightPaneDlg>::Kind
+    kPraxisKind = {&CAthlodexDoc::PraxisArray, &CAthlodexDoc::CanChangePraxis, "PRAXIS_UNIQUE_NAME",
+                   "PRAXIS_ERROR_EMPTY_NAME"};
 
 } // namespace
 
 CPraxDlg::CPraxDlg(CAthlodexDoc& doc, const CAppSettings& settings,
                    CPaneSplitter::Setting listWidth, QWidget* parent)
-    : CRecordTabController(doc, settings, listWidth, kPraxisKind, parent),
-      m_pLeftPane(new CPraxisLeftPaneDlg), m_pRightPane(new CPraxisRightPaneDlg)
+    : CRecordTabController(doc, settings, listWidth, kPraxisKind, parent)
 {
     setObjectName(QStringLiteral("praxisTab"));
-    SetPanes(m_pLeftPane, m_pRightPane, m_pRightPane);
-    connect(m_pLeftPane->AddButton(), &QPushButton::clicked, this, &CPraxDlg::AddRecord);
-    connect(m_pLeftPane->DelButton(), &QPushButton::clicked, this, &CPraxDlg::DeleteRecord);
-    connect(m_pRightPane, &CPraxisRightPaneDlg::pictureClicked, this, &CPraxDlg::ChangePicture);
+    connect(RightPane(), &CPraxisRightPaneDlg::pictureClicked, this, &CPraxDlg::ChangePicture);
     RefreshPanes();
 }
 
@@ -75,13 +69,10 @@ void CPraxDlg::WriteRowCells(int row, const CPraxis& praxis)
 
 void CPraxDlg::RefreshPanes()
 {
-    CPraxis* praxis = SelectedRecord();
+    CPraxis* praxis = RefreshRecordPanes();
     const bool selected = praxis != nullptr;
-    CPraxisRightPaneDlg* pane = m_pRightPane;
-    pane->NameEdit()->setEnabled(selected);
-    SetTextIfDiffers(pane->NameEdit(), selected ? praxis->GetName() : QString());
-    pane->MuscleEdit()->setEnabled(selected);
-    SetTextIfDiffers(pane->MuscleEdit(), selected ? praxis->muscle : QString());
+    CPraxisRightPaneDlg* pane = RightPane();
+    ShowField(pane->MuscleEdit(), praxis, &CPraxis::muscle);
     pane->DescrEdit()->setEnabled(selected);
     SetDescrIfDiffers(pane->DescrEdit(), selected ? praxis->descr : QString());
     pane->PictureButton()->setEnabled(selected);
@@ -90,7 +81,6 @@ void CPraxDlg::RefreshPanes()
         LangText(selected && praxis->picture ? "PRAXIS_IMAGE_CHANGE" : "PRAXIS_IMAGE_ADD"));
     SetTextIfDiffers(pane->NoPictureLabel(),
                      selected ? LangText("PRAXIS_IMAGE_STAT_STATIC") : QString());
-    m_pLeftPane->DelButton()->setEnabled(List()->SelectedRow() >= 0);
     UpdatePicture(praxis);
 }
 
@@ -99,54 +89,37 @@ void CPraxDlg::RefreshPanes()
 // visibility (its text is empty then).
 void CPraxDlg::UpdatePicture(const CPraxis* praxis)
 {
-    CImageContanerDlg* box = m_pRightPane->PictureBox();
+    CImageContanerDlg* box = RightPane()->PictureBox();
     box->SetImage(praxis ? praxis->picture : nullptr);
     const bool showPicture = praxis && praxis->picture;
     box->setVisible(showPicture);
     if (praxis)
-        m_pRightPane->NoPictureLabel()->setVisible(!showPicture);
+        RightPane()->NoPictureLabel()->setVisible(!showPicture);
 }
 
-void CPraxDlg::ApplyLanguage()
-{
-    m_pLeftPane->ApplyLanguage();
-    m_pRightPane->ApplyLanguage();
-    RefreshPanes();
-}
-
-void CPraxDlg::AddRecord()
+CPraxis CPraxDlg::NewRecord() const
 {
     CPraxis praxis;
     praxis.muscle = LangText("PRAXIS_NEW_MUSCLE_NAME");
     praxis.descr = LangText("PRAXIS_NEW_DESCR_NAME");
-    CRecordTabController::AddRecord(praxis, m_pRightPane->NameEdit());
+    return praxis;
 }
 
-void CPraxDlg::DeleteRecord()
+void CPraxDlg::RecordRemoved(qint32 id)
 {
-    CRecordTabController::DeleteRecord([this](qint32 id) {
-        for (CComplex& complex : m_doc.ComplexArray()) {
-            complex.entries.removeIf(
-                [id](const CPraxisElement& entry) { return entry.praxisID == id; });
-        }
-        Q_EMIT praxisDeleted();
-    });
-}
-
-bool CPraxDlg::CommitField(int field)
-{
-    switch (field) {
-    case FIELD_PRAXIS_NAME:
-        return CommitName(m_pRightPane->NameEdit());
-    case FIELD_PRAXIS_MUSCLE:
-        CommitText(&CPraxis::muscle, m_pRightPane->MuscleEdit()->text());
-        break;
-    case FIELD_PRAXIS_DESCR:
-        CommitDescr();
-        break;
-    default:
-        break;
+    for (CComplex& complex : m_doc.ComplexArray()) {
+        complex.entries.removeIf(
+            [id](const CPraxisElement& entry) { return entry.praxisID == id; });
     }
+    Q_EMIT praxisDeleted();
+}
+
+bool CPraxDlg::CommitOtherField(int field)
+{
+    if (field == FIELD_PRAXIS_MUSCLE)
+        CommitText(&CPraxis::muscle, RightPane()->MuscleEdit()->text());
+    else if (field == FIELD_PRAXIS_DESCR)
+        CommitDescr();
     return true;
 }
 
@@ -154,7 +127,7 @@ bool CPraxDlg::CommitField(int field)
 // line breaks included; a changed one is stored with CR LF line breaks.
 void CPraxDlg::CommitDescr()
 {
-    CMyRichEditCtrl* box = m_pRightPane->DescrEdit();
+    CMyRichEditCtrl* box = RightPane()->DescrEdit();
     if (!box->document()->isModified())
         return;
     CommitText(&CPraxis::descr, StoredDescription(box->toPlainText()));

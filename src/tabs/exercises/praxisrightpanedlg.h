@@ -17,26 +17,18 @@ class CPraxisRightPaneDlg : public CEditorPane
 public:
     explicit CPraxisRightPaneDlg(QWidget* parent = nullptr);
 
-    CMyEdit* NameEdit() const { return m_pName; }
     CMyEdit* MuscleEdit() const { return m_pMuscle; }
     CMyRichEditCtrl* DescrEdit() const { return m_pDescr; }
     QPushButton* PictureButton() const { return m_pPictureButton; }
     QLabel* NoPictureLabel() const { return m_pNoPicture; }
     CImageContanerDlg* PictureBox() const { return m_pPicture; }
 
-    void ApplyLanguage();
-
 Q_SIGNALS:
     void pictureClicked();
 
 private:
-    QLabel* m_pNameLabel;
-    CMyEdit* m_pName;
-    QLabel* m_pMuscleLabel;
     CMyEdit* m_pMuscle;
-    QLabel* m_pDescrLabel;
     CMyRichEditCtrl* m_pDescr;
-    QLabel* m_pPictureLabel;
     QLabel* m_pNoPicture;
     CImageContanerDlg* m_pPicture;
     QPushButton* m_pPictureButton;

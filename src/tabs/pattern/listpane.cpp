@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 
 CListPane::CListPane(const Description& description, QWidget* parent)
@@ -34,7 +35,19 @@ CListPane::CListPane(const Description& description, QWidget* parent)
     m_pLayout->setSpacing(10);
     m_pLayout->addWidget(m_pList, 1);
     m_pLayout->addLayout(buttons);
+    m_pList->installEventFilter(this);
     ApplyLanguage();
+}
+
+bool CListPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pList && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && m_pList->SelectedRow() >= 0) {
+        if (m_pDel->isEnabled())
+            m_pDel->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CListPane::ApplyLanguage()

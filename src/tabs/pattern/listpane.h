@@ -12,6 +12,7 @@ class QVBoxLayout;
 // description: the columns (header text key and width; the last column takes
 // the rest of the width) and the texts of the two buttons. It holds no data
 // and decides nothing: the controller connects to the list and the buttons.
+// The Delete key on a selected row clicks Del.
 class CListPane : public QWidget
 {
     Q_OBJECT
@@ -41,6 +42,9 @@ public:
     void ApplyLanguage();
 
 protected:
+    // The Delete key on a selected row does what the Del button does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // Where a pane that shows more below its buttons adds it.
     QVBoxLayout* PaneLayout() const { return m_pLayout; }
 

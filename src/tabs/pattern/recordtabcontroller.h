@@ -1,6 +1,8 @@
 #pragma once
 
+#include "controls/myedit.h"
 #include "controls/reportlistctrl.h"
+#include "editorpane.h"
 #include "lang/langdictionary.h"
 #include "model/uniquename.h"
 #include "project/athlodexdoc.h"
@@ -8,13 +10,16 @@
 #include "tabcontroller.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 // A tab controller over one of the document's record arrays (exercises,
-// complexes, programs): the list rows and the record operations those tabs
-// share, written once and given the array, the text keys and the journal
-// guard. A tab adds its row cells, its panes and its own steps.
-template <typename Array> class CRecordTabController : public CTabController
+// complexes, programs) with its list pane and editor pane: the list rows and
+// the record operations those tabs share, written once and given the array,
+// the text keys and the journal guard. A tab adds its row cells, what its
+// panes show and its own steps.
+template <typename Array, typename ListPaneType, typename EditorPaneType>
+class CRecordTabController : public CTabController
 {
 public:
     using Record = typename Array::value_type;
@@ -27,6 +32,37 @@ public:
         const char* uniqueNameKey;                    // the base of new records' names
         const char* emptyNameKey;                     // the message for an empty name
     };
+
+    // Add: the record gets a name no other record has, goes to the end of
+    // the array and to the top of the list, selected, and the name box gets
+    // the focus with its text selected, ready to be typed over.
+    void AddRecord() override
+    {
+        Record record = NewRecord();
+        record.SetName(MakeUniqueName(Records(), LangText(m_kind.uniqueNameKey)));
+        Records().append(record);
+        InsertRow(record);
+        SelectRow(record.id);
+        RefreshPanes();
+        QLineEdit* name = NameBox();
+        name->setFocus(Qt::OtherFocusReason);
+        name->selectAll();
+        m_doc.SetChanged();
+    }
+
+    // Del: the selected record, unless a journal uses it.
+    void DeleteRecord() override
+    {
+        int row = -1;
+        const qint32 id = GetSelectedId(&row);
+        if (id == -1 || !CanChange(id) || !Records().RemoveById(id))
+            return;
+        RecordRemoved(id);
+        List()->DeleteRow(row);
+        SelectionChanged();
+        RefreshPanes();
+        m_doc.SetChanged();
+    }
 
     // Empties the list and adds a row for every record (the last one on
     // top); nothing is selected afterwards.
@@ -42,11 +78,17 @@ public:
         RefreshPanes();
     }
 
+    ListPaneType* LeftPane() const { return m_pLeftPane; }
+    EditorPaneType* RightPane() const { return m_pRightPane; }
+
 protected:
+    // `listWidth` is the stored setting of the list pane's width.
     CRecordTabController(CAthlodexDoc& doc, const CAppSettings& settings,
                          CPaneSplitter::Setting listWidth, const Kind& kind, QWidget* parent)
-        : CTabController(doc, settings, listWidth, parent), m_kind(kind)
+        : CTabController(doc, settings, listWidth, parent), m_kind(kind),
+          m_pLeftPane(new ListPaneType), m_pRightPane(new EditorPaneType)
     {
+        SetPanes(m_pLeftPane, m_pRightPane, m_pRightPane);
     }
 
     Array& Records() { return (m_doc.*m_kind.array)(); }
@@ -71,35 +113,36 @@ protected:
             WriteRowCells(row, record);
     }
 
-    // Add: the record gets a name no other record has, goes to the end of
-    // the array and to the top of the list, selected, and the name box gets
-    // the focus with its text selected, ready to be typed over.
-    void AddRecord(Record record, QLineEdit* nameBox)
+    // A new record as Add makes it, before it is named.
+    virtual Record NewRecord() const { return Record(); }
+    // The record left the array: its consequences elsewhere, before the list
+    // and the editor are brought up to date.
+    virtual void RecordRemoved(qint32 /*id*/) {}
+    // A field other than the name.
+    virtual bool CommitOtherField(int /*field*/) { return true; }
+
+    bool CommitField(int field) override
     {
-        record.SetName(MakeUniqueName(Records(), LangText(m_kind.uniqueNameKey)));
-        Records().append(record);
-        InsertRow(record);
-        SelectRow(record.id);
-        RefreshPanes();
-        nameBox->setFocus(Qt::OtherFocusReason);
-        nameBox->selectAll();
-        m_doc.SetChanged();
+        return field == NameBox()->Field() ? CommitName(NameBox()) : CommitOtherField(field);
     }
 
-    // Del: the selected record, unless a journal uses it. `removed` runs
-    // after the record left the array and before the list and the editor
-    // are brought up to date (the tab's consequences elsewhere).
-    template <typename Removed> void DeleteRecord(Removed removed)
+    CMyEdit* NameBox() const { return m_pRightPane->NameEdit(); }
+
+    // The update pass's part every record tab shares: the name box shows
+    // the selected record's name and Del is enabled with a selected row.
+    // Returns the selected record, or null.
+    Record* RefreshRecordPanes()
     {
-        int row = -1;
-        const qint32 id = GetSelectedId(&row);
-        if (id == -1 || !CanChange(id) || !Records().RemoveById(id))
-            return;
-        removed(id);
-        List()->DeleteRow(row);
-        SelectionChanged();
-        RefreshPanes();
-        m_doc.SetChanged();
+        Record* record = SelectedRecord();
+        ShowField(NameBox(), record, &Record::name);
+        m_pLeftPane->DelButton()->setEnabled(List()->SelectedRow() >= 0);
+        return record;
+    }
+    // A box of a text field: enabled with a record, showing its text.
+    static void ShowField(QLineEdit* box, const Record* record, QString Record::*field)
+    {
+        box->setEnabled(record != nullptr);
+        CEditorPane::SetBoxText(box, record ? record->*field : QString());
     }
 
     // The name box into the record being edited: an empty name is refused
@@ -150,4 +193,6 @@ private:
     }
 
     Kind m_kind;
+    ListPaneType* m_pLeftPane;
+    EditorPaneType* m_pRightPane;
 };

@@ -4,6 +4,7 @@
 #include "editorpane.h"
 #include "listpane.h"
 
+#include <QPushButton>
 #include <QVBoxLayout>
 
 CTabController::CTabController(CAthlodexDoc& doc, const CAppSettings& settings,
@@ -26,6 +27,17 @@ void CTabController::SetPanes(CListPane* list, QWidget* right, CEditorPane* edit
     if (m_pEditor)
         m_pEditor->SetController(this);
     connect(List(), &QTreeWidget::itemSelectionChanged, this, &CTabController::OnSelectionChanged);
+    connect(list->AddButton(), &QPushButton::clicked, this, &CTabController::AddRecord);
+    connect(list->DelButton(), &QPushButton::clicked, this, &CTabController::DeleteRecord);
+}
+
+void CTabController::ApplyLanguage()
+{
+    if (m_pListPane)
+        m_pListPane->ApplyLanguage();
+    if (m_pEditor)
+        m_pEditor->ApplyLanguage();
+    RefreshPanes();
 }
 
 CPaneSplitter* CTabController::NestedSplitter(CPaneSplitter::Setting upperHeight, QWidget* upper,

@@ -41,6 +41,13 @@ public:
 
     // Fills the editor pane (and the list pane's buttons) from the selection.
     virtual void RefreshPanes() = 0;
+    // The list pane's Add and Del buttons (and its Delete key).
+    virtual void AddRecord() = 0;
+    virtual void DeleteRecord() = 0;
+
+    // The panes' captions, buttons and headers from the dictionary, then the
+    // update pass.
+    void ApplyLanguage() override;
 
     void StoreSettings() const override;
     bool CommitPending() override;
@@ -53,9 +60,9 @@ protected:
     CTabController(CAthlodexDoc& doc, const CAppSettings& settings,
                    CPaneSplitter::Setting listWidth, QWidget* parent);
 
-    // Puts the list pane and the right side into the splitter. `editor` is
-    // the pane whose boxes commit through this controller, or null for a
-    // tab without text fields.
+    // Puts the list pane and the right side into the splitter and connects
+    // the list pane's buttons. `editor` is the pane whose boxes commit
+    // through this controller, or null for a tab without text fields.
     void SetPanes(CListPane* list, QWidget* right, CEditorPane* editor);
     // A splitter with `upper` above `lower` whose upper size is stored under
     // `upperHeight`; give it to SetPanes as the right side.
@@ -81,6 +88,9 @@ protected:
     // commit leaves a text the user did not change alone: only leaving a box
     // counts as an edit of its own.
     bool IsCommandCommit() const { return m_bCommandCommit; }
+
+    CListPane* ListPane() const { return m_pListPane; }
+    CEditorPane* Editor() const { return m_pEditor; }
 
     CAthlodexDoc& m_doc;
     qint32 m_nEditId = -1;
