@@ -5,6 +5,7 @@
 #include "filebytes.h"
 #include "guitest.h"
 #include "project/projectwriter.h"
+#include "runningapp.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
 #include "shell/athlodexapp.h"
@@ -111,19 +112,16 @@ private:
     QString WriteProject(bool withJournal);
     void SelectComplex(int row) { ClickRowOf(List(), row); }
     void DoubleClickEntry(int row) { DoubleClickRowOf(Entries(), row); }
-    void Trigger(const char* action);
 
     CComplexDlg* Tab() const;
     CReportListCtrl* List() const { return Tab()->LeftPane()->List(); }
     CComplexRightPaneDlg* Editor() const { return Tab()->RightPane(); }
     CPraxisElemListCtrl* Entries() const { return Editor()->EntryList(); }
-    CAthlodexDoc& Doc() const { return m_app->Document(); }
+    CAthlodexDoc& Doc() const { return m_app.Doc(); }
     const CComplex& Legs() const { return *Doc().ComplexArray().FindById(21); }
 
     AppTestEnvironment m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<CAthlodexApp> m_app;
+    RunningApp m_app;
 };
 
 void TestComplexDlg::initTestCase()
@@ -133,47 +131,23 @@ void TestComplexDlg::initTestCase()
 
 void TestComplexDlg::init()
 {
-    m_env.FreshSettings();
-    CAppSettings::WriteSetting(QStringLiteral("runs"), 0); // no update reminder
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_app.Init(m_env);
 }
 
 void TestComplexDlg::cleanup()
 {
-    if (m_app) {
-        m_app->MainFrame()->View()->CommitPending();
-        Doc().SetChanged(false);
-        m_app->MainFrame()->close();
-    }
-    m_app.reset();
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
-    QVERIFY2(m_dialogs->ScriptUsedUp(), "a dialog script was not run");
-    const QStringList unscripted = m_dialogs->TakeLog().filter(QStringLiteral("(unscripted)"));
-    QVERIFY2(unscripted.isEmpty(), qPrintable(unscripted.join(u'\n')));
-    m_dialogs.reset();
-    m_prompts.reset();
+    const QString left = m_app.Finish();
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 void TestComplexDlg::Start(const QString& project)
 {
-    m_app = std::make_unique<CAthlodexApp>();
-    StartOptions options;
-    options.projectPath = project;
-    QVERIFY(m_app->InitInstance(options));
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
-    m_app->MainFrame()->View()->Tabs()->setCurrentIndex(CAthlodexView::ComplexTab);
-    QCOMPARE(m_app->MainFrame()->View()->Tabs()->currentWidget(), Tab());
+    QVERIFY(m_app.Start(project, CAthlodexView::ComplexTab));
 }
 
 CComplexDlg* TestComplexDlg::Tab() const
 {
     return qobject_cast<CComplexDlg*>(m_app->MainFrame()->View()->Page(CAthlodexView::ComplexTab));
-}
-
-void TestComplexDlg::Trigger(const char* action)
-{
-    m_app->MainFrame()->findChild<QAction*>(QLatin1String(action))->trigger();
 }
 
 QString TestComplexDlg::WriteProject(bool withJournal)
@@ -240,7 +214,7 @@ void TestComplexDlg::roadOfAComplex()
     QVERIFY(Entries()->isEnabled());
     QCOMPARE(Entries()->RowCount(), 0);
 
-    m_dialogs->Then([](QDialog& shown) {
+    m_app.Dialogs().Then([](QDialog& shown) {
         CModifyPraxisElemDlg& dialog = Dlg(shown);
         dialog.PraxisCombo()->setFocus();
         QTest::keyClick(dialog.PraxisCombo(), 'S');
@@ -254,18 +228,18 @@ void TestComplexDlg::roadOfAComplex()
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });
     QTest::mouseClick(Editor()->AddEntryButton(), Qt::LeftButton);
-    QCOMPARE(m_dialogs->TakeLog(), QStringList{"dialog: praxisEntryDialog: Adding exercise"});
+    QCOMPARE(m_app.Dialogs().TakeLog(), QStringList{"dialog: praxisEntryDialog: Adding exercise"});
     QCOMPARE(Rows(Entries()), (QStringList{"Squat|0|12|60|2", "|1|10|70|2", "|2|8|80|2"}));
     QCOMPARE(Rows(List()).at(0), QStringLiteral("Push day|Group muscle|Squat"));
 
-    m_dialogs->Then([](QDialog& shown) {
+    m_app.Dialogs().Then([](QDialog& shown) {
         CModifyPraxisElemDlg& dialog = Dlg(shown);
         dialog.PraxisCombo()->setFocus();
         QTest::keyClick(dialog.PraxisCombo(), 'B');
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });
     QTest::mouseClick(Editor()->AddEntryButton(), Qt::LeftButton);
-    m_dialogs->TakeLog();
+    m_app.Dialogs().TakeLog();
     QCOMPARE(Rows(Entries()),
              (QStringList{"Squat|0|12|60|2", "|1|10|70|2", "|2|8|80|2", "Bench|-|-|-|0"}));
     QCOMPARE(Rows(List()).at(0), QStringLiteral("Push day|Group muscle|Squat;Bench"));
@@ -288,7 +262,7 @@ void TestComplexDlg::roadOfAComplex()
             .arg(pushDay.entries.at(1).id)
             .toUtf8();
     QVERIFY2(FileBytes(project).contains(expected), FileBytes(project).constData());
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList());
 }
 
 // F2 on an entry row opens it in the dialog; deleting the middle set there
@@ -306,7 +280,7 @@ void TestComplexDlg::changingAnEntryFromTheKeyboard()
     QCOMPARE(Entries()->GetSelectedData(), 31);
     QVERIFY(Editor()->DelEntryButton()->isEnabled());
 
-    m_dialogs->Then([](QDialog& shown) {
+    m_app.Dialogs().Then([](QDialog& shown) {
         CModifyPraxisElemDlg& dialog = Dlg(shown);
         dialog.SetList()->setFocus();
         dialog.SetList()->SelectRow(1);
@@ -314,7 +288,8 @@ void TestComplexDlg::changingAnEntryFromTheKeyboard()
         QTest::keyClick(&dialog, Qt::Key_Return); // OK is the default button
     });
     QTest::keyClick(Entries(), Qt::Key_F2);
-    QCOMPARE(m_dialogs->TakeLog(), QStringList{"dialog: praxisEntryDialog: Changing exercise"});
+    QCOMPARE(m_app.Dialogs().TakeLog(),
+             QStringList{"dialog: praxisEntryDialog: Changing exercise"});
     QCOMPARE(Rows(Entries()), (QStringList{"Squat|0|10|60|2", "|1|6|80|2", "Bench|-|-|-|3"}));
     QCOMPARE(Sets(Legs().entries.at(0).approaches), QStringLiteral("10/60 6/80"));
     QCOMPARE(Entries()->SelectedRow(), -1);
@@ -322,23 +297,25 @@ void TestComplexDlg::changingAnEntryFromTheKeyboard()
 
     // Enter opens it too.
     Entries()->SelectRow(2);
-    m_dialogs->Then([](QDialog& shown) { QCOMPARE(Dlg(shown).RestEdit()->text(), "3"); });
+    m_app.Dialogs().Then([](QDialog& shown) { QCOMPARE(Dlg(shown).RestEdit()->text(), "3"); });
     QTest::keyClick(Entries(), Qt::Key_Return);
-    QCOMPARE(m_dialogs->TakeLog(), QStringList{"dialog: praxisEntryDialog: Changing exercise"});
+    QCOMPARE(m_app.Dialogs().TakeLog(),
+             QStringList{"dialog: praxisEntryDialog: Changing exercise"});
 }
 
 void TestComplexDlg::cancelLeavesTheEntryAsItWas()
 {
     Start(WriteProject(false));
     SelectComplex(0);
-    m_dialogs->Then([](QDialog& shown) {
+    m_app.Dialogs().Then([](QDialog& shown) {
         CModifyPraxisElemDlg& dialog = Dlg(shown);
         EditSet(dialog, 0, 1, QStringLiteral("99"));
         QTest::mouseClick(dialog.AddSetButton(), Qt::LeftButton);
         QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     });
     DoubleClickEntry(0);
-    QCOMPARE(m_dialogs->TakeLog(), QStringList{"dialog: praxisEntryDialog: Changing exercise"});
+    QCOMPARE(m_app.Dialogs().TakeLog(),
+             QStringList{"dialog: praxisEntryDialog: Changing exercise"});
     QCOMPARE(Sets(Legs().entries.at(0).approaches), QStringLiteral("10/60 8/70 6/80"));
     QCOMPARE(Rows(Entries()).at(0), QStringLiteral("Squat|0|10|60|2"));
     QVERIFY(!Doc().IsChanged());
@@ -412,7 +389,7 @@ void TestComplexDlg::complexInAJournalIsFrozenButItsMuscleGroup()
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Other"));
     QTest::keyClick(name, Qt::Key_Tab);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{kLocked});
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{kLocked});
     QCOMPARE(name->text(), QStringLiteral("Legs"));
     QCOMPARE(Legs().GetName(), QStringLiteral("Legs"));
 
@@ -422,27 +399,27 @@ void TestComplexDlg::complexInAJournalIsFrozenButItsMuscleGroup()
     QTest::keyClicks(muscle, QStringLiteral("Quads"));
     QTest::keyClick(muscle, Qt::Key_Return);
     QCOMPARE(Legs().muscle, QStringLiteral("Quads"));
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList());
 
     QTest::mouseClick(Editor()->AddEntryButton(), Qt::LeftButton);
     ClickRowOf(Entries(), 0);
     QTest::mouseClick(Editor()->DelEntryButton(), Qt::LeftButton);
     SelectComplex(0);
     QTest::mouseClick(Tab()->LeftPane()->DelButton(), Qt::LeftButton);
-    QCOMPARE(m_prompts->TakeLog(), (QStringList{kLocked, kLocked, kLocked}));
-    QCOMPARE(m_dialogs->TakeLog(), QStringList());
+    QCOMPARE(m_app.Prompts().TakeLog(), (QStringList{kLocked, kLocked, kLocked}));
+    QCOMPARE(m_app.Dialogs().TakeLog(), QStringList());
     QCOMPARE(Legs().entries.size(), 2);
     QCOMPARE(Doc().ProgramArray().at(0).days.at(0).complexID, 21);
 
     // The entry dialog opens, and refuses every change inside.
-    m_dialogs->Then([](QDialog& shown) {
+    m_app.Dialogs().Then([](QDialog& shown) {
         QTest::mouseClick(Dlg(shown).AddSetButton(), Qt::LeftButton);
         QTest::mouseClick(Dlg(shown).OkButton(), Qt::LeftButton);
     });
     DoubleClickEntry(0);
-    QCOMPARE(m_prompts->TakeLog(), (QStringList{kLocked, kLocked}));
+    QCOMPARE(m_app.Prompts().TakeLog(), (QStringList{kLocked, kLocked}));
     QCOMPARE(Sets(Legs().entries.at(0).approaches), QStringLiteral("10/60 8/70 6/80"));
-    m_dialogs->TakeLog();
+    m_app.Dialogs().TakeLog();
 }
 
 // The entry names its exercise by identifier: after the exercise was renamed,
@@ -457,12 +434,12 @@ void TestComplexDlg::entryOfARenamedExerciseKeepsItsExercise()
     Doc().PraxisArray().append(jump);
     SelectComplex(0);
     QString shown;
-    m_dialogs->Then([&shown](QDialog& dialog) {
+    m_app.Dialogs().Then([&shown](QDialog& dialog) {
         shown = Dlg(dialog).PraxisCombo()->currentText();
         QTest::mouseClick(Dlg(dialog).OkButton(), Qt::LeftButton);
     });
     DoubleClickEntry(0);
-    m_dialogs->TakeLog();
+    m_app.Dialogs().TakeLog();
     QCOMPARE(shown, QStringLiteral("Back squat"));
     QCOMPARE(Legs().entries.at(0).praxisID, 11);
     QCOMPARE(Legs().entries.at(0).GetName(), QStringLiteral("Back squat"));
@@ -510,14 +487,14 @@ void TestComplexDlg::languageReachesTheTab()
         shown << Editor()->AddEntryButton()->text() << Editor()->DelEntryButton()->text();
         return shown;
     };
-    Trigger("languageAction1");
+    m_app.Trigger("languageAction1");
     QCOMPARE(texts(),
              (QStringList{"Workout", "Muskelgruppe", QStringLiteral("Übungen"),
                           QStringLiteral("Hinzufügen"), QStringLiteral("Löschen"),
                           "Name des Workouts:", "Muskelgruppe:", QStringLiteral("Übungen:"),
                           QStringLiteral("Übung"), "Satz Nr.", "Wdh.", "Gewicht", "Pause",
                           QStringLiteral("Hinzufügen"), QStringLiteral("Löschen")}));
-    Trigger("languageAction0");
+    m_app.Trigger("languageAction0");
     QCOMPARE(texts().mid(0, 5),
              (QStringList{"Complex", "Group muscle", "Exercise list", "Add", "Del"}));
 }
@@ -534,13 +511,12 @@ void TestComplexDlg::keyboardAlone()
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, (QStringList{"complexList", "addButton", "delButton", "nameEdit",
-                                 "muscleEdit", "entryList", "addEntryButton",
-                                 "qt_tabwidget_tabbar"}));
+    QCOMPARE(order, (QStringList{"complexList", "addButton", "delButton", "nameEdit", "muscleEdit",
+                                 "entryList", "addEntryButton", "qt_tabwidget_tabbar"}));
 
     // Rename, then add an entry with the keyboard only.
     List()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(List(), Qt::Key_Tab); // Add
+    QTest::keyClick(List(), Qt::Key_Tab);                      // Add
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Del
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // name
     CMyEdit* name = Editor()->NameEdit();
@@ -552,7 +528,7 @@ void TestComplexDlg::keyboardAlone()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // entry list
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Add entry
     QCOMPARE(QApplication::focusWidget(), Editor()->AddEntryButton());
-    m_dialogs->Then([](QDialog& shown) {
+    m_app.Dialogs().Then([](QDialog& shown) {
         // The dialog opens with the focus on its first box.
         QTRY_VERIFY(Dlg(shown).PraxisCombo()->hasFocus());
         QWidget* focus = Dlg(shown).PraxisCombo();
@@ -562,7 +538,7 @@ void TestComplexDlg::keyboardAlone()
         QTest::keyClick(&shown, Qt::Key_Return);
     });
     QTest::keyClick(Editor()->AddEntryButton(), Qt::Key_Space);
-    m_dialogs->TakeLog();
+    m_app.Dialogs().TakeLog();
     QCOMPARE(Rows(Entries()).constLast(), QStringLiteral("Bench|-|-|-|4"));
 
     // Down on the entry list selects the first row; Delete removes its entry.

@@ -4,6 +4,7 @@
 #include "filebytes.h"
 #include "guitest.h"
 #include "project/projectwriter.h"
+#include "runningapp.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
 #include "shell/athlodexapp.h"
@@ -67,16 +68,14 @@ private:
     // Selects the row, clicks into the name box, selects its text and types
     // `text` over it (an empty text clears the box); returns the box.
     CMyEdit* TypeName(int row, const QString& text);
-    void Trigger(const char* action);
 
     CPraxDlg* Tab() const;
     CReportListCtrl* List() const { return Tab()->LeftPane()->List(); }
     CPraxisRightPaneDlg* Editor() const { return Tab()->RightPane(); }
-    CAthlodexDoc& Doc() const { return m_app->Document(); }
+    CAthlodexDoc& Doc() const { return m_app.Doc(); }
 
     AppTestEnvironment m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<CAthlodexApp> m_app;
+    RunningApp m_app;
 };
 
 void TestPraxDlg::initTestCase()
@@ -86,33 +85,18 @@ void TestPraxDlg::initTestCase()
 
 void TestPraxDlg::init()
 {
-    m_env.FreshSettings();
-    CAppSettings::WriteSetting(QStringLiteral("runs"), 0); // no update reminder
-    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_app.Init(m_env);
 }
 
 void TestPraxDlg::cleanup()
 {
-    if (m_app) {
-        // No save question at the end of a test: what a box still holds is
-        // committed first, then forgotten.
-        m_app->MainFrame()->View()->CommitPending();
-        Doc().SetChanged(false);
-        m_app->MainFrame()->close();
-    }
-    m_app.reset();
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
-    m_prompts.reset();
+    const QString left = m_app.Finish();
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 void TestPraxDlg::Start(const QString& project)
 {
-    m_app = std::make_unique<CAthlodexApp>();
-    StartOptions options;
-    options.projectPath = project;
-    QVERIFY(m_app->InitInstance(options));
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
-    QCOMPARE(m_app->MainFrame()->View()->Tabs()->currentWidget(), Tab());
+    QVERIFY(m_app.Start(project, CAthlodexView::PraxisTab));
 }
 
 CPraxDlg* TestPraxDlg::Tab() const
@@ -174,11 +158,6 @@ CMyEdit* TestPraxDlg::TypeName(int row, const QString& text)
     return name;
 }
 
-void TestPraxDlg::Trigger(const char* action)
-{
-    m_app->MainFrame()->findChild<QAction*>(QLatin1String(action))->trigger();
-}
-
 void TestPraxDlg::roadOfOneEdit()
 {
     Start();
@@ -191,9 +170,9 @@ void TestPraxDlg::roadOfOneEdit()
     QCOMPARE(List()->CellText(0, 0), QStringLiteral("Back squat"));
 
     const QString path = m_env.FilePath("road.qx");
-    m_prompts->ChooseFile(path);
+    m_app.Prompts().ChooseFile(path);
     QTest::keyClick(m_app->MainFrame(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"save: Athlodex Files (*.qx)"});
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"save: Athlodex Files (*.qx)"});
     const qint32 id = Doc().PraxisArray().at(0).id;
     QVERIFY(FileBytes(path).contains(
         QStringLiteral("<praxis id=%1 name=\"Back squat\" muscle=\"Muscle "
@@ -244,7 +223,7 @@ void TestPraxDlg::emptyNameIsRefusedAndTheNameKept()
     Start(WriteProject("p.qx", false));
     CMyEdit* name = TypeName(0, QString());
     QTest::keyClick(name, Qt::Key_Tab);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Exercise name can't be empty"});
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"message: Exercise name can't be empty"});
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
     QVERIFY(name->hasFocus());
 
@@ -252,7 +231,7 @@ void TestPraxDlg::emptyNameIsRefusedAndTheNameKept()
     QTest::keyClicks(name, QStringLiteral("Row"));
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Row"));
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList());
 }
 
 void TestPraxDlg::exerciseInAJournalCanNeitherBeRenamedNorDeleted()
@@ -266,13 +245,13 @@ void TestPraxDlg::exerciseInAJournalCanNeitherBeRenamedNorDeleted()
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Other"));
     QTest::keyClick(name, Qt::Key_Tab);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{refused});
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{refused});
     QCOMPARE(Doc().PraxisArray().FindById(11)->GetName(), QStringLiteral("Exercise 11"));
     QCOMPARE(name->text(), QStringLiteral("Exercise 11"));
 
     ClickRow(1);
     QTest::mouseClick(Tab()->LeftPane()->DelButton(), Qt::LeftButton);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{refused});
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{refused});
     QVERIFY(Doc().PraxisArray().FindById(11));
     QCOMPARE(List()->RowCount(), 2);
 
@@ -282,7 +261,7 @@ void TestPraxDlg::exerciseInAJournalCanNeitherBeRenamedNorDeleted()
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Free"));
     QTest::keyClick(name, Qt::Key_Tab);
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList());
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Free"));
 }
 
@@ -367,7 +346,7 @@ void TestPraxDlg::descriptionKeepsItsLineBreaks()
     QVERIFY(!descr->hasFocus());
     QCOMPARE(Doc().PraxisArray().FindById(41)->descr, QStringLiteral("Hold\r\nStill\nBreathe"));
     QVERIFY(!Doc().IsChanged());
-    Trigger("saveAction");
+    m_app.Trigger("saveAction");
     QCOMPARE(FileBytes(path), before);
 }
 
@@ -415,7 +394,7 @@ void TestPraxDlg::escapeAndEnterInThePanes()
     QCOMPARE(Doc().PraxisArray().FindById(12)->descr, QStringLiteral("up\r\ndown"));
     QCOMPARE(List()->SelectedRow(), 0);
     QVERIFY(m_app->MainFrame()->isVisible());
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList());
 }
 
 // Ctrl+S while a name is still being typed saves it, and the box goes on
@@ -443,9 +422,9 @@ void TestPraxDlg::closingWhileTypingAsksToSave()
 {
     Start(WriteProject("p.qx", false));
     CMyEdit* name = TypeName(0, QStringLiteral("Hip thrust"));
-    m_prompts->AnswerCancel();
+    m_app.Prompts().AnswerCancel();
     QVERIFY(!m_app->MainFrame()->close());
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"ask: Save project?"});
     QVERIFY(m_app->MainFrame()->isVisible());
     QCOMPARE(name->text(), QStringLiteral("Hip thrust"));
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Hip thrust"));
@@ -463,14 +442,14 @@ void TestPraxDlg::contextMenuDoesNotEndTheEdit()
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, name->mapToGlobal(at));
     QApplication::sendEvent(name, &event);
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList());
     QApplication::activePopupWidget()->close();
 
     QTRY_VERIFY(name->hasFocus());
     QTest::keyClicks(name, QStringLiteral("Row"));
     QTest::keyClick(name, Qt::Key_Tab);
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Row"));
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList());
 }
 
 // Emptying a name and clicking another exercise refuses the empty name once;
@@ -480,7 +459,7 @@ void TestPraxDlg::emptyNameThenAnotherExerciseTellsOnce()
     Start(WriteProject("p.qx", false));
     CMyEdit* name = TypeName(0, QString());
     ClickRow(1);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Exercise name can't be empty"});
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"message: Exercise name can't be empty"});
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
     QCOMPARE(List()->SelectedRow(), 1);
     QCOMPARE(name->text(), QStringLiteral("Exercise 11"));
@@ -492,7 +471,7 @@ void TestPraxDlg::emptyNameThenAnotherExerciseTellsOnce()
     QCOMPARE(Doc().PraxisArray().FindById(11)->GetName(), QStringLiteral("Lunge"));
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
     QCOMPARE(List()->CellText(1, 0), QStringLiteral("Lunge"));
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList());
 }
 
 // The selection can move while a box keeps the focus: what was typed goes
@@ -519,9 +498,9 @@ void TestPraxDlg::newAndOpenRefillTheList()
 {
     Start(WriteProject("p.qx", false));
     ClickRow(0);
-    m_prompts->AnswerNo();
-    Trigger("newAction");
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});
+    m_app.Prompts().AnswerNo();
+    m_app.Trigger("newAction");
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"ask: Save project?"});
     QCOMPARE(List()->RowCount(), 0);
     QVERIFY(!Editor()->NameEdit()->isEnabled());
     QVERIFY(Editor()->NameEdit()->text().isEmpty());
@@ -534,9 +513,9 @@ void TestPraxDlg::newAndOpenRefillTheList()
                "<praxis id=32 name=\"Dip\" muscle=\"Arms\" descr=\"\"></praxis>\n"
                "</PraxisArray>\n");
     file.close();
-    m_prompts->ChooseFile(other);
-    Trigger("openAction");
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"open: Athlodex Files (*.qx)"});
+    m_app.Prompts().ChooseFile(other);
+    m_app.Trigger("openAction");
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"open: Athlodex Files (*.qx)"});
     QCOMPARE(List()->RowCount(), 2);
     QCOMPARE(List()->CellText(0, 0), QStringLiteral("Dip"));
     QCOMPARE(List()->CellText(0, 1), QStringLiteral("Arms"));
@@ -555,9 +534,9 @@ void TestPraxDlg::pictureIsFittedAndSurvivesSaveAndReopen()
     ClickRow(0);
     QCOMPARE(Editor()->PictureButton()->text(), QStringLiteral("Add image"));
 
-    m_prompts->ChooseFile(png);
+    m_app.Prompts().ChooseFile(png);
     QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"open: JPEG Files (*.jpg *.bmp *.gif)"});
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"open: JPEG Files (*.jpg *.bmp *.gif)"});
     CImageContanerDlg* box = Editor()->PictureBox();
     QVERIFY(box->isVisible());
     QVERIFY(!Editor()->NoPictureLabel()->isVisible());
@@ -571,9 +550,8 @@ void TestPraxDlg::pictureIsFittedAndSurvivesSaveAndReopen()
     QVERIFY(QColor(shot.pixel(90, 134)) != QColor(Qt::red));
     QVERIFY(Doc().IsChanged());
 
-    Trigger("saveAction");
-    m_app.reset();
-    Start(project);
+    m_app.Trigger("saveAction");
+    m_app.Restart(project, CAthlodexView::PraxisTab);
     QCOMPARE(Doc().PraxisArray().FindById(12)->picture->size(), QSize(400, 200));
     ClickRow(0);
     QVERIFY(Editor()->PictureBox()->isVisible());
@@ -594,14 +572,14 @@ void TestPraxDlg::pictureThatDoesNotDecode()
         std::make_shared<const QImage>(8, 8, QImage::Format_RGB32);
     ClickRow(0);
 
-    m_prompts->ChooseFile(QString()); // cancelled: nothing changes
+    m_app.Prompts().ChooseFile(QString()); // cancelled: nothing changes
     QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
     QVERIFY(!Doc().IsChanged());
     QVERIFY(Doc().PraxisArray().FindById(12)->picture);
 
-    m_prompts->ChooseFile(bad);
+    m_app.Prompts().ChooseFile(bad);
     QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
-    QCOMPARE(m_prompts->TakeLog(),
+    QCOMPARE(m_app.Prompts().TakeLog(),
              (QStringList{"open: JPEG Files (*.jpg *.bmp *.gif)",
                           "open: JPEG Files (*.jpg *.bmp *.gif)", "message: Can't open picture"}));
     QVERIFY(!Doc().PraxisArray().FindById(12)->picture);
