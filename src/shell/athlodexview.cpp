@@ -6,6 +6,7 @@
 #include "settings/appsettings.h"
 #include "shelltexts.h"
 #include "tabs/exercises/praxdlg.h"
+#include "tabs/journal/journaldlg.h"
 #include "tabs/pattern/tabpage.h"
 
 #include <QTabWidget>
@@ -63,6 +64,8 @@ void CAthlodexView::CreatePages(const CAppSettings& settings)
         CTabPage* page = nullptr;
         if (i == PraxisTab)
             page = new CPraxDlg(m_doc, settings, kTabs[i].listWidth);
+        else if (i == JournalTab)
+            page = new CJournalDlg(m_doc, settings, kTabs[i].listWidth, *kTabs[i].upperHeight);
         else
             page = new CEmptyTabPage(settings, kTabs[i].listWidth, kTabs[i].upperHeight);
         page->setObjectName(QLatin1String(kTabs[i].objectName));

@@ -37,6 +37,11 @@ CListPane::CListPane(const Description& description, QWidget* parent)
     ApplyLanguage();
 }
 
+void CListPane::AddAboveButtons(QLayout* layout)
+{
+    m_pLayout->insertLayout(1, layout); // the list is the first item, the buttons the last
+}
+
 void CListPane::ApplyLanguage()
 {
     for (int column = 0; column < m_description.columns.size(); ++column)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class CReportListCtrl;
+class QLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -43,6 +44,9 @@ public:
 protected:
     // Where a pane that shows more below its buttons adds it.
     QVBoxLayout* PaneLayout() const { return m_pLayout; }
+    // Puts `layout` between the list and the buttons: the details of the
+    // selected record, where a pane shows them.
+    void AddAboveButtons(QLayout* layout);
 
 private:
     Description m_description;
