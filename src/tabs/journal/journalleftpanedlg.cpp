@@ -44,6 +44,7 @@ QLabel* CJournalLeftPaneDlg::AddDetail(QGridLayout* grid, const char* objectName
 {
     const int row = int(m_captions.size());
     auto* caption = new QLabel(this);
+    caption->setObjectName(QLatin1String(objectName) + QStringLiteral("Label"));
     auto* value = new QLabel(this);
     value->setObjectName(QLatin1String(objectName));
     grid->addWidget(caption, row, 0);

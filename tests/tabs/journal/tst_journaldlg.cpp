@@ -28,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -718,21 +719,57 @@ void TestJournalDlg::languageReachesTheTab()
     records.journals.append(FileJournal(records, "Spring", kThreeDays, kToday));
     Start(records);
     const auto texts = [this] {
+        QStringList captions;
+        for (const char* name : {"journalNameLabel", "journalProgramLabel", "journalBeginLabel",
+                                 "journalDurationLabel", "journalStateLabel"})
+            captions << Tab()->LeftPane()->findChild<QLabel*>(QLatin1String(name))->text();
         return Headers(List()) +
                QStringList{Tab()->LeftPane()->AddButton()->text(),
                            Tab()->LeftPane()->DelButton()->text()} +
-               Headers(DayList());
+               captions + Headers(DayList());
     };
     m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction1"))->trigger();
-    QCOMPARE(texts(), (QStringList{"Tagebuch", "Trainingsplan", "Beginn", "Dauer", "Status",
-                                   QStringLiteral("Hinzufügen"), QStringLiteral("Löschen"),
-                                   "Tagebuch", "Workout", QStringLiteral("Übung"), "Satz Nr.",
-                                   "Wiederholungen", "Gewicht", "Wdh. geschafft", "Mit Gewicht"}));
+    QCOMPARE(texts(), (QStringList{"Tagebuch",
+                                   "Trainingsplan",
+                                   "Beginn",
+                                   "Dauer",
+                                   "Status",
+                                   QStringLiteral("Hinzufügen"),
+                                   QStringLiteral("Löschen"),
+                                   "Tagebuch:",
+                                   "Trainingsplan:",
+                                   "Beginn:",
+                                   "Dauer:",
+                                   "Status:",
+                                   "Tagebuch",
+                                   "Workout",
+                                   QStringLiteral("Übung"),
+                                   "Satz Nr.",
+                                   "Wiederholungen",
+                                   "Gewicht",
+                                   "Wdh. geschafft",
+                                   "Mit Gewicht"}));
     m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction0"))->trigger();
-    QCOMPARE(texts(),
-             (QStringList{"Journal", "Program", "Begin", "Duration", QStringLiteral("Статус"),
-                          "Add", "Del", "Journal", "Complex", "Exercise", QStringLiteral("set №"),
-                          "Reps count", "Weight", "Reps done", "With weight"}));
+    QCOMPARE(texts(), (QStringList{"Journal",
+                                   "Program",
+                                   "Begin",
+                                   "Duration",
+                                   QStringLiteral("Статус"),
+                                   "Add",
+                                   "Del",
+                                   "Journal:",
+                                   "Program:",
+                                   "Begin day:",
+                                   "Duration:",
+                                   "Status:",
+                                   "Journal",
+                                   "Complex",
+                                   "Exercise",
+                                   QStringLiteral("set №"),
+                                   "Reps count",
+                                   "Weight",
+                                   "Reps done",
+                                   "With weight"}));
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestJournalDlg)
