@@ -28,3 +28,17 @@ CJournalApproach* CProgramElemArray::FindApproachOnDate(qint32 setId, qint64 dat
     }
     return nullptr;
 }
+
+QSet<qint32> CProgramElemArray::SetIds() const
+{
+    QSet<qint32> ids;
+    for (const CProgramElement& journal : *this) {
+        for (const CJournalDay& day : journal.days) {
+            for (const CJournalPraxisElem& entry : day.entries) {
+                for (const CJournalApproach& set : entry.approaches)
+                    ids.insert(set.id);
+            }
+        }
+    }
+    return ids;
+}

@@ -2,6 +2,7 @@
 
 #include "programelement.h"
 
+#include <QSet>
 #include <QStringList>
 
 // The document's journals, with the lookups the journal tab makes by date.
@@ -17,4 +18,7 @@ public:
 
     // The first journal set with this identifier among the days on `date`, or null.
     CJournalApproach* FindApproachOnDate(qint32 setId, qint64 date);
+
+    // The identifiers of every journal set of every journal.
+    QSet<qint32> SetIds() const;
 };

@@ -1,5 +1,6 @@
 target_sources(athlodex_core PRIVATE
     model/approach.h
+    model/buildjournaldays.cpp model/buildjournaldays.h
     model/clock.cpp model/clock.h
     model/complex.h
     model/idgenerator.cpp model/idgenerator.h

@@ -7,6 +7,7 @@
 #include "shelltexts.h"
 #include "tabs/complexes/complexdlg.h"
 #include "tabs/exercises/praxdlg.h"
+#include "tabs/journal/journaldlg.h"
 #include "tabs/pattern/tabpage.h"
 
 #include <QTabWidget>
@@ -66,6 +67,8 @@ void CAthlodexView::CreatePages(const CAppSettings& settings)
             page = new CPraxDlg(m_doc, settings, kTabs[i].listWidth);
         else if (i == ComplexTab)
             page = new CComplexDlg(m_doc, settings, kTabs[i].listWidth);
+        else if (i == JournalTab)
+            page = new CJournalDlg(m_doc, settings, kTabs[i].listWidth, *kTabs[i].upperHeight);
         else
             page = new CEmptyTabPage(settings, kTabs[i].listWidth, kTabs[i].upperHeight);
         page->setObjectName(QLatin1String(kTabs[i].objectName));

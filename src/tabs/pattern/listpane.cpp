@@ -50,6 +50,11 @@ bool CListPane::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void CListPane::AddAboveButtons(QLayout* layout)
+{
+    m_pLayout->insertLayout(1, layout); // the list is the first item, the buttons the last
+}
+
 void CListPane::ApplyLanguage()
 {
     for (int column = 0; column < m_description.columns.size(); ++column)

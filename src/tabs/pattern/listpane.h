@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class CReportListCtrl;
+class QLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -39,7 +40,7 @@ public:
     QPushButton* DelButton() const { return m_pDel; }
 
     // Column headers and button texts from the dictionary.
-    void ApplyLanguage();
+    virtual void ApplyLanguage();
 
 protected:
     // The Delete key on a selected row does what the Del button does.
@@ -47,6 +48,9 @@ protected:
 
     // Where a pane that shows more below its buttons adds it.
     QVBoxLayout* PaneLayout() const { return m_pLayout; }
+    // Puts `layout` between the list and the buttons: the details of the
+    // selected record, where a pane shows them.
+    void AddAboveButtons(QLayout* layout);
 
 private:
     Description m_description;

@@ -124,7 +124,13 @@ QString TestPraxDlg::WriteProject(const QString& name, bool withJournal)
     }
     records.complexes.append(complex);
     if (withJournal) {
+        // A journal of a one-day program training the complex.
+        CProgram program;
+        program.id = 31;
+        program.days.append(CProgramDay{21});
+        records.programs.append(program);
         CProgramElement journal;
+        journal.programId = 31;
         CJournalDay day;
         day.id = 21;
         CJournalPraxisElem entry;

@@ -1,0 +1,56 @@
+#include "buildjournaldays.h"
+
+#include "idgenerator.h"
+
+namespace {
+
+qint32 FreshSetId(QSet<qint32>& taken)
+{
+    qint32 id = GenerateNonZeroId();
+    while (taken.contains(id))
+        id = GenerateNonZeroId();
+    taken.insert(id);
+    return id;
+}
+
+CJournalPraxisElem JournalEntry(const CPraxisElement& planned, QSet<qint32>& takenSetIds)
+{
+    CJournalPraxisElem entry;
+    entry.id = planned.praxisID;
+    entry.SetName(planned.GetName());
+    for (const CApproach& plan : planned.approaches) {
+        CJournalApproach set;
+        set.id = FreshSetId(takenSetIds);
+        set.countRep = plan.countRepetition;
+        set.timeOut = planned.timeOut;
+        set.weightDef = plan.weight;
+        entry.approaches.append(set);
+    }
+    return entry;
+}
+
+} // namespace
+
+bool BuildJournalDays(CProgramElement& journal, const CComplexArray& complexes,
+                      QSet<qint32>& takenSetIds)
+{
+    const CProgram* program =
+        journal.programs ? journal.programs->FindById(journal.programId) : nullptr;
+    if (!program)
+        return false;
+    CJournalDayArray days;
+    days.reserve(program->days.size());
+    for (const CProgramDay& programDay : program->days) {
+        CJournalDay day;
+        day.id = programDay.complexID;
+        const CComplex* complex =
+            programDay.IsRestDay() ? nullptr : complexes.FindById(programDay.complexID);
+        if (complex) {
+            for (const CPraxisElement& planned : complex->entries)
+                day.entries.append(JournalEntry(planned, takenSetIds));
+        }
+        days.append(day);
+    }
+    journal.days = days;
+    return true;
+}

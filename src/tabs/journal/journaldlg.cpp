@@ -1,0 +1,175 @@
+#include "journaldlg.h"
+
+#include "controls/dialogrunner.h"
+#include "controls/editcolumnlistctrl.h"
+#include "journalleftpanedlg.h"
+#include "journalrightdownpanedlg.h"
+#include "journalrightuppanedlg.h"
+#include "lang/langdictionary.h"
+#include "model/buildjournaldays.h"
+#include "model/clock.h"
+#include "model/localdates.h"
+#include "modifyprogelemdlg.h"
+#include "project/athlodexdoc.h"
+#include "project/prompts.h"
+
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+// Not in the dictionary: the journal list cannot be shown, and the user
+// should know which journal is the cause rather than find the list empty.
+const char* const kMissingProgramText =
+    "The journal \"%1\" cannot be listed: its program is not in the project. The journal list "
+    "stays empty.";
+
+} // namespace
+
+CJournalDlg::CJournalDlg(CAthlodexDoc& doc, const CAppSettings& settings,
+                         CPaneSplitter::Setting listWidth, CPaneSplitter::Setting calendarHeight,
+                         QWidget* parent)
+    : CTabController(doc, settings, listWidth, parent), m_pLeftPane(new CJournalLeftPaneDlg),
+      m_pCalendarPane(new CJournalRightUpPaneDlg(LocalDates::DateOf(Clock::Now()))),
+      m_pDayPane(new CJournalRightDownPaneDlg)
+{
+    setObjectName(QStringLiteral("journalTab"));
+    // Nothing in this tab is a text field that commits on leaving it.
+    SetPanes(m_pLeftPane, NestedSplitter(calendarHeight, m_pCalendarPane, m_pDayPane), nullptr);
+    m_pDayPane->SetController(this);
+    connect(m_pCalendarPane, &CJournalRightUpPaneDlg::dateSelected, this,
+            &CJournalDlg::ShowCalendarDate);
+    RefreshPanes();
+}
+
+qint64 CJournalDlg::GetCalendarDate() const
+{
+    const QDate date = m_pCalendarPane->SelectedDate();
+    return date.year() < 1900 ? 0 : LocalDates::Midnight(date);
+}
+
+void CJournalDlg::FillList()
+{
+    {
+        const QSignalBlocker blocker(List());
+        List()->DeleteAllRows();
+        for (const CProgramElement& journal : m_doc.ProgramElemArray()) {
+            if (!InsertRow(journal)) {
+                List()->DeleteAllRows();
+                Prompts::ShowMessage(QString::fromUtf8(kMissingProgramText).arg(journal.GetName()));
+                break;
+            }
+        }
+    }
+    // The day pane shows the project's journals even when the list cannot:
+    // rows left from the project shown before would be wrong.
+    ShowCalendarDate();
+    SelectionChanged();
+    RefreshPanes();
+}
+
+bool CJournalDlg::InsertRow(const CProgramElement& journal)
+{
+    const CProgram* program = m_doc.ProgramArray().FindById(journal.programId);
+    if (!program)
+        return false;
+    const int row = InsertTopRow(journal.GetName(), journal.id);
+    List()->SetCellText(row, 1, program->GetName());
+    List()->SetCellText(row, 2, journal.GetStartDateText());
+    List()->SetCellText(row, 3, QString::number(program->days.size()));
+    List()->SetCellText(row, 4, journal.GetStateText());
+    return true;
+}
+
+void CJournalDlg::ShowDate(qint64 date)
+{
+    // A value still being typed belongs to the date it was typed on.
+    m_pDayPane->List()->EndEdit();
+    m_nShownDate = date;
+    QList<CJournalDay*> days;
+    QStringList names;
+    m_doc.ProgramElemArray().CollectDaysForDate(date, days, names);
+    m_pDayPane->ShowDays(names, days, m_doc.ComplexArray());
+}
+
+CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId)
+{
+    return m_doc.ProgramElemArray().FindApproachOnDate(setId, m_nShownDate);
+}
+
+void CJournalDlg::ResultEntered()
+{
+    m_doc.SetChanged();
+}
+
+bool CJournalDlg::CommitPending()
+{
+    m_pDayPane->List()->EndEdit();
+    return CTabController::CommitPending();
+}
+
+void CJournalDlg::RefreshPanes()
+{
+    m_pLeftPane->DelButton()->setEnabled(List()->SelectedRow() >= 0);
+}
+
+void CJournalDlg::SelectionChanged()
+{
+    const qint32 id = GetSelectedId();
+    const CProgramElement* journal = id == -1 ? nullptr : m_doc.ProgramElemArray().FindById(id);
+    if (!journal) {
+        m_pLeftPane->ShowDetails({});
+        return;
+    }
+    CJournalLeftPaneDlg::Details details{
+        journal->GetName(), {}, journal->GetStartDateText(), {}, journal->GetStateText()};
+    if (const CProgram* program = m_doc.ProgramArray().FindById(journal->programId)) {
+        details.program = program->GetName();
+        details.duration = QString::number(program->days.size());
+    }
+    m_pLeftPane->ShowDetails(details);
+}
+
+void CJournalDlg::AddRecord()
+{
+    if (m_doc.ProgramArray().isEmpty()) {
+        Prompts::ShowMessage(LangText("JOURNAL_ERROR_NOT_PROGRAM"));
+        return;
+    }
+    CProgramElement journal;
+    journal.programs = &m_doc.ProgramArray();
+    {
+        CModifyProgElemDlg dialog(&journal, m_doc, window());
+        if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+            return;
+    }
+    QSet<qint32> takenSetIds = m_doc.ProgramElemArray().SetIds();
+    if (!BuildJournalDays(journal, m_doc.ComplexArray(), takenSetIds))
+        return; // the dialog accepts only a program of the project
+    m_doc.ProgramElemArray().append(journal);
+    {
+        const QSignalBlocker blocker(List());
+        InsertRow(journal);
+    }
+    ShowCalendarDate();
+    m_doc.SetChanged();
+}
+
+void CJournalDlg::DeleteRecord()
+{
+    int row = -1;
+    const qint32 id = GetSelectedId(&row);
+    if (id == -1 || !m_doc.ProgramElemArray().RemoveById(id))
+        return;
+    List()->DeleteRow(row);
+    ShowCalendarDate();
+    SelectionChanged();
+    RefreshPanes();
+    m_doc.SetChanged();
+}
+
+void CJournalDlg::ApplyLanguage()
+{
+    m_pDayPane->ApplyLanguage();
+    CTabController::ApplyLanguage();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "tabs/pattern/tabcontroller.h"
+
+class CJournalApproach;
+class CJournalLeftPaneDlg;
+class CJournalRightDownPaneDlg;
+class CJournalRightUpPaneDlg;
+class CProgramElement;
+
+// The journal tab: the journals on the left with the details of the selected
+// one; on the right a month calendar above the day pane, which shows the
+// sets of every journal with a day on the calendar's date and takes the
+// repetitions and weights actually done. Add starts a journal from a program
+// through the create-journal dialog; Del deletes the selected journal with
+// everything entered in it, which frees its program, complexes and exercises
+// for changes again.
+class CJournalDlg : public CTabController
+{
+    Q_OBJECT
+
+public:
+    // `listWidth` and `calendarHeight` are the stored settings of the
+    // journal list's width and the calendar pane's height.
+    CJournalDlg(CAthlodexDoc& doc, const CAppSettings& settings, CPaneSplitter::Setting listWidth,
+                CPaneSplitter::Setting calendarHeight, QWidget* parent = nullptr);
+
+    // Every journal on a row, the last of the array on top, and the day pane
+    // for the calendar's date. A journal whose program is not in the project
+    // empties the list, after a message that names it.
+    void FillList() override;
+    void ApplyLanguage() override;
+    void RefreshPanes() override;
+    // Ends a cell edit that is open, storing its value, before a command.
+    bool CommitPending() override;
+
+    void AddRecord() override;
+    void DeleteRecord() override;
+
+    // The calendar's date at local midnight.
+    qint64 GetCalendarDate() const;
+    // Fills the day pane with the journal days that fall on `date`.
+    void ShowDate(qint64 date);
+
+    // The journal set with this identifier on the date the day pane shows, or null.
+    CJournalApproach* FindShownApproach(qint32 setId);
+    // A result was written into a journal set.
+    void ResultEntered();
+
+    CJournalLeftPaneDlg* LeftPane() const { return m_pLeftPane; }
+    CJournalRightUpPaneDlg* CalendarPane() const { return m_pCalendarPane; }
+    CJournalRightDownPaneDlg* DayPane() const { return m_pDayPane; }
+
+protected:
+    // The details of the selected journal.
+    void SelectionChanged() override;
+
+private:
+    bool InsertRow(const CProgramElement& journal);
+    void ShowCalendarDate() { ShowDate(GetCalendarDate()); }
+
+    CJournalLeftPaneDlg* m_pLeftPane;
+    CJournalRightUpPaneDlg* m_pCalendarPane;
+    CJournalRightDownPaneDlg* m_pDayPane;
+    qint64 m_nShownDate = 0;
+};

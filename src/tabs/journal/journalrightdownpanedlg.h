@@ -1,0 +1,65 @@
+#pragma once
+
+#include "controls/notifyerendedititem.h"
+#include "model/complex.h"
+#include "model/journalday.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class CEditColumnListCtrl;
+class CJournalApproach;
+class CJournalDlg;
+
+// The day pane of the journal tab: the training of the date selected in the
+// calendar, one row per set of every journal with a day on that date, the
+// plan next to what was done. "Reps done" and "With weight" are edited in
+// place; a value is written into its journal set when the edit ends. Each
+// row carries its set's identifier, or -1 for a row without a set (a rest
+// day, an entry without sets), which is never edited.
+class CJournalRightDownPaneDlg : public QWidget, public NotifyerEndEditItem
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        ColJournal,
+        ColComplex,
+        ColPraxis,
+        ColSetNumber,
+        ColReps,
+        ColWeight,
+        ColRepsDone,
+        ColWeightDone,
+        ColumnCount
+    };
+
+    explicit CJournalRightDownPaneDlg(QWidget* parent = nullptr);
+    ~CJournalRightDownPaneDlg() override;
+
+    void SetController(CJournalDlg* controller) { m_pController = controller; }
+    CEditColumnListCtrl* List() const { return m_pList; }
+
+    // The rows of `days` (with their journals' names, in the same order);
+    // the complexes give the days' complex names. The list is disabled when
+    // there is no day.
+    void ShowDays(const QStringList& journalNames, const QList<CJournalDay*>& days,
+                  const CComplexArray& complexes);
+
+    // Column headers from the dictionary.
+    void ApplyLanguage();
+
+    bool CanEditItem(int row, int column, qint64 itemData) override;
+    void EndEditItem(int row, int column, qint64 itemData, QString& text) override;
+
+private:
+    void AddDayRows(const QString& journalName, const CJournalDay& day,
+                    const CComplexArray& complexes);
+    void AddSetRow(const QString& journalText, const QString& complexText, const QString& entryText,
+                   int position, const CJournalApproach* set);
+    void AddTextRow(const QString& journalName, const QString& complexText);
+
+    CJournalDlg* m_pController = nullptr;
+    CEditColumnListCtrl* m_pList;
+};

@@ -1,0 +1,776 @@
+#include "controls/editcolumnlistctrl.h"
+#include "controls/myedit.h"
+#include "controls/reportlistctrl.h"
+#include "filebytes.h"
+#include "guitest.h"
+#include "model/buildjournaldays.h"
+#include "model/clock.h"
+#include "model/localdates.h"
+#include "project/projectwriter.h"
+#include "scriptedprompts.h"
+#include "settings/appsettings.h"
+#include "shell/athlodexapp.h"
+#include "shell/athlodexview.h"
+#include "shell/mainframe.h"
+#include "shell/startoptions.h"
+#include "tabs/exercises/praxdlg.h"
+#include "tabs/exercises/praxisleftpanedlg.h"
+#include "tabs/exercises/praxisrightpanedlg.h"
+#include "tabs/journal/journaldlg.h"
+#include "tabs/journal/journalleftpanedlg.h"
+#include "tabs/journal/journalrightdownpanedlg.h"
+#include "tabs/journal/journalrightuppanedlg.h"
+#include "tabs/journal/modifyprogelemdlg.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <ctime>
+
+namespace {
+
+constexpr qint32 kSquat = 11;
+constexpr qint32 kPlank = 13;
+constexpr qint32 kComplexA = 21;
+constexpr qint32 kComplexB = 22;
+constexpr qint32 kThreeDays = 31;
+
+// Tuesday, 10 March 2026, 09:00 in Berlin: "today" of every test.
+const QDate kToday(2026, 3, 10);
+
+// A journal of the project file, laid out from its program as starting one does.
+CProgramElement FileJournal(ProjectRecords& records, const QString& name, qint32 programId,
+                            QDate start)
+{
+    CProgramElement journal;
+    journal.SetName(name);
+    journal.programs = &records.programs;
+    journal.programId = programId;
+    journal.startDate = LocalDates::Midnight(start);
+    QSet<qint32> taken = records.journals.SetIds();
+    BuildJournalDays(journal, records.complexes, taken);
+    return journal;
+}
+
+// Squat, Row and Plank; complex A (Squat: rest 2, 10 × 50 and 8 × 55; Row:
+// rest 1, 12 × 40) and complex B (Plank, no set planned); the program "Three
+// days" (A, rest, A) and the program "Core" (B).
+ProjectRecords Catalogue()
+{
+    ProjectRecords records;
+    const QList<std::pair<qint32, const char*>> exercises{
+        {kSquat, "Squat"}, {12, "Row"}, {kPlank, "Plank"}};
+    for (const auto& [id, name] : exercises) {
+        CPraxis praxis;
+        praxis.id = id;
+        praxis.SetName(QLatin1String(name));
+        records.praxis.append(praxis);
+    }
+    const auto entry = [](qint32 praxisId, const char* name, qint32 rest,
+                          const CApproachArray& sets) {
+        CPraxisElement planned;
+        planned.praxisID = praxisId;
+        planned.SetName(QLatin1String(name));
+        planned.timeOut = rest;
+        planned.approaches = sets;
+        return planned;
+    };
+    CComplex a;
+    a.id = kComplexA;
+    a.SetName(QStringLiteral("A"));
+    a.entries = {entry(kSquat, "Squat", 2, {{10, 50}, {8, 55}}), entry(12, "Row", 1, {{12, 40}})};
+    CComplex b;
+    b.id = kComplexB;
+    b.SetName(QStringLiteral("B"));
+    b.entries = {entry(kPlank, "Plank", 1, {})};
+    records.complexes = {a, b};
+    CProgram threeDays;
+    threeDays.id = kThreeDays;
+    threeDays.SetName(QStringLiteral("Three days"));
+    threeDays.days = {CProgramDay{kComplexA}, CProgramDay{-1}, CProgramDay{kComplexA}};
+    CProgram core;
+    core.id = 32;
+    core.SetName(QStringLiteral("Core"));
+    core.days = {CProgramDay{kComplexB}};
+    records.programs = {threeDays, core};
+    return records;
+}
+
+// "planned reps/weight done reps/weight" of every set of the journal, day by day.
+QStringList Results(const CProgramElement& journal)
+{
+    QStringList results;
+    for (const CJournalDay& day : journal.days) {
+        for (const CJournalPraxisElem& entry : day.entries) {
+            for (const CJournalApproach& set : entry.approaches)
+                results << QStringLiteral("%1/%2 done %3/%4")
+                               .arg(set.countRep)
+                               .arg(set.weightDef)
+                               .arg(set.CountRepCompl)
+                               .arg(set.weightComp);
+        }
+    }
+    return results;
+}
+
+// The same of the journal as `qxtool export-json` shows it.
+QStringList JsonResults(const QJsonObject& journal)
+{
+    QStringList results;
+    for (const QJsonValue& day : journal.value("days").toArray()) {
+        for (const QJsonValue& entry : day.toObject().value("entries").toArray()) {
+            for (const QJsonValue& value : entry.toObject().value("approaches").toArray()) {
+                const QJsonObject set = value.toObject();
+                results << QStringLiteral("%1/%2 done %3/%4")
+                               .arg(set.value("countRep").toInt())
+                               .arg(set.value("weightDef").toInt())
+                               .arg(set.value("CountRepCompl").toInt())
+                               .arg(set.value("weightComp").toInt());
+            }
+        }
+    }
+    return results;
+}
+
+// The rows of a list as "cell|cell|...".
+QStringList Rows(const CReportListCtrl* list)
+{
+    QStringList rows;
+    for (int row = 0; row < list->RowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list->columnCount(); ++column)
+            cells << list->CellText(row, column);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QStringList Headers(const CReportListCtrl* list)
+{
+    QStringList headers;
+    for (int column = 0; column < list->columnCount(); ++column)
+        headers << list->headerItem()->text(column);
+    return headers;
+}
+
+QStringList Texts(const CJournalLeftPaneDlg::Details& details)
+{
+    return {details.name, details.program, details.begin, details.duration, details.state};
+}
+
+} // namespace
+
+// The journal tab driven as a user drives it: the real main window, mouse
+// clicks and keys, the create-journal dialog worked through the dialog seam,
+// messages answered by the scripted prompts. Time stands still at 09:00 on
+// 10 March 2026 in Berlin.
+class TestJournalDlg : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void roadOfATrainingDay();
+    void resultsAreDigitsOnly();
+    void twoJournalsOnOneDateKeepTheirOwnResults();
+    void otherDatesOfTheJournal();
+    void journalFreezesItsSourcesUntilDeleted();
+    void addWithoutProgramsShowsTheMessage();
+    void cancelledDialogAddsNothing();
+    void listAndDetailsFollowTheSelection();
+    void missingProgramEmptiesTheListWithAMessage();
+    void missingComplexShownByItsIdentifier();
+    void escapeAndEnterInThePanes();
+    void saveWhileACellIsBeingTyped();
+    void splitterSizesAreStored();
+    void languageReachesTheTab();
+
+private:
+    // Writes `records` as a project file and starts the application on it
+    // (no records: an empty new project); shows the journal tab.
+    void Start(const ProjectRecords& records, bool withFile = true);
+    // Add, then in the dialog the name and the program typed over the
+    // presets, and OK.
+    void StartJournal(const QString& name, const QString& program);
+    void ClickCell(int row, int column);
+    // One click on the cell, `text` typed over its value, Enter.
+    void EditCell(int row, int column, const QString& text);
+    void ClickJournal(int row);
+    void SelectDate(QDate date);
+
+    CJournalDlg* Tab() const;
+    CReportListCtrl* List() const { return Tab()->LeftPane()->List(); }
+    CEditColumnListCtrl* DayList() const { return Tab()->DayPane()->List(); }
+    QCalendarWidget* Calendar() const { return Tab()->CalendarPane()->Calendar(); }
+    CAthlodexDoc& Doc() const { return m_app->Document(); }
+
+    AppTestEnvironment m_env;
+    QString m_strPath;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<CAthlodexApp> m_app;
+};
+
+void TestJournalDlg::initTestCase()
+{
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QVERIFY(m_env.Prepare());
+}
+
+void TestJournalDlg::init()
+{
+    m_env.FreshSettings();
+    CAppSettings::WriteSetting(QStringLiteral("runs"), 0); // no update reminder
+    const qint64 now = QDateTime(kToday, QTime(9, 0)).toSecsSinceEpoch();
+    Clock::SetNowFunction([now] { return now; });
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+}
+
+void TestJournalDlg::cleanup()
+{
+    if (m_app) {
+        m_app->MainFrame()->View()->CommitPending();
+        Doc().SetChanged(false);
+        m_app->MainFrame()->close();
+    }
+    m_app.reset();
+    Clock::SetNowFunction({});
+    QVERIFY2(m_dialogs->ScriptUsedUp(), "a dialog script was not run");
+    QCOMPARE(m_dialogs->TakeLog(), QStringList());
+    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
+    m_dialogs.reset();
+    m_prompts.reset();
+}
+
+void TestJournalDlg::Start(const ProjectRecords& records, bool withFile)
+{
+    StartOptions options;
+    if (withFile) {
+        m_strPath = m_env.FilePath(QStringLiteral("journal.qx"));
+        ProjectWriter writer(records, m_strPath, CodePage::Utf8());
+        QVERIFY(writer.Save());
+        options.projectPath = m_strPath;
+    }
+    m_app = std::make_unique<CAthlodexApp>();
+    QVERIFY(m_app->InitInstance(options));
+    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+    QTabWidget* tabs = m_app->MainFrame()->View()->Tabs();
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(CAthlodexView::JournalTab).center());
+    QCOMPARE(tabs->currentWidget(), Tab());
+}
+
+CJournalDlg* TestJournalDlg::Tab() const
+{
+    return qobject_cast<CJournalDlg*>(m_app->MainFrame()->View()->Page(CAthlodexView::JournalTab));
+}
+
+void TestJournalDlg::StartJournal(const QString& name, const QString& program)
+{
+    m_dialogs->Then([name, program](QDialog& shown) {
+        auto& dialog = static_cast<CModifyProgElemDlg&>(shown);
+        QLineEdit* nameBox = dialog.NameEdit();
+        QTest::mouseClick(nameBox, Qt::LeftButton);
+        nameBox->selectAll();
+        QTest::keyClicks(nameBox, name);
+        QLineEdit* programBox = dialog.ProgramCombo()->lineEdit();
+        QTest::mouseClick(programBox, Qt::LeftButton);
+        programBox->selectAll();
+        QTest::keyClicks(programBox, program);
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(Tab()->LeftPane()->AddButton(), Qt::LeftButton);
+    QCOMPARE(m_dialogs->TakeLog(), QStringList{"dialog: createJournalDialog: Create journal"});
+    // The offscreen platform reports the closed dialog's deactivation late,
+    // leaving no window active; the user's window is active again.
+    QCoreApplication::processEvents();
+    m_app->MainFrame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+}
+
+void TestJournalDlg::ClickCell(int row, int column)
+{
+    QTest::mouseClick(DayList()->viewport(), Qt::LeftButton, {},
+                      DayList()->CellRect(row, column).center());
+}
+
+void TestJournalDlg::EditCell(int row, int column, const QString& text)
+{
+    ClickCell(row, column);
+    QLineEdit* box = DayList()->EditBox();
+    QVERIFY2(box, "no box opened on the cell");
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!DayList()->EditBox());
+}
+
+void TestJournalDlg::ClickJournal(int row)
+{
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->CellRect(row, 0).center());
+}
+
+void TestJournalDlg::SelectDate(QDate date)
+{
+    Calendar()->setSelectedDate(date);
+    QCOMPARE(Calendar()->selectedDate(), date);
+}
+
+void TestJournalDlg::roadOfATrainingDay()
+{
+    Start(Catalogue());
+    QCOMPARE(Calendar()->selectedDate(), QDate(2026, 3, 10));
+    QVERIFY(!DayList()->isEnabled());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
+
+    QCOMPARE(Rows(List()), QStringList{"Spring|Three days|10 March 2026|3|Активна"});
+    QCOMPARE(List()->SelectedRow(), -1);
+    QCOMPARE(Doc().ProgramElemArray().size(), 1);
+    const CProgramElement& journal = Doc().ProgramElemArray().at(0);
+    QCOMPARE(journal.startDate, Q_INT64_C(1773097200)); // 10 March 2026, 00:00 in Berlin
+    QCOMPARE(journal.days.size(), 3);
+    QCOMPARE(journal.days.at(0).id, kComplexA);
+    QCOMPARE(journal.days.at(1).id, -1);
+    QCOMPARE(journal.days.at(2).id, kComplexA);
+    // A's three sets twice, six identifiers.
+    QSet<qint32> ids;
+    for (const CJournalDay& day : journal.days) {
+        for (const CJournalPraxisElem& entry : day.entries) {
+            for (const CJournalApproach& set : entry.approaches)
+                ids.insert(set.id);
+        }
+    }
+    QCOMPARE(ids.size(), 6);
+
+    // The calendar is on today: A's rows.
+    QCOMPARE(Rows(DayList()),
+             (QStringList{"Spring|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0"}));
+    QVERIFY(DayList()->isEnabled());
+    EditCell(1, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("12"));
+    EditCell(1, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("50"));
+    QCOMPARE(Rows(DayList()).at(1), QStringLiteral("|||1|8|55|12|50"));
+    QVERIFY(Doc().IsChanged());
+
+    QTest::keyClick(m_app->MainFrame(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!Doc().IsChanged());
+    QProcess qxtool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_env.FilePath(QStringLiteral("config")));
+    qxtool.setProcessEnvironment(env);
+    qxtool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qxtool"),
+                 {QStringLiteral("export-json"), m_strPath});
+    QVERIFY(qxtool.waitForFinished(30000));
+    QCOMPARE(qxtool.exitCode(), 0);
+    const QJsonArray journals = QJsonDocument::fromJson(qxtool.readAllStandardOutput())
+                                    .object()
+                                    .value("journals")
+                                    .toArray();
+    QCOMPARE(journals.size(), 1);
+    QCOMPARE(JsonResults(journals.at(0).toObject()),
+             (QStringList{"10/50 done 0/0", "8/55 done 12/50", "12/40 done 0/0", "10/50 done 0/0",
+                          "8/55 done 0/0", "12/40 done 0/0"}));
+}
+
+void TestJournalDlg::resultsAreDigitsOnly()
+{
+    Start(Catalogue());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
+    const CProgramElement& journal = Doc().ProgramElemArray().at(0);
+
+    // Letters and a fourth digit are refused.
+    ClickCell(0, CJournalRightDownPaneDlg::ColRepsDone);
+    QLineEdit* box = DayList()->EditBox();
+    QVERIFY(box);
+    QTest::keyClicks(box, QStringLiteral("a1b234"));
+    QCOMPARE(box->text(), QStringLiteral("123"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(DayList()->CellText(0, 6), QStringLiteral("123"));
+    QCOMPARE(Results(journal).at(0), QStringLiteral("10/50 done 123/0"));
+
+    // A cleared cell stores 0 and shows it.
+    ClickCell(0, CJournalRightDownPaneDlg::ColRepsDone);
+    QTest::keyClick(DayList()->EditBox(), Qt::Key_Backspace);
+    QTest::keyClick(DayList()->EditBox(), Qt::Key_Return);
+    QCOMPARE(DayList()->CellText(0, 6), QStringLiteral("0"));
+    QCOMPARE(Results(journal).at(0), QStringLiteral("10/50 done 0/0"));
+
+    // Escape stores what was typed too.
+    ClickCell(2, CJournalRightDownPaneDlg::ColWeightDone);
+    QTest::keyClicks(DayList()->EditBox(), QStringLiteral("7"));
+    QTest::keyClick(DayList()->EditBox(), Qt::Key_Escape);
+    QVERIFY(!DayList()->EditBox());
+    QCOMPARE(Results(journal).at(2), QStringLiteral("12/40 done 0/7"));
+
+    // The plan and the names are never edited.
+    for (int column = 0; column < CJournalRightDownPaneDlg::ColRepsDone; ++column) {
+        ClickCell(0, column);
+        QVERIFY2(!DayList()->EditBox(), qPrintable(QString::number(column)));
+    }
+}
+
+void TestJournalDlg::twoJournalsOnOneDateKeepTheirOwnResults()
+{
+    Start(Catalogue());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
+    StartJournal(QStringLiteral("Summer"), QStringLiteral("Three days"));
+    QCOMPARE(Rows(List()), (QStringList{"Summer|Three days|10 March 2026|3|Активна",
+                                        "Spring|Three days|10 March 2026|3|Активна"}));
+    QCOMPARE(Rows(DayList()),
+             (QStringList{"Spring|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0",
+                          "Summer|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0"}));
+
+    EditCell(4, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("9"));
+    EditCell(5, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("45"));
+    EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("10"));
+    const CProgramElemArray& journals = Doc().ProgramElemArray();
+    QCOMPARE(Results(journals.at(0)),
+             (QStringList{"10/50 done 10/0", "8/55 done 0/0", "12/40 done 0/0", "10/50 done 0/0",
+                          "8/55 done 0/0", "12/40 done 0/0"}));
+    QCOMPARE(Results(journals.at(1)),
+             (QStringList{"10/50 done 0/0", "8/55 done 9/0", "12/40 done 0/45", "10/50 done 0/0",
+                          "8/55 done 0/0", "12/40 done 0/0"}));
+}
+
+void TestJournalDlg::otherDatesOfTheJournal()
+{
+    Start(Catalogue());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
+    const QStringList trainingDay{"Spring|A|Squat|0|10|50|0|0", "|||1|8|55|0|0",
+                                  "||Row|0|12|40|0|0"};
+
+    // Tomorrow, by the arrow key in the calendar: the rest day, not editable.
+    auto* days = Calendar()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(days);
+    days->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(days, Qt::Key_Right);
+    QCOMPARE(Calendar()->selectedDate(), QDate(2026, 3, 11));
+    QCOMPARE(Rows(DayList()), QStringList{"Spring|Relax||||||"});
+    QVERIFY(DayList()->isEnabled());
+    ClickCell(0, CJournalRightDownPaneDlg::ColRepsDone);
+    QVERIFY(!DayList()->EditBox());
+    ClickCell(0, CJournalRightDownPaneDlg::ColWeightDone);
+    QVERIFY(!DayList()->EditBox());
+
+    // The third day trains A again; the day after it belongs to no journal.
+    days->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(days, Qt::Key_Right);
+    QCOMPARE(Rows(DayList()), trainingDay);
+    QTest::keyClick(days, Qt::Key_Right);
+    QCOMPARE(Calendar()->selectedDate(), QDate(2026, 3, 13));
+    QCOMPARE(Rows(DayList()), QStringList());
+    QVERIFY(!DayList()->isEnabled());
+
+    // The day before the start.
+    SelectDate(QDate(2026, 3, 9));
+    QCOMPARE(Rows(DayList()), QStringList());
+    QVERIFY(!DayList()->isEnabled());
+
+    // Paging the month moves the selection along, and the day pane with it.
+    SelectDate(kToday);
+    QCOMPARE(Rows(DayList()), trainingDay);
+    QTest::mouseClick(Calendar()->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")),
+                      Qt::LeftButton);
+    QCOMPARE(Calendar()->selectedDate(), QDate(2026, 4, 10));
+    QCOMPARE(Rows(DayList()), QStringList());
+    QTest::mouseClick(Calendar()->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")),
+                      Qt::LeftButton);
+    QCOMPARE(Calendar()->selectedDate(), QDate(2026, 3, 10));
+    QCOMPARE(Rows(DayList()), trainingDay);
+}
+
+void TestJournalDlg::journalFreezesItsSourcesUntilDeleted()
+{
+    Start(Catalogue());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
+
+    // The programs and complexes tabs ask these guards before every change.
+    QVERIFY(!Doc().CanChangeProgram(kThreeDays));
+    QVERIFY(!Doc().CanChangeComplex(kComplexA));
+    QVERIFY(Doc().CanChangeComplex(kComplexB));
+    QCOMPARE(m_prompts->TakeLog(),
+             (QStringList{"message: This program in journal. You can't change it",
+                          "message: This complex in journal. You can't change it"}));
+
+    // The exercise Squat cannot be renamed in the exercises tab.
+    QTabWidget* tabs = m_app->MainFrame()->View()->Tabs();
+    tabs->setCurrentIndex(CAthlodexView::PraxisTab);
+    auto* praxisTab = qobject_cast<CPraxDlg*>(tabs->currentWidget());
+    CReportListCtrl* praxisList = praxisTab->LeftPane()->List();
+    const auto renameSquat = [praxisTab, praxisList](const QString& name) {
+        const int row = praxisList->FindRow(kSquat);
+        QTest::mouseClick(praxisList->viewport(), Qt::LeftButton, {},
+                          praxisList->CellRect(row, 0).center());
+        CMyEdit* box = praxisTab->RightPane()->NameEdit();
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, name);
+        QTest::keyClick(box, Qt::Key_Tab);
+    };
+    renameSquat(QStringLiteral("Front squat"));
+    QCOMPARE(m_prompts->TakeLog(),
+             QStringList{"message: This exercise in journal. You can't change it"});
+    QCOMPARE(Doc().PraxisArray().FindById(kSquat)->GetName(), QStringLiteral("Squat"));
+
+    // Del asks nothing; the journal's rows leave the day pane at once.
+    tabs->setCurrentIndex(CAthlodexView::JournalTab);
+    QVERIFY(!Tab()->LeftPane()->DelButton()->isEnabled());
+    ClickJournal(0);
+    QVERIFY(Tab()->LeftPane()->DelButton()->isEnabled());
+    Doc().SetChanged(false);
+    QTest::mouseClick(Tab()->LeftPane()->DelButton(), Qt::LeftButton);
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QVERIFY(Doc().ProgramElemArray().isEmpty());
+    QCOMPARE(List()->RowCount(), 0);
+    QCOMPARE(Rows(DayList()), QStringList());
+    QVERIFY(!DayList()->isEnabled());
+    QVERIFY(!Tab()->LeftPane()->DelButton()->isEnabled());
+    QCOMPARE(Texts(Tab()->LeftPane()->ShownDetails()), QStringList(5, QString()));
+    QVERIFY(Doc().IsChanged());
+
+    // Everything may change again.
+    QVERIFY(Doc().CanChangeProgram(kThreeDays));
+    QVERIFY(Doc().CanChangeComplex(kComplexA));
+    tabs->setCurrentIndex(CAthlodexView::PraxisTab);
+    renameSquat(QStringLiteral("Front squat"));
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(Doc().PraxisArray().FindById(kSquat)->GetName(), QStringLiteral("Front squat"));
+}
+
+void TestJournalDlg::addWithoutProgramsShowsTheMessage()
+{
+    Start({}, false);
+    QTest::mouseClick(Tab()->LeftPane()->AddButton(), Qt::LeftButton);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Need before create program"});
+    QCOMPARE(m_dialogs->TakeLog(), QStringList());
+    QVERIFY(Doc().ProgramElemArray().isEmpty());
+    QVERIFY(!Doc().IsChanged());
+}
+
+void TestJournalDlg::cancelledDialogAddsNothing()
+{
+    Start(Catalogue());
+    m_dialogs->Then([](QDialog& shown) {
+        auto& dialog = static_cast<CModifyProgElemDlg&>(shown);
+        QTest::keyClicks(dialog.NameEdit(), QStringLiteral("Never"));
+        QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(Tab()->LeftPane()->AddButton(), Qt::LeftButton);
+    QCOMPARE(m_dialogs->TakeLog(), QStringList{"dialog: createJournalDialog: Create journal"});
+    QVERIFY(Doc().ProgramElemArray().isEmpty());
+    QCOMPARE(List()->RowCount(), 0);
+    QVERIFY(!Doc().IsChanged());
+}
+
+void TestJournalDlg::listAndDetailsFollowTheSelection()
+{
+    ProjectRecords records = Catalogue();
+    records.journals.append(FileJournal(records, "Old", kThreeDays, QDate(2007, 3, 5)));
+    records.journals.append(FileJournal(records, "Next", 32, QDate(2026, 4, 1)));
+    Start(records);
+    // The last journal of the file on top; the states as of today.
+    QCOMPARE(Rows(List()), (QStringList{"Next|Core|01 April 2026|1|Еще не началась",
+                                        "Old|Three days|05 March 2007|3|Завершена"}));
+    QCOMPARE(Texts(Tab()->LeftPane()->ShownDetails()), QStringList(5, QString()));
+    QVERIFY(!Tab()->LeftPane()->DelButton()->isEnabled());
+
+    ClickJournal(1);
+    QCOMPARE(Texts(Tab()->LeftPane()->ShownDetails()),
+             (QStringList{"Old", "Three days", "05 March 2007", "3", "Завершена"}));
+    QVERIFY(Tab()->LeftPane()->DelButton()->isEnabled());
+    ClickJournal(0);
+    QCOMPARE(Texts(Tab()->LeftPane()->ShownDetails()),
+             (QStringList{"Next", "Core", "01 April 2026", "1", "Еще не началась"}));
+    List()->clearSelection();
+    QCOMPARE(Texts(Tab()->LeftPane()->ShownDetails()), QStringList(5, QString()));
+    QVERIFY(!Tab()->LeftPane()->DelButton()->isEnabled());
+
+    // An entry without sets: one row of "-", never edited.
+    SelectDate(QDate(2026, 4, 1));
+    QCOMPARE(Rows(DayList()), QStringList{"Next|B|Plank|-|-|-|-|-"});
+    ClickCell(0, CJournalRightDownPaneDlg::ColRepsDone);
+    QVERIFY(!DayList()->EditBox());
+    QVERIFY(!Doc().IsChanged());
+}
+
+void TestJournalDlg::missingProgramEmptiesTheListWithAMessage()
+{
+    ProjectRecords records = Catalogue();
+    records.journals.append(FileJournal(records, "Spring", kThreeDays, kToday));
+    records.journals.append(FileJournal(records, "Lost", kThreeDays, kToday));
+    records.journals[1].programId = 99; // a file edited by hand
+    Start(records);
+    QCOMPARE(m_prompts->TakeLog(),
+             QStringList{"message: The journal \"Lost\" cannot be listed: its program is not in "
+                         "the project. The journal list stays empty."});
+    QCOMPARE(List()->RowCount(), 0);
+    // The day pane still shows the training of both.
+    QCOMPARE(Rows(DayList()),
+             (QStringList{"Spring|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0",
+                          "Lost|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0"}));
+}
+
+void TestJournalDlg::missingComplexShownByItsIdentifier()
+{
+    ProjectRecords records = Catalogue();
+    CProgram edited; // names a complex the project does not have
+    edited.id = 33;
+    edited.SetName(QStringLiteral("Edited"));
+    edited.days = {CProgramDay{999}};
+    records.programs.append(edited);
+    records.journals.append(FileJournal(records, "Spring", kThreeDays, kToday));
+    records.journals[0].days[0].id = 998; // its complex gone, its entries kept
+    Start(records);
+    QCOMPARE(Rows(DayList()),
+             (QStringList{"Spring|[998]|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0"}));
+
+    StartJournal(QStringLiteral("Summer"), QStringLiteral("Edited"));
+    const CProgramElement& journal = Doc().ProgramElemArray().at(1);
+    QCOMPARE(journal.days.size(), 1);
+    QCOMPARE(journal.days.at(0).id, 999);
+    QVERIFY(journal.days.at(0).entries.isEmpty());
+    QCOMPARE(Rows(DayList()).mid(3), QStringList{"Summer|[999]||||||"});
+    ClickCell(3, CJournalRightDownPaneDlg::ColRepsDone);
+    QVERIFY(!DayList()->EditBox());
+}
+
+// Escape closes nothing anywhere in the tab; in the day list Enter opens the
+// selected row's first result cell, and Enter in the cell stores the value.
+void TestJournalDlg::escapeAndEnterInThePanes()
+{
+    Start(Catalogue());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
+    ClickJournal(0);
+    auto* days = Calendar()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{List(), days, DayList()}) {
+        widget->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(widget, Qt::Key_Escape);
+        QVERIFY2(widget->hasFocus(), qPrintable(widget->objectName()));
+        QVERIFY(m_app->MainFrame()->isVisible());
+    }
+    QTest::keyClick(List(), Qt::Key_Return);
+    QCOMPARE(m_dialogs->TakeLog(), QStringList());
+    QCOMPARE(List()->SelectedRow(), 0);
+    QCOMPARE(Calendar()->selectedDate(), kToday);
+
+    ClickCell(1, CJournalRightDownPaneDlg::ColSetNumber); // selects the row, opens nothing
+    QVERIFY(!DayList()->EditBox());
+    QTest::keyClick(DayList(), Qt::Key_Return);
+    QLineEdit* box = DayList()->EditBox();
+    QVERIFY(box);
+    QCOMPARE(DayList()->EditColumn(), int(CJournalRightDownPaneDlg::ColRepsDone));
+    QTest::keyClicks(box, QStringLiteral("6"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!DayList()->EditBox());
+    QVERIFY(DayList()->hasFocus());
+    QCOMPARE(Results(Doc().ProgramElemArray().at(0)).at(1), QStringLiteral("8/55 done 6/0"));
+    QVERIFY(m_app->MainFrame()->isVisible());
+}
+
+// A value still in its box when the project is saved goes into the file.
+void TestJournalDlg::saveWhileACellIsBeingTyped()
+{
+    Start(Catalogue());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
+    ClickCell(2, CJournalRightDownPaneDlg::ColWeightDone);
+    QLineEdit* box = DayList()->EditBox();
+    QVERIFY(box);
+    QTest::keyClicks(box, QStringLiteral("42"));
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!DayList()->EditBox());
+    QVERIFY(!Doc().IsChanged());
+    QCOMPARE(Results(Doc().ProgramElemArray().at(0)).at(2), QStringLiteral("12/40 done 0/42"));
+    QVERIFY(FileBytes(m_strPath).contains("weightDef=40 weightComp=42 CountRepCompl=0>"));
+}
+
+void TestJournalDlg::splitterSizesAreStored()
+{
+    Start(Catalogue());
+    CPaneSplitter* right = Tab()->findChild<CPaneSplitter*>(QStringLiteral("rightSplitter"));
+    QVERIFY(right);
+    QTRY_COMPARE(Tab()->Splitter()->sizes().constFirst(), 400);
+    QTRY_COMPARE(right->sizes().constFirst(), 150);
+    Tab()->Splitter()->setSizes({320, 1000});
+    right->setSizes({180, 1000});
+    QVERIFY(m_app->MainFrame()->close());
+    m_app.reset();
+    CAppSettings stored;
+    stored.ReadSettings();
+    QCOMPARE(stored.jrnlSplLW, 320);
+    QCOMPARE(stored.jrnlSplRUpW, 180);
+}
+
+void TestJournalDlg::languageReachesTheTab()
+{
+    ProjectRecords records = Catalogue();
+    records.journals.append(FileJournal(records, "Spring", kThreeDays, kToday));
+    Start(records);
+    const auto texts = [this] {
+        QStringList captions;
+        for (const char* name : {"journalNameLabel", "journalProgramLabel", "journalBeginLabel",
+                                 "journalDurationLabel", "journalStateLabel"})
+            captions << Tab()->LeftPane()->findChild<QLabel*>(QLatin1String(name))->text();
+        return Headers(List()) +
+               QStringList{Tab()->LeftPane()->AddButton()->text(),
+                           Tab()->LeftPane()->DelButton()->text()} +
+               captions + Headers(DayList());
+    };
+    m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction1"))->trigger();
+    QCOMPARE(texts(), (QStringList{"Tagebuch",
+                                   "Trainingsplan",
+                                   "Beginn",
+                                   "Dauer",
+                                   "Status",
+                                   QStringLiteral("Hinzufügen"),
+                                   QStringLiteral("Löschen"),
+                                   "Tagebuch:",
+                                   "Trainingsplan:",
+                                   "Beginn:",
+                                   "Dauer:",
+                                   "Status:",
+                                   "Tagebuch",
+                                   "Workout",
+                                   QStringLiteral("Übung"),
+                                   "Satz Nr.",
+                                   "Wiederholungen",
+                                   "Gewicht",
+                                   "Wdh. geschafft",
+                                   "Mit Gewicht"}));
+    m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction0"))->trigger();
+    QCOMPARE(texts(), (QStringList{"Journal",
+                                   "Program",
+                                   "Begin",
+                                   "Duration",
+                                   QStringLiteral("Статус"),
+                                   "Add",
+                                   "Del",
+                                   "Journal:",
+                                   "Program:",
+                                   "Begin day:",
+                                   "Duration:",
+                                   "Status:",
+                                   "Journal",
+                                   "Complex",
+                                   "Exercise",
+                                   QStringLiteral("set №"),
+                                   "Reps count",
+                                   "Weight",
+                                   "Reps done",
+                                   "With weight"}));
+}
+
+ATHLODEX_GUI_TEST_MAIN(TestJournalDlg)
+#include "tst_journaldlg.moc"
