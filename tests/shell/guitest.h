@@ -5,6 +5,7 @@
 // open in a browser.
 
 #include "controls/dialogrunner.h"
+#include "controls/reportlistctrl.h"
 #include "lang/langfolder.h"
 #include "settings/settingsstore.h"
 
@@ -186,6 +187,19 @@ private:
     int m_nStore = 0;
     std::unique_ptr<UrlRecorder> m_urls;
 };
+
+// The rows of a list, each as its cells joined by "|", top to bottom.
+inline QStringList Rows(const CReportListCtrl* list)
+{
+    QStringList rows;
+    for (int row = 0; row < list->RowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list->columnCount(); ++column)
+            cells << list->CellText(row, column);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
 
 // main() of a GUI test: always the offscreen platform, so a test started by
 // hand never puts windows on the desktop.

@@ -35,19 +35,6 @@ CModifyPraxisElemDlg& Dlg(QDialog& dialog)
     return static_cast<CModifyPraxisElemDlg&>(dialog);
 }
 
-// The rows of a list, each as its cells joined by "|".
-QStringList Rows(const CReportListCtrl* list)
-{
-    QStringList rows;
-    for (int row = 0; row < list->RowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < list->columnCount(); ++column)
-            cells << list->CellText(row, column);
-        rows << cells.join(u'|');
-    }
-    return rows;
-}
-
 void ClickRowOf(CReportListCtrl* list, int row)
 {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CellRect(row, 0).center());

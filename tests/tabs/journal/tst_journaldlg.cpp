@@ -143,19 +143,6 @@ QStringList JsonResults(const QJsonObject& journal)
     return results;
 }
 
-// The rows of a list as "cell|cell|...".
-QStringList Rows(const CReportListCtrl* list)
-{
-    QStringList rows;
-    for (int row = 0; row < list->RowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < list->columnCount(); ++column)
-            cells << list->CellText(row, column);
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
 QStringList Headers(const CReportListCtrl* list)
 {
     QStringList headers;
