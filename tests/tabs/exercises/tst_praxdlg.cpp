@@ -2,14 +2,8 @@
 #include "controls/myricheditctrl.h"
 #include "controls/reportlistctrl.h"
 #include "filebytes.h"
-#include "guitest.h"
 #include "project/projectwriter.h"
-#include "scriptedprompts.h"
-#include "settings/appsettings.h"
-#include "shell/athlodexapp.h"
-#include "shell/athlodexview.h"
-#include "shell/mainframe.h"
-#include "shell/startoptions.h"
+#include "runningapp.h"
 #include "tabs/exercises/imagecontanerdlg.h"
 #include "tabs/exercises/pictviewerdlg.h"
 #include "tabs/exercises/praxdlg.h"
@@ -67,57 +61,41 @@ private:
     // Selects the row, clicks into the name box, selects its text and types
     // `text` over it (an empty text clears the box); returns the box.
     CMyEdit* TypeName(int row, const QString& text);
-    void Trigger(const char* action);
+    void Trigger(const char* action) { m_run.Trigger(action); }
 
     CPraxDlg* Tab() const;
     CReportListCtrl* List() const { return Tab()->LeftPane()->List(); }
     CPraxisRightPaneDlg* Editor() const { return Tab()->RightPane(); }
-    CAthlodexDoc& Doc() const { return m_app->Document(); }
+    CAthlodexDoc& Doc() const { return m_run.Doc(); }
 
-    AppTestEnvironment m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<CAthlodexApp> m_app;
+    RunningApp m_run;
 };
 
 void TestPraxDlg::initTestCase()
 {
-    QVERIFY(m_env.Prepare());
+    QVERIFY(m_run.Prepare());
 }
 
 void TestPraxDlg::init()
 {
-    m_env.FreshSettings();
-    CAppSettings::WriteSetting(QStringLiteral("runs"), 0); // no update reminder
-    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_run.Init();
 }
 
 void TestPraxDlg::cleanup()
 {
-    if (m_app) {
-        // No save question at the end of a test: what a box still holds is
-        // committed first, then forgotten.
-        m_app->MainFrame()->View()->CommitPending();
-        Doc().SetChanged(false);
-        m_app->MainFrame()->close();
-    }
-    m_app.reset();
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
-    m_prompts.reset();
+    const QString unfinished = m_run.Finish();
+    QVERIFY2(unfinished.isEmpty(), qPrintable(unfinished));
 }
 
 void TestPraxDlg::Start(const QString& project)
 {
-    m_app = std::make_unique<CAthlodexApp>();
-    StartOptions options;
-    options.projectPath = project;
-    QVERIFY(m_app->InitInstance(options));
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
-    QCOMPARE(m_app->MainFrame()->View()->Tabs()->currentWidget(), Tab());
+    QVERIFY(m_run.Start(project));
+    QCOMPARE(m_run.View()->Tabs()->currentWidget(), Tab());
 }
 
 CPraxDlg* TestPraxDlg::Tab() const
 {
-    return qobject_cast<CPraxDlg*>(m_app->MainFrame()->View()->Page(CAthlodexView::PraxisTab));
+    return qobject_cast<CPraxDlg*>(m_run.View()->Page(CAthlodexView::PraxisTab));
 }
 
 QString TestPraxDlg::WriteProject(const QString& name, bool withJournal)
@@ -149,7 +127,7 @@ QString TestPraxDlg::WriteProject(const QString& name, bool withJournal)
         journal.days.append(day);
         records.journals.append(journal);
     }
-    const QString path = m_env.FilePath(name);
+    const QString path = m_run.FilePath(name);
     ProjectWriter writer(records, path, CodePage::Utf8());
     if (!writer.Save())
         qWarning() << "cannot write" << path;
@@ -164,19 +142,8 @@ void TestPraxDlg::ClickRow(int row)
 CMyEdit* TestPraxDlg::TypeName(int row, const QString& text)
 {
     ClickRow(row);
-    CMyEdit* name = Editor()->NameEdit();
-    QTest::mouseClick(name, Qt::LeftButton);
-    name->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(name, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(name, text);
-    return name;
-}
-
-void TestPraxDlg::Trigger(const char* action)
-{
-    m_app->MainFrame()->findChild<QAction*>(QLatin1String(action))->trigger();
+    TypeOver(Editor()->NameEdit(), text);
+    return Editor()->NameEdit();
 }
 
 void TestPraxDlg::roadOfOneEdit()
@@ -190,10 +157,10 @@ void TestPraxDlg::roadOfOneEdit()
     QTest::keyClick(name, Qt::Key_Tab);
     QCOMPARE(List()->CellText(0, 0), QStringLiteral("Back squat"));
 
-    const QString path = m_env.FilePath("road.qx");
-    m_prompts->ChooseFile(path);
-    QTest::keyClick(m_app->MainFrame(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"save: Athlodex Files (*.qx)"});
+    const QString path = m_run.FilePath("road.qx");
+    m_run.Scripted().ChooseFile(path);
+    QTest::keyClick(m_run.MainFrame(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList{"save: Athlodex Files (*.qx)"});
     const qint32 id = Doc().PraxisArray().at(0).id;
     QVERIFY(FileBytes(path).contains(
         QStringLiteral("<praxis id=%1 name=\"Back squat\" muscle=\"Muscle "
@@ -244,7 +211,7 @@ void TestPraxDlg::emptyNameIsRefusedAndTheNameKept()
     Start(WriteProject("p.qx", false));
     CMyEdit* name = TypeName(0, QString());
     QTest::keyClick(name, Qt::Key_Tab);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Exercise name can't be empty"});
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList{"message: Exercise name can't be empty"});
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
     QVERIFY(name->hasFocus());
 
@@ -252,7 +219,7 @@ void TestPraxDlg::emptyNameIsRefusedAndTheNameKept()
     QTest::keyClicks(name, QStringLiteral("Row"));
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Row"));
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList());
 }
 
 void TestPraxDlg::exerciseInAJournalCanNeitherBeRenamedNorDeleted()
@@ -266,13 +233,13 @@ void TestPraxDlg::exerciseInAJournalCanNeitherBeRenamedNorDeleted()
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Other"));
     QTest::keyClick(name, Qt::Key_Tab);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{refused});
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList{refused});
     QCOMPARE(Doc().PraxisArray().FindById(11)->GetName(), QStringLiteral("Exercise 11"));
     QCOMPARE(name->text(), QStringLiteral("Exercise 11"));
 
     ClickRow(1);
     QTest::mouseClick(Tab()->LeftPane()->DelButton(), Qt::LeftButton);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{refused});
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList{refused});
     QVERIFY(Doc().PraxisArray().FindById(11));
     QCOMPARE(List()->RowCount(), 2);
 
@@ -282,7 +249,7 @@ void TestPraxDlg::exerciseInAJournalCanNeitherBeRenamedNorDeleted()
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Free"));
     QTest::keyClick(name, Qt::Key_Tab);
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList());
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Free"));
 }
 
@@ -354,7 +321,7 @@ void TestPraxDlg::descriptionKeepsItsLineBreaks()
     praxis.SetName(QStringLiteral("Plank"));
     praxis.descr = QStringLiteral("Hold\r\nStill\nBreathe");
     records.praxis.append(praxis);
-    const QString path = m_env.FilePath("breaks.qx");
+    const QString path = m_run.FilePath("breaks.qx");
     ProjectWriter writer(records, path, CodePage::Utf8());
     QVERIFY(writer.Save());
     const QByteArray before = FileBytes(path);
@@ -382,7 +349,7 @@ void TestPraxDlg::escapeAndEnterInThePanes()
         widget->setFocus(Qt::TabFocusReason);
         QTest::keyClick(widget, Qt::Key_Escape);
         QVERIFY2(widget->hasFocus(), qPrintable(widget->objectName()));
-        QVERIFY(m_app->MainFrame()->isVisible());
+        QVERIFY(m_run.MainFrame()->isVisible());
     }
     QCOMPARE(List()->SelectedRow(), 0);
 
@@ -414,8 +381,8 @@ void TestPraxDlg::escapeAndEnterInThePanes()
     QTest::keyClick(List(), Qt::Key_Return);
     QCOMPARE(Doc().PraxisArray().FindById(12)->descr, QStringLiteral("up\r\ndown"));
     QCOMPARE(List()->SelectedRow(), 0);
-    QVERIFY(m_app->MainFrame()->isVisible());
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QVERIFY(m_run.MainFrame()->isVisible());
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList());
 }
 
 // Ctrl+S while a name is still being typed saves it, and the box goes on
@@ -443,10 +410,10 @@ void TestPraxDlg::closingWhileTypingAsksToSave()
 {
     Start(WriteProject("p.qx", false));
     CMyEdit* name = TypeName(0, QStringLiteral("Hip thrust"));
-    m_prompts->AnswerCancel();
-    QVERIFY(!m_app->MainFrame()->close());
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});
-    QVERIFY(m_app->MainFrame()->isVisible());
+    m_run.Scripted().AnswerCancel();
+    QVERIFY(!m_run.MainFrame()->close());
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList{"ask: Save project?"});
+    QVERIFY(m_run.MainFrame()->isVisible());
     QCOMPARE(name->text(), QStringLiteral("Hip thrust"));
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Hip thrust"));
     QCOMPARE(List()->CellText(0, 0), QStringLiteral("Hip thrust"));
@@ -463,14 +430,14 @@ void TestPraxDlg::contextMenuDoesNotEndTheEdit()
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, name->mapToGlobal(at));
     QApplication::sendEvent(name, &event);
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList());
     QApplication::activePopupWidget()->close();
 
     QTRY_VERIFY(name->hasFocus());
     QTest::keyClicks(name, QStringLiteral("Row"));
     QTest::keyClick(name, Qt::Key_Tab);
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Row"));
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList());
 }
 
 // Emptying a name and clicking another exercise refuses the empty name once;
@@ -480,7 +447,7 @@ void TestPraxDlg::emptyNameThenAnotherExerciseTellsOnce()
     Start(WriteProject("p.qx", false));
     CMyEdit* name = TypeName(0, QString());
     ClickRow(1);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Exercise name can't be empty"});
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList{"message: Exercise name can't be empty"});
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
     QCOMPARE(List()->SelectedRow(), 1);
     QCOMPARE(name->text(), QStringLiteral("Exercise 11"));
@@ -492,7 +459,7 @@ void TestPraxDlg::emptyNameThenAnotherExerciseTellsOnce()
     QCOMPARE(Doc().PraxisArray().FindById(11)->GetName(), QStringLiteral("Lunge"));
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
     QCOMPARE(List()->CellText(1, 0), QStringLiteral("Lunge"));
-    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList());
 }
 
 // The selection can move while a box keeps the focus: what was typed goes
@@ -519,14 +486,14 @@ void TestPraxDlg::newAndOpenRefillTheList()
 {
     Start(WriteProject("p.qx", false));
     ClickRow(0);
-    m_prompts->AnswerNo();
+    m_run.Scripted().AnswerNo();
     Trigger("newAction");
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList{"ask: Save project?"});
     QCOMPARE(List()->RowCount(), 0);
     QVERIFY(!Editor()->NameEdit()->isEnabled());
     QVERIFY(Editor()->NameEdit()->text().isEmpty());
 
-    const QString other = m_env.FilePath("other.qx");
+    const QString other = m_run.FilePath("other.qx");
     QFile file(other);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<PraxisArray>\n"
@@ -534,9 +501,9 @@ void TestPraxDlg::newAndOpenRefillTheList()
                "<praxis id=32 name=\"Dip\" muscle=\"Arms\" descr=\"\"></praxis>\n"
                "</PraxisArray>\n");
     file.close();
-    m_prompts->ChooseFile(other);
+    m_run.Scripted().ChooseFile(other);
     Trigger("openAction");
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"open: Athlodex Files (*.qx)"});
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList{"open: Athlodex Files (*.qx)"});
     QCOMPARE(List()->RowCount(), 2);
     QCOMPARE(List()->CellText(0, 0), QStringLiteral("Dip"));
     QCOMPARE(List()->CellText(0, 1), QStringLiteral("Arms"));
@@ -546,7 +513,7 @@ void TestPraxDlg::newAndOpenRefillTheList()
 
 void TestPraxDlg::pictureIsFittedAndSurvivesSaveAndReopen()
 {
-    const QString png = m_env.FilePath("wide.png");
+    const QString png = m_run.FilePath("wide.png");
     QImage wide(400, 200, QImage::Format_RGB32);
     wide.fill(Qt::red);
     QVERIFY(wide.save(png));
@@ -555,9 +522,9 @@ void TestPraxDlg::pictureIsFittedAndSurvivesSaveAndReopen()
     ClickRow(0);
     QCOMPARE(Editor()->PictureButton()->text(), QStringLiteral("Add image"));
 
-    m_prompts->ChooseFile(png);
+    m_run.Scripted().ChooseFile(png);
     QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"open: JPEG Files (*.jpg *.bmp *.gif)"});
+    QCOMPARE(m_run.Scripted().TakeLog(), QStringList{"open: JPEG Files (*.jpg *.bmp *.gif)"});
     CImageContanerDlg* box = Editor()->PictureBox();
     QVERIFY(box->isVisible());
     QVERIFY(!Editor()->NoPictureLabel()->isVisible());
@@ -572,7 +539,7 @@ void TestPraxDlg::pictureIsFittedAndSurvivesSaveAndReopen()
     QVERIFY(Doc().IsChanged());
 
     Trigger("saveAction");
-    m_app.reset();
+    m_run.Stop();
     Start(project);
     QCOMPARE(Doc().PraxisArray().FindById(12)->picture->size(), QSize(400, 200));
     ClickRow(0);
@@ -584,7 +551,7 @@ void TestPraxDlg::pictureIsFittedAndSurvivesSaveAndReopen()
 
 void TestPraxDlg::pictureThatDoesNotDecode()
 {
-    const QString bad = m_env.FilePath("notes.jpg");
+    const QString bad = m_run.FilePath("notes.jpg");
     QFile file(bad);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("not a picture");
@@ -594,14 +561,14 @@ void TestPraxDlg::pictureThatDoesNotDecode()
         std::make_shared<const QImage>(8, 8, QImage::Format_RGB32);
     ClickRow(0);
 
-    m_prompts->ChooseFile(QString()); // cancelled: nothing changes
+    m_run.Scripted().ChooseFile(QString()); // cancelled: nothing changes
     QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
     QVERIFY(!Doc().IsChanged());
     QVERIFY(Doc().PraxisArray().FindById(12)->picture);
 
-    m_prompts->ChooseFile(bad);
+    m_run.Scripted().ChooseFile(bad);
     QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
-    QCOMPARE(m_prompts->TakeLog(),
+    QCOMPARE(m_run.Scripted().TakeLog(),
              (QStringList{"open: JPEG Files (*.jpg *.bmp *.gif)",
                           "open: JPEG Files (*.jpg *.bmp *.gif)", "message: Can't open picture"}));
     QVERIFY(!Doc().PraxisArray().FindById(12)->picture);
@@ -676,13 +643,13 @@ void TestPraxDlg::languageReachesTheTab()
         shown << Editor()->NoPictureLabel()->text() << Editor()->PictureButton()->text();
         return shown;
     };
-    m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction1"))->trigger();
+    m_run.MainFrame()->findChild<QAction*>(QStringLiteral("languageAction1"))->trigger();
     QCOMPARE(texts(), (QStringList{QStringLiteral("Übung"), "Muskelgruppe", "Beschreibung",
                                    QStringLiteral("Hinzufügen"), QStringLiteral("Löschen"),
                                    QStringLiteral("Name der Übung:"),
                                    "Muskelgruppe:", "Beschreibung:", "Bild:", "Kein Bild",
                                    QStringLiteral("Bild hinzufügen")}));
-    m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction0"))->trigger();
+    m_run.MainFrame()->findChild<QAction*>(QStringLiteral("languageAction0"))->trigger();
     QCOMPARE(texts(), (QStringList{"Exercise name", "Muscle group", "Description", "Add", "Del",
                                    "Exercise name:", "Muscle group:", "Description:", "Image:",
                                    "No image", "Add image"}));
