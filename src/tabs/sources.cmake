@@ -12,4 +12,5 @@ target_sources(athlodex_ui PRIVATE
     tabs/exercises/praxisleftpanedlg.cpp tabs/exercises/praxisleftpanedlg.h
     tabs/exercises/praxisrightpanedlg.cpp tabs/exercises/praxisrightpanedlg.h
     tabs/complexes/modifypraxiselemdlg.cpp tabs/complexes/modifypraxiselemdlg.h
+    tabs/programs/programdayslistbox.cpp tabs/programs/programdayslistbox.h
 )
