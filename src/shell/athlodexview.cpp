@@ -7,6 +7,7 @@
 #include "shelltexts.h"
 #include "tabs/exercises/praxdlg.h"
 #include "tabs/pattern/tabpage.h"
+#include "tabs/programs/programdlg.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -63,6 +64,8 @@ void CAthlodexView::CreatePages(const CAppSettings& settings)
         CTabPage* page = nullptr;
         if (i == PraxisTab)
             page = new CPraxDlg(m_doc, settings, kTabs[i].listWidth);
+        else if (i == ProgramTab)
+            page = new CProgramDlg(m_doc, settings, kTabs[i].listWidth);
         else
             page = new CEmptyTabPage(settings, kTabs[i].listWidth, kTabs[i].upperHeight);
         page->setObjectName(QLatin1String(kTabs[i].objectName));

@@ -12,5 +12,9 @@ target_sources(athlodex_ui PRIVATE
     tabs/exercises/praxisleftpanedlg.cpp tabs/exercises/praxisleftpanedlg.h
     tabs/exercises/praxisrightpanedlg.cpp tabs/exercises/praxisrightpanedlg.h
     tabs/complexes/modifypraxiselemdlg.cpp tabs/complexes/modifypraxiselemdlg.h
+    tabs/programs/daymover.cpp tabs/programs/daymover.h
     tabs/programs/programdayslistbox.cpp tabs/programs/programdayslistbox.h
+    tabs/programs/programdlg.cpp tabs/programs/programdlg.h
+    tabs/programs/programleftpanedlg.cpp tabs/programs/programleftpanedlg.h
+    tabs/programs/programrightpanedlg.cpp tabs/programs/programrightpanedlg.h
 )

@@ -1,0 +1,231 @@
+#include "programdlg.h"
+
+#include "controls/myedit.h"
+#include "daymover.h"
+#include "programdayslistbox.h"
+#include "programleftpanedlg.h"
+#include "programrightpanedlg.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+const CRecordTabController<CProgramArray>::Kind kProgramKind = {
+    &CAthlodexDoc::ProgramArray, &CAthlodexDoc::CanChangeProgram, "PROGRAM_UNIQUE_NAME",
+    "PROGRAM_ERROR_EMPTY_NAME"};
+
+} // namespace
+
+CProgramDlg::CProgramDlg(CAthlodexDoc& doc, const CAppSettings& settings,
+                         CPaneSplitter::Setting listWidth, QWidget* parent)
+    : CRecordTabController(doc, settings, listWidth, kProgramKind, parent),
+      m_pLeftPane(new CProgramLeftPaneDlg), m_pRightPane(new CProgramRightPaneDlg)
+{
+    SetPanes(m_pLeftPane, m_pRightPane, m_pRightPane);
+    connect(m_pLeftPane->AddButton(), &QPushButton::clicked, this, &CProgramDlg::AddRecord);
+    connect(m_pLeftPane->DelButton(), &QPushButton::clicked, this, &CProgramDlg::DeleteRecord);
+    connect(m_pRightPane->AddDayButton(), &QPushButton::clicked, this, &CProgramDlg::AddDay);
+    connect(m_pRightPane->DelDayButton(), &QPushButton::clicked, this, &CProgramDlg::DeleteDay);
+    connect(m_pRightPane->Mover(), &CDayMover::moveRequested, this, &CProgramDlg::MoveDay);
+    CProgramDaysListBox* days = DaysList();
+    connect(days, &CProgramDaysListBox::moveRequested, this, &CProgramDlg::MoveDayByKey);
+    connect(days, &CProgramDaysListBox::currentChanged, this, &CProgramDlg::RefreshPanes);
+    days->SetChoiceHandler([this](int day, int choice) { return SetDayComplex(day, choice); });
+    RefreshPanes();
+}
+
+CProgramDaysListBox* CProgramDlg::DaysList() const
+{
+    return m_pRightPane->DaysList();
+}
+
+void CProgramDlg::WriteRowCells(int row, const CProgram& program)
+{
+    List()->SetCellText(row, 0, program.GetName());
+    List()->SetCellText(row, 1, QString::number(program.days.size()));
+}
+
+void CProgramDlg::RefreshPanes()
+{
+    const CProgram* program = SelectedRecord();
+    const bool selected = program != nullptr;
+    CProgramRightPaneDlg* pane = m_pRightPane;
+    CMyEdit* name = pane->NameEdit();
+    name->setEnabled(selected);
+    const QString nameText = selected ? program->GetName() : QString();
+    if (name->text() != nameText) // an unchanged box keeps its cursor
+        name->setText(nameText);
+    pane->DurationLabel()->setEnabled(selected);
+    pane->DurationLabel()->setText(selected ? QStringLiteral("%1 ").arg(program->days.size()) +
+                                                  LangText("PROGRAM_DURATION_METRIC_STATIC")
+                                            : QString());
+    pane->AddDayButton()->setEnabled(selected);
+    const bool dayCurrent = selected && DaysList()->CurrentDay() != -1;
+    pane->DelDayButton()->setEnabled(dayCurrent);
+    pane->Mover()->setEnabled(dayCurrent);
+    m_pLeftPane->DelButton()->setEnabled(List()->SelectedRow() >= 0);
+}
+
+void CProgramDlg::ApplyLanguage()
+{
+    m_pLeftPane->ApplyLanguage();
+    m_pRightPane->ApplyLanguage();
+    DaysList()->Relabel();
+    RefreshPanes();
+}
+
+void CProgramDlg::AddRecord()
+{
+    CRecordTabController::AddRecord(CProgram(), m_pRightPane->NameEdit());
+}
+
+void CProgramDlg::DeleteRecord()
+{
+    // Journals never name a deleted program: the guard keeps those in use.
+    CRecordTabController::DeleteRecord([](qint32) {});
+}
+
+bool CProgramDlg::CommitField(int field)
+{
+    return field == FIELD_PROGRAM_NAME ? CommitName(m_pRightPane->NameEdit()) : true;
+}
+
+// The selected program's days, or the placeholder when none is selected; no
+// day is current afterwards.
+void CProgramDlg::SelectionChanged()
+{
+    const CProgram* program = SelectedRecord();
+    m_pRightPane->ShowDays(program != nullptr);
+    DaysList()->RemoveAllItems();
+    if (program)
+        FillDays(*program);
+}
+
+// The entries offered for a day: the rest text, then every complex in the
+// order of the document's array, so entry k stands for the complex at
+// position k - 1.
+QStringList CProgramDlg::DayChoices()
+{
+    QStringList choices{LangText("PROGRAM_DAY_RELAX")};
+    for (const CComplex& complex : m_doc.ComplexArray())
+        choices << complex.GetName();
+    return choices;
+}
+
+void CProgramDlg::FillDays(const CProgram& program)
+{
+    const QStringList choices = DayChoices();
+    for (const CProgramDay& day : program.days)
+        AddDayItem(day, choices);
+}
+
+// A day whose complex no longer exists shows the rest text; the day itself
+// keeps the complex's identifier.
+void CProgramDlg::AddDayItem(const CProgramDay& day, const QStringList& choices)
+{
+    const int choice = day.IsRestDay() ? 0 : m_doc.ComplexArray().IndexOfId(day.complexID) + 1;
+    CProgramDaysListBox* days = DaysList();
+    days->AddItem(CProgramDaysListBox::DayLabel(days->Count() + 1), choice, choices);
+}
+
+void CProgramDlg::AddDay()
+{
+    CProgram* program = SelectedRecord();
+    if (!program || !CanChange(program->id))
+        return;
+    program->days.append(CProgramDay());
+    AddDayItem(program->days.constLast(), DayChoices());
+    UpdateRow(*program);
+    DaysList()->SelectItem(DaysList()->Count() - 1);
+    m_doc.SetChanged();
+}
+
+void CProgramDlg::DeleteDay()
+{
+    CProgram* program = SelectedRecord();
+    if (!program || !CanChange(program->id))
+        return;
+    const int day = DaysList()->CurrentDay();
+    if (day < 0 || day >= program->days.size())
+        return;
+    program->days.removeAt(day);
+    DaysList()->RemoveAllItems();
+    FillDays(*program);
+    UpdateRow(*program);
+    // Del day is disabled now that no day is current: the keyboard goes on in the days.
+    if (m_pRightPane->DelDayButton()->hasFocus())
+        DaysList()->setFocus(Qt::OtherFocusReason);
+    RefreshPanes();
+    m_doc.SetChanged();
+}
+
+// The guard comes first: every press on a program in a journal tells so,
+// even where the day could not move anyway.
+void CProgramDlg::MoveDay(int delta)
+{
+    CProgram* program = SelectedRecord();
+    if (!program || !CanChange(program->id))
+        return;
+    const int day = DaysList()->CurrentDay();
+    const int target = day + (delta < 0 ? -1 : 1);
+    if (delta == 0 || day < 0 || target < 0 || target >= program->days.size())
+        return;
+    program->days.swapItemsAt(day, target);
+    DaysList()->RemoveAllItems();
+    FillDays(*program);
+    DaysList()->SelectItem(target);
+    m_doc.SetChanged();
+}
+
+void CProgramDlg::MoveDayByKey(int delta)
+{
+    if (m_pRightPane->Mover()->isEnabled())
+        MoveDay(delta);
+}
+
+bool CProgramDlg::SetDayComplex(int day, int choice)
+{
+    CProgram* program = SelectedRecord();
+    if (!program || !CanChange(program->id))
+        return false;
+    const CComplexArray& complexes = m_doc.ComplexArray();
+    if (day < 0 || day >= program->days.size() || choice < -1 || choice >= complexes.size())
+        return false;
+    program->days[day].complexID = choice == -1 ? CProgramDay::RestDay : complexes.at(choice).id;
+    m_doc.SetChanged();
+    return true;
+}
+
+void CProgramDlg::OnComplexDeleted()
+{
+    ReloadDays(true);
+}
+
+void CProgramDlg::ReloadDays(bool openChoice)
+{
+    const CProgram* program = SelectedRecord();
+    if (!program)
+        return;
+    CProgramDaysListBox* days = DaysList();
+    const int current = days->CurrentDay();
+    const bool open = openChoice || days->IsChoiceOpen();
+    days->RemoveAllItems();
+    FillDays(*program);
+    if (current < 0 || current >= days->Count())
+        return;
+    if (open)
+        days->SelectItem(current);
+    else
+        days->SetCurrentDay(current);
+}
+
+// Complexes may have been added or renamed in the complexes tab since the
+// days were filled: coming back to this tab shows and offers them as they are.
+void CProgramDlg::showEvent(QShowEvent* event)
+{
+    CRecordTabController::showEvent(event);
+    if (!event->spontaneous())
+        ReloadDays(false);
+}
