@@ -1,7 +1,6 @@
 #include "athlodexview.h"
 
 #include "browser.h"
-#include "emptytabpage.h"
 #include "project/athlodexdoc.h"
 #include "settings/appsettings.h"
 #include "shelltexts.h"
@@ -9,6 +8,7 @@
 #include "tabs/exercises/praxdlg.h"
 #include "tabs/journal/journaldlg.h"
 #include "tabs/pattern/tabpage.h"
+#include "tabs/programs/programdlg.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -58,19 +58,27 @@ CAthlodexView::~CAthlodexView()
         m_doc.SetView(nullptr);
 }
 
+CTabPage* CAthlodexView::CreatePage(Tab tab, const CAppSettings& settings)
+{
+    const TabDescription& description = kTabs[tab];
+    switch (tab) {
+    case PraxisTab:
+        return new CPraxDlg(m_doc, settings, description.listWidth);
+    case ComplexTab:
+        return new CComplexDlg(m_doc, settings, description.listWidth);
+    case ProgramTab:
+        return new CProgramDlg(m_doc, settings, description.listWidth);
+    case JournalTab:
+    case TabCount:
+        break;
+    }
+    return new CJournalDlg(m_doc, settings, description.listWidth, *description.upperHeight);
+}
+
 void CAthlodexView::CreatePages(const CAppSettings& settings)
 {
     for (int i = 0; i < TabCount; ++i) {
-        // Tabs without their controller yet are a splitter with empty panes.
-        CTabPage* page = nullptr;
-        if (i == PraxisTab)
-            page = new CPraxDlg(m_doc, settings, kTabs[i].listWidth);
-        else if (i == ComplexTab)
-            page = new CComplexDlg(m_doc, settings, kTabs[i].listWidth);
-        else if (i == JournalTab)
-            page = new CJournalDlg(m_doc, settings, kTabs[i].listWidth, *kTabs[i].upperHeight);
-        else
-            page = new CEmptyTabPage(settings, kTabs[i].listWidth, kTabs[i].upperHeight);
+        CTabPage* page = CreatePage(Tab(i), settings);
         page->setObjectName(QLatin1String(kTabs[i].objectName));
         m_pTabs->addTab(page, LangText(kTabs[i].textKey));
         m_pages[i] = page;
@@ -84,6 +92,8 @@ void CAthlodexView::ConnectTabs()
 {
     connect(static_cast<CPraxDlg*>(m_pages[PraxisTab]), &CPraxDlg::praxisDeleted,
             static_cast<CComplexDlg*>(m_pages[ComplexTab]), &CComplexDlg::OnPraxisDeleted);
+    connect(static_cast<CComplexDlg*>(m_pages[ComplexTab]), &CComplexDlg::complexDeleted,
+            static_cast<CProgramDlg*>(m_pages[ProgramTab]), &CProgramDlg::OnComplexDeleted);
 }
 
 void CAthlodexView::SetProjectShown(bool shown)

@@ -70,6 +70,7 @@ Q_SIGNALS:
 
 private:
     void CreatePages(const CAppSettings& settings);
+    CTabPage* CreatePage(Tab tab, const CAppSettings& settings);
     void ConnectTabs();
 
     CAthlodexDoc& m_doc;

@@ -5,7 +5,6 @@ target_sources(athlodex_ui PRIVATE
     shell/athlodexview.cpp shell/athlodexview.h
     shell/browser.cpp shell/browser.h
     shell/consoleprompts.cpp shell/consoleprompts.h
-    shell/emptytabpage.cpp shell/emptytabpage.h
     shell/mainframe.cpp shell/mainframe.h
     shell/requareupdatedlg.cpp shell/requareupdatedlg.h
     shell/shelltexts.h

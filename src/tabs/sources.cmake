@@ -20,4 +20,9 @@ target_sources(athlodex_ui PRIVATE
     tabs/journal/journalrightdownpanedlg.cpp tabs/journal/journalrightdownpanedlg.h
     tabs/journal/journalrightuppanedlg.cpp tabs/journal/journalrightuppanedlg.h
     tabs/journal/modifyprogelemdlg.cpp tabs/journal/modifyprogelemdlg.h
+    tabs/programs/daymover.cpp tabs/programs/daymover.h
+    tabs/programs/programdayslistbox.cpp tabs/programs/programdayslistbox.h
+    tabs/programs/programdlg.cpp tabs/programs/programdlg.h
+    tabs/programs/programleftpanedlg.cpp tabs/programs/programleftpanedlg.h
+    tabs/programs/programrightpanedlg.cpp tabs/programs/programrightpanedlg.h
 )

@@ -9,9 +9,12 @@
 #include "lang/langfolder.h"
 #include "settings/settingsstore.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QQueue>
 #include <QStandardPaths>
@@ -199,6 +202,37 @@ inline QStringList Rows(const CReportListCtrl* list)
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;
+}
+
+// A click into the box, its whole text selected and `text` typed over it (an
+// empty text clears the box), as a user does.
+inline void TypeOver(QLineEdit* box, const QString& text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, text);
+}
+
+// Drops the combo box's list down with a click on the box and clicks its
+// entry at `entry`, as a user does.
+inline void ClickComboEntry(QComboBox* combo, int entry)
+{
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    // Through the dropped list's own window, where a click on the screen arrives.
+    const QRect item = view->visualRect(view->model()->index(entry, 0));
+    QWidget* popup = view->window();
+    QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {},
+                      view->viewport()->mapTo(popup, item.center()));
+    QTRY_VERIFY(!view->isVisible());
+    // The offscreen platform leaves no window active once the clicked list is
+    // gone; a desktop gives the activation back to the combo box's window.
+    combo->window()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), combo->window());
 }
 
 // main() of a GUI test: always the offscreen platform, so a test started by

@@ -155,12 +155,7 @@ CMyEdit* TestPraxDlg::TypeName(int row, const QString& text)
 {
     ClickRow(row);
     CMyEdit* name = Editor()->NameEdit();
-    QTest::mouseClick(name, Qt::LeftButton);
-    name->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(name, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(name, text);
+    TypeOver(name, text);
     return name;
 }
 

@@ -31,16 +31,6 @@ QStringList ItemTexts(const QComboBox* combo)
     return texts;
 }
 
-void TypeOver(QLineEdit* box, const QString& text)
-{
-    QTest::mouseClick(box, Qt::LeftButton);
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, text);
-}
-
 } // namespace
 
 // The create-journal dialog driven as a user drives it, through the dialog

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/program.h"
+#include "programleftpanedlg.h"
+#include "programrightpanedlg.h"
+#include "tabs/pattern/recordtabcontroller.h"
+
+class CProgramDaysListBox;
+
+// The programs tab: the list of programs on the left (name and duration), the
+// selected program's name and days on the right. Each day is a rest day or
+// one of the project's complexes. Every change is written into the
+// document's program at once; a program from which a journal was started
+// cannot be changed at all (renamed, deleted, its days added, removed, moved
+// or chosen).
+class CProgramDlg
+    : public CRecordTabController<CProgramArray, CProgramLeftPaneDlg, CProgramRightPaneDlg>
+{
+    Q_OBJECT
+
+public:
+    CProgramDlg(CAthlodexDoc& doc, const CAppSettings& settings, CPaneSplitter::Setting listWidth,
+                QWidget* parent = nullptr);
+
+    void ApplyLanguage() override;
+    void RefreshPanes() override;
+
+    // A rest day at the end of the selected program; it becomes current.
+    void AddDay();
+    // Removes the current day; the others are numbered again.
+    void DeleteDay();
+    // Moves the current day one place earlier (delta < 0) or later (delta > 0).
+    void MoveDay(int delta);
+    // The entry chosen for a day: -1 a rest day, k the complex at position k
+    // of the document's complexes. False when the program may not change.
+    bool SetDayComplex(int day, int choice);
+
+public Q_SLOTS:
+    // A complex was deleted and the days that trained it were made rest days:
+    // the selected program's days are shown again without it, and the day
+    // that was current is current again with its choice box open.
+    void OnComplexDeleted();
+
+protected:
+    void SelectionChanged() override;
+    void WriteRowCells(int row, const CProgram& program) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    CProgramDaysListBox* DaysList() const;
+    QStringList DayChoices();
+    void FillDays(const CProgram& program);
+    void AddDayItem(const CProgramDay& day, const QStringList& choices);
+    // Fills the days again, keeping the current day; `openChoice` opens its
+    // choice box, otherwise it stays as it was.
+    void ReloadDays(bool openChoice);
+    // The mover's keys act only when its buttons do.
+    void MoveDayByKey(int delta);
+};
