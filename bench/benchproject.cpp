@@ -2,7 +2,11 @@
 // baselines measured in the same run on the same bytes: reading the file and
 // one pass over its bytes (the floor), pugixml on the same content as XML, and
 // writing the same bytes at once. Ends with the ratios of the medians and the
-// peak memory of a process that only reads the largest project.
+// peak memory of a process that only reads the largest project. Then the
+// history of every exercise and the calendar marks of a month, on the records.
+#include "history/projecthistory.h"
+#include "history/trainingmarks.h"
+#include "model/localdates.h"
 #include "project/projectreader.h"
 #include "project/projectwriter.h"
 #include "projectgenerator.h"
@@ -156,6 +160,22 @@ void WriteToBuffer(benchmark::State& state, const Project* project)
         benchmark::DoNotOptimize(WriteToMemory(project->records));
 }
 
+void HistoryOfAllExercises(benchmark::State& state, const Project* project)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProjectHistory::Compute(project->records));
+}
+
+// The month in the middle of the project's journals, as the calendar asks for
+// it: every journal is looked at, those reaching into the month day by day.
+void MonthMarks(benchmark::State& state, const Project* project)
+{
+    const CProgramElemArray& journals = project->records.journals;
+    const QDate middle = LocalDates::DateOf(journals.at(journals.size() / 2).startDate);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TrainingMarks::ForMonth(journals, middle.year(), middle.month()));
+}
+
 // Keeps the median (or, without repetitions, the one result) of every case.
 class MedianReporter : public benchmark::ConsoleReporter
 {
@@ -257,6 +277,8 @@ int main(int argc, char** argv)
         Register("write", Write, project);
         Register("floor_write", WriteFloor, project);
         Register("write_memory", WriteToBuffer, project);
+        Register("history_all", HistoryOfAllExercises, project);
+        Register("month_marks", MonthMarks, project);
     }
 
     MedianReporter reporter;
@@ -284,13 +306,17 @@ int main(int argc, char** argv)
         figures["write/floor"] = write / writeFloor;
         figures["read ms"] = read;
         figures["peak"] = peak;
+        figures["history"] = reporter.Median("history_all/" + n);
+        figures["marks"] = reporter.Median("month_marks/" + n);
     }
-    // The last lines: the ratios for the largest size measured (the decade).
+    // The last lines: the figures for the largest size measured (the decade).
     const QString largest = projects.empty() ? QString() : projects.back()->size.name;
     std::printf("\nread/floor %.2f\n", figures["read/floor"]);
     std::printf("read/pugixml %.2f\n", figures["read/pugixml"]);
     std::printf("write/floor %.2f\n", figures["write/floor"]);
     std::printf("read %s ms %.1f\n", qPrintable(largest), figures["read ms"]);
     std::printf("peak MB per file MB %.2f\n", figures["peak"]);
+    std::printf("history all exercises ms %.2f\n", figures["history"]);
+    std::printf("calendar month marks ms %.3f\n", figures["marks"]);
     return 0;
 }

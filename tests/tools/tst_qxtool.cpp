@@ -70,6 +70,137 @@ const QByteArray kWindows1251Project =
     "<JournalArray>\n"
     "</JournalArray>\n";
 
+// What `qxtool stats` prints for each exercise of tests/data/history/history.qx
+// (its figures are worked out in tests/history/tst_exercisehistory.cpp).
+const QByteArray kSquatStats = R"(    {
+      "id": 7,
+      "name": "Squat",
+      "days": [
+        {
+          "date": "2024-09-02",
+          "topWeight": 80,
+          "e1rm": 93.3,
+          "volume": 400,
+          "reps": 5,
+          "sets": 1
+        },
+        {
+          "date": "2024-10-26",
+          "topWeight": 100,
+          "e1rm": 126.7,
+          "volume": 1600,
+          "reps": 16,
+          "sets": 2
+        },
+        {
+          "date": "2024-10-29",
+          "topWeight": 110,
+          "e1rm": 120.0,
+          "volume": 1810,
+          "reps": 18,
+          "sets": 4
+        }
+      ],
+      "records": {
+        "topWeight": {
+          "value": 110,
+          "date": "2024-10-29"
+        },
+        "e1rm": {
+          "value": 126.7,
+          "date": "2024-10-26"
+        },
+        "mostReps": {
+          "value": 8,
+          "date": "2024-10-26"
+        },
+        "volume": {
+          "value": 1810,
+          "date": "2024-10-29"
+        }
+      }
+    })";
+
+const QByteArray kBenchStats = R"(    {
+      "id": 8,
+      "name": "Bench press",
+      "days": [
+        {
+          "date": "2024-10-28",
+          "topWeight": 85,
+          "e1rm": 119.0,
+          "volume": 1020,
+          "reps": 12,
+          "sets": 1
+        },
+        {
+          "date": "2024-10-30",
+          "topWeight": 110,
+          "e1rm": 119.0,
+          "volume": 530,
+          "reps": 5,
+          "sets": 2
+        },
+        {
+          "date": "2024-10-31",
+          "topWeight": 118,
+          "e1rm": 118.0,
+          "volume": 118,
+          "reps": 1,
+          "sets": 1
+        },
+        {
+          "date": "2024-11-02",
+          "topWeight": 118,
+          "e1rm": 118.0,
+          "volume": 838,
+          "reps": 13,
+          "sets": 2
+        }
+      ],
+      "records": {
+        "topWeight": {
+          "value": 118,
+          "date": "2024-10-31"
+        },
+        "e1rm": {
+          "value": 119.0,
+          "date": "2024-10-28"
+        },
+        "mostReps": {
+          "value": 12,
+          "date": "2024-10-28"
+        },
+        "volume": {
+          "value": 1020,
+          "date": "2024-10-28"
+        }
+      }
+    })";
+
+// An exercise never trained: no days, no records.
+QByteArray NeverTrainedStats(const QString& id, const QString& name)
+{
+    return QStringLiteral(R"(    {
+      "id": %1,
+      "name": "%2",
+      "days": [],
+      "records": {
+        "topWeight": null,
+        "e1rm": null,
+        "mostReps": null,
+        "volume": null
+      }
+    })")
+        .arg(id, name)
+        .toUtf8();
+}
+
+QByteArray StatsOutput(const QByteArrayList& exercises)
+{
+    return "{\n  \"exercises\": [\n" + exercises.join(",\n") + "\n  ]\n}\n";
+}
+
 } // namespace
 
 class TestQxtool : public QObject
@@ -88,6 +219,8 @@ private Q_SLOTS:
     void day_data();
     void day();
     void check();
+    void stats_data();
+    void stats();
     void exitCodes_data();
     void exitCodes();
 };
@@ -255,6 +388,35 @@ void TestQxtool::check()
     QCOMPARE(clean.out, QByteArray());
 }
 
+void TestQxtool::stats_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("output");
+
+    QTest::newRow("every exercise in catalogue order")
+        << QStringList()
+        << StatsOutput({kSquatStats, kBenchStats, NeverTrainedStats("9", "Deadlift"),
+                        NeverTrainedStats("10", "Plank")});
+    QTest::newRow("one exercise by identifier")
+        << QStringList{"--exercise", "8"} << StatsOutput({kBenchStats});
+    QTest::newRow("one exercise by name")
+        << QStringList{"--exercise", "Bench press"} << StatsOutput({kBenchStats});
+    QTest::newRow("an exercise never trained")
+        << QStringList{"--exercise", "Plank"} << StatsOutput({NeverTrainedStats("10", "Plank")});
+}
+
+// Run in Europe/Berlin, like the application: the journals cross the end of
+// summer time.
+void TestQxtool::stats()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, output);
+    const Run run = Qxtool(QStringList{"stats", kData + "/history/history.qx"} + options);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, output);
+}
+
 void TestQxtool::exitCodes_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -290,6 +452,16 @@ void TestQxtool::exitCodes_data()
         << QStringList{"frobnicate", sample} << 2 << QByteArray() << QByteArray("unknown command");
     QTest::newRow("bad date argument") << QStringList{"day", sample, "2026-02-30"} << 2
                                        << QByteArray() << QByteArray("not a date");
+    const QString history = kData + "/history/history.qx";
+    QTest::newRow("stats of an unknown exercise")
+        << QStringList{"stats", history, "--exercise", "Squat, back"} << 2 << QByteArray()
+        << QByteArray("qxtool: no exercise has the identifier or the name 'Squat, back'\n");
+    QTest::newRow("stats of an identifier of no exercise")
+        << QStringList{"stats", history, "--exercise", "11"} << 2 << QByteArray()
+        << QByteArray("qxtool: no exercise has the identifier or the name '11'\n");
+    QTest::newRow("--exercise without a value")
+        << QStringList{"stats", history, "--exercise"} << 2 << QByteArray()
+        << QByteArray("qxtool: --exercise needs an exercise name or identifier\n");
     QTest::newRow("read in part still prints")
         << QStringList{"export-json", bad} << 1 << QByteArray("\"name\": \"Good\"")
         << ("qxtool: \"" + bad.toUtf8() +

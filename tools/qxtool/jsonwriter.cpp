@@ -74,6 +74,12 @@ void JsonWriter::Value(const QString& text)
     m_out << Quote(text);
 }
 
+void JsonWriter::Fixed(double number, int decimals)
+{
+    BeforeValue();
+    m_out << QString::number(number, 'f', decimals);
+}
+
 void JsonWriter::Null()
 {
     BeforeValue();

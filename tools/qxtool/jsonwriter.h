@@ -18,6 +18,8 @@ public:
     void Key(const QString& key);
     void Value(qint64 number);
     void Value(const QString& text);
+    // A number written with exactly `decimals` digits after the point.
+    void Fixed(double number, int decimals);
     void Null();
 
     // Key and value in one call.

@@ -25,12 +25,17 @@ const char* const kUsage =
     "  check FILE                  references that name nothing; exit 1 if any\n"
     "  roundtrip IN OUT [--out-codepage NAME]\n"
     "                              read IN and write OUT as the application saves\n"
+    "  stats FILE [--exercise NAME|ID]\n"
+    "                              per exercise, the work done per date and the\n"
+    "                              personal records, as JSON\n"
     "  lang FILE                   a language file as JSON, for translators\n"
     "\n"
     "options:\n"
     "  --codepage NAME             code page of the project file (default: %1; a file\n"
     "                              that is not valid UTF-8 is then read in %2)\n"
     "  --out-codepage NAME         code page of the file roundtrip writes\n"
+    "  --exercise NAME|ID          stats of one exercise: by identifier, else by\n"
+    "                              exact name\n"
     "  -h, --help                  show this help\n"
     "\n"
     "exit status: 0 done; 1 the file was read only in part, or check found\n"
@@ -65,6 +70,7 @@ struct Options
     QString codePage;
     QString fallbackCodePage; // empty when --codepage names the code page
     QString outCodePage;
+    std::optional<QString> exercise;
     bool help = false;
     QString error;
 };
@@ -91,6 +97,12 @@ Options ParseOptions(const QStringList& arguments)
             } else {
                 options.outCodePage = arguments.at(++i);
             }
+        } else if (arg == QLatin1String("--exercise")) {
+            if (!hasValue) {
+                options.error = arg + QLatin1String(" needs an exercise name or identifier");
+                break;
+            }
+            options.exercise = arguments.at(++i);
         } else if (arg.startsWith(QLatin1String("--"))) {
             options.error = QLatin1String("unknown option ") + arg;
             break;
@@ -107,14 +119,20 @@ int Dispatch(const Options& options, QTextStream& out, QTextStream& err)
 {
     if (options.command == QLatin1String("lang"))
         return RunLangCommand(options.args, out, err);
-    const ToolCommandContext context{
-        options.args, options.codePage, options.fallbackCodePage, options.outCodePage, out, err};
+    const ToolCommandContext context{options.args,
+                                     options.codePage,
+                                     options.fallbackCodePage,
+                                     options.outCodePage,
+                                     options.exercise,
+                                     out,
+                                     err};
     using Command = int (*)(const ToolCommandContext&);
     const std::pair<const char*, Command> commands[] = {{"export-json", RunExportJson},
                                                         {"export-csv", RunExportCsv},
                                                         {"day", RunDay},
                                                         {"check", RunCheck},
-                                                        {"roundtrip", RunRoundtrip}};
+                                                        {"roundtrip", RunRoundtrip},
+                                                        {"stats", RunStats}};
     for (const auto& [name, run] : commands) {
         if (options.command == QLatin1String(name))
             return run(context);

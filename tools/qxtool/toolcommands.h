@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
 
 // What every project command of qxtool is given: its own arguments (after the
 // command word, options removed), the code pages chosen and the two streams.
@@ -9,8 +10,9 @@ struct ToolCommandContext
 {
     QStringList args;
     QString codePage;
-    QString fallbackCodePage; // for files that are not valid UTF-8; empty: none
-    QString outCodePage;      // roundtrip only; empty: the code page the file was read in
+    QString fallbackCodePage;        // for files that are not valid UTF-8; empty: none
+    QString outCodePage;             // roundtrip only; empty: the code page the file was read in
+    std::optional<QString> exercise; // stats only: --exercise NAME|ID
     QTextStream& out;
     QTextStream& err;
 };
@@ -20,3 +22,4 @@ int RunExportCsv(const ToolCommandContext& context);
 int RunDay(const ToolCommandContext& context);
 int RunCheck(const ToolCommandContext& context);
 int RunRoundtrip(const ToolCommandContext& context);
+int RunStats(const ToolCommandContext& context);

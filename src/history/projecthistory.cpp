@@ -1,0 +1,22 @@
+#include "projecthistory.h"
+
+#include "historybuilder.h"
+#include "journalwalk.h"
+#include "project/projectrecords.h"
+
+ProjectHistory ProjectHistory::Compute(const ProjectRecords& records)
+{
+    HistoryBuilder builder;
+    JournalWalk::Entries(records.journals, [&](const CJournalPraxisElem& entry, QDate date) {
+        builder.AddEntry(entry, date);
+    });
+    ProjectHistory history;
+    history.m_histories = builder.TakeAll();
+    return history;
+}
+
+ExerciseHistory ProjectHistory::Of(qint32 exerciseId) const
+{
+    const auto found = m_histories.constFind(exerciseId);
+    return found == m_histories.cend() ? ExerciseHistory(exerciseId, {}) : found.value();
+}

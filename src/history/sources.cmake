@@ -1,0 +1,10 @@
+target_sources(athlodex_core PRIVATE
+    history/exercisehistory.cpp history/exercisehistory.h
+    history/historybuilder.cpp history/historybuilder.h
+    history/historypoint.cpp history/historypoint.h
+    history/journalwalk.h
+    history/personalrecord.h
+    history/personalrecords.cpp history/personalrecords.h
+    history/projecthistory.cpp history/projecthistory.h
+    history/trainingmarks.cpp history/trainingmarks.h
+)
