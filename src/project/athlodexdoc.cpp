@@ -19,6 +19,15 @@ QString CAthlodexDoc::FileFilter()
     return QStringLiteral("Athlodex Files (*.qx)");
 }
 
+void CAthlodexDoc::SetChanged(bool changed)
+{
+    if (changed == m_bChanged)
+        return;
+    m_bChanged = changed;
+    if (m_pView)
+        m_pView->ChangedFlagChanged();
+}
+
 bool CAthlodexDoc::IsShown() const
 {
     return m_pView && m_pView->IsProjectShown();
@@ -113,7 +122,7 @@ bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors,
         journal.programs = &m_records.programs;
     m_pView->FillAllTabs();
     m_pView->SetProjectShown(true);
-    m_bChanged = false;
+    SetChanged(false);
     m_strReadInPart.clear();
     if (status == ProjectReader::Status::Partial) {
         m_strReadInPart = reader.ErrorText();
@@ -156,7 +165,7 @@ bool CAthlodexDoc::SaveProject()
     }
     if (!WriteTo(m_strProjectPath))
         return false;
-    m_bChanged = false;
+    SetChanged(false);
     m_strReadInPart.clear();
     return true;
 }
@@ -179,7 +188,7 @@ bool CAthlodexDoc::SaveProjectAs()
     if (!WriteTo(path))
         return false;
     m_strProjectPath = path;
-    m_bChanged = false;
+    SetChanged(false);
     m_strReadInPart.clear(); // the new file holds everything there is
     return true;
 }
@@ -190,7 +199,7 @@ void CAthlodexDoc::CloseProject()
         return;
     ResetRecords();
     m_pView->SetProjectShown(false);
-    m_bChanged = false;
+    SetChanged(false);
     m_strReadInPart.clear();
 }
 

@@ -35,7 +35,9 @@ public:
     CProgramElemArray& ProgramElemArray() { return m_records.journals; }
 
     bool IsChanged() const { return m_bChanged; }
-    void SetChanged(bool changed = true) { m_bChanged = changed; }
+    // Every change of the flag goes through here, so the view hears of each
+    // one, whoever made it.
+    void SetChanged(bool changed = true);
     QString ProjectPath() const { return m_strProjectPath; }
     // The project's file was read only in part (why, in the text); saving
     // over it asks first.

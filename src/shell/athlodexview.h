@@ -36,6 +36,7 @@ public:
     bool IsProjectShown() const override { return m_bProjectOpen; }
     void SetProjectShown(bool shown) override;
     void FillAllTabs() override;
+    void ChangedFlagChanged() override { Q_EMIT ModifiedChanged(); }
 
     // Commits what is still being typed in the shown tab; false when that
     // was refused, and the command asking must stop.
@@ -67,6 +68,8 @@ Q_SIGNALS:
     // Whether a project is shown, or its path, may have changed: the frame
     // brings its commands' enabled state and its title up to date.
     void StateChanged();
+    // The document's changed flag was set or cleared.
+    void ModifiedChanged();
 
 private:
     void CreatePages(const CAppSettings& settings);

@@ -75,6 +75,7 @@ CMainFrame::CMainFrame(CAthlodexDoc& doc, CLangDictionary& dictionary, const CAp
     m_pView = new CAthlodexView(m_doc, m_settings, this);
     setCentralWidget(m_pView);
     connect(m_pView, &CAthlodexView::StateChanged, this, &CMainFrame::RefreshCommands);
+    connect(m_pView, &CAthlodexView::ModifiedChanged, this, &CMainFrame::RefreshModified);
 
     CreateActions();
     CreateMenus();
@@ -300,8 +301,16 @@ void CMainFrame::RefreshCommands()
     m_pSaveAs->setEnabled(shown);
     m_pClose->setEnabled(shown);
     RefreshCodePage(shown);
+    // "[*]" is where Qt shows the unsaved-changes marker.
     const QString document = DocumentTitle();
-    setWindowTitle(document.isEmpty() ? AppName() : document + QStringLiteral(" - ") + AppName());
+    setWindowTitle(document.isEmpty() ? AppName()
+                                      : document + QStringLiteral("[*] - ") + AppName());
+    RefreshModified();
+}
+
+void CMainFrame::RefreshModified()
+{
+    setWindowModified(m_pView->IsProjectShown() && m_doc.IsChanged());
 }
 
 void CMainFrame::RefreshCodePage(bool shown)

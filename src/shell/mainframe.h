@@ -53,6 +53,10 @@ public:
     // "Untitled" for a project never saved; empty while no project is shown.
     QString DocumentTitle() const;
 
+    // The title's unsaved-changes marker: on while the shown project has
+    // changes not yet written.
+    void RefreshModified();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -186,6 +187,13 @@ private:
     int m_nStore = 0;
     std::unique_ptr<UrlRecorder> m_urls;
 };
+
+// The title as the desktop shows it: Qt's "[*]" placeholder has become the
+// unsaved-changes marker "*" or has gone.
+inline QString ShownTitle(const QWidget* window)
+{
+    return window->windowHandle() ? window->windowHandle()->title() : QString();
+}
 
 // main() of a GUI test: always the offscreen platform, so a test started by
 // hand never puts windows on the desktop.

@@ -8,6 +8,7 @@
 #include "shell/athlodexview.h"
 #include "shell/mainframe.h"
 #include "shell/startoptions.h"
+#include "tabs/pattern/tabpage.h"
 
 #include <QAction>
 #include <QFile>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void projectNoLongerShown();
     void shortcutsFollowTheCommands();
     void titleFollowsTheProjectFile();
+    void titleMarkerFollowsEditsAndSaves();
     void failedOpenKeepsTheProjectShown();
     void closeQuestion_data();
     void closeQuestion();
@@ -231,7 +233,7 @@ void TestMainFrame::failedOpenKeepsTheProjectShown()
                                    "\" cannot be opened: the file does not exist."}));
     QVERIFY(Frame()->View()->IsProjectShown());
     QVERIFY(Frame()->View()->Tabs()->isVisible());
-    QCOMPARE(Frame()->windowTitle(), QStringLiteral("kept.qx - Athlodex"));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("kept.qx* - Athlodex"));
     QCOMPARE(m_app->Document().PraxisArray().size(), 1);
     QVERIFY(m_app->Document().IsChanged());
     QVERIFY(Action("saveAction")->isEnabled());
@@ -267,17 +269,64 @@ void TestMainFrame::shortcutsFollowTheCommands()
 
 void TestMainFrame::titleFollowsTheProjectFile()
 {
-    QCOMPARE(Frame()->windowTitle(), QStringLiteral("Untitled - Athlodex"));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Untitled - Athlodex"));
     const QString path = m_env.FilePath(QStringLiteral("diary.qx"));
     m_prompts->ChooseFile(path);
     Action("saveAsAction")->trigger();
     QCOMPARE(m_prompts->TakeLog(), QStringList{kSaveDialog});
-    QCOMPARE(Frame()->windowTitle(), QStringLiteral("diary.qx - Athlodex"));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("diary.qx - Athlodex"));
     // After Close no project is named; New starts an untitled one.
     Action("closeAction")->trigger();
-    QCOMPARE(Frame()->windowTitle(), QStringLiteral("Athlodex"));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Athlodex"));
     Action("newAction")->trigger();
-    QCOMPARE(Frame()->windowTitle(), QStringLiteral("Untitled - Athlodex"));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Untitled - Athlodex"));
+}
+
+// The title's "*" follows the changed flag, whichever tab or command sets or
+// clears it.
+void TestMainFrame::titleMarkerFollowsEditsAndSaves()
+{
+    const CAthlodexView* view = Frame()->View();
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Untitled - Athlodex"));
+    QTest::mouseClick(
+        view->Page(CAthlodexView::PraxisTab)->findChild<QPushButton*>(QStringLiteral("addButton")),
+        Qt::LeftButton);
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Untitled* - Athlodex"));
+    QVERIFY(Frame()->isWindowModified());
+
+    // A cancelled Save As writes nothing: the marker stays.
+    const QString path = m_env.FilePath(QStringLiteral("marked.qx"));
+    m_prompts->ChooseFile(QString()).ChooseFile(path);
+    Action("saveAsAction")->trigger();
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Untitled* - Athlodex"));
+    Action("saveAsAction")->trigger();
+    QCOMPARE(m_prompts->TakeLog(), (QStringList{kSaveDialog, kSaveDialog}));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("marked.qx - Athlodex"));
+    QVERIFY(!Frame()->isWindowModified());
+
+    // An edit in another tab, then Ctrl+S.
+    view->Tabs()->setCurrentIndex(CAthlodexView::ComplexTab);
+    QTest::mouseClick(
+        view->Page(CAthlodexView::ComplexTab)->findChild<QPushButton*>(QStringLiteral("addButton")),
+        Qt::LeftButton);
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("marked.qx* - Athlodex"));
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("marked.qx - Athlodex"));
+
+    // Opening the file again shows it unchanged; an edit marks it again.
+    m_app->Document().SetChanged();
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("marked.qx* - Athlodex"));
+    m_prompts->AnswerNo().ChooseFile(path);
+    Action("openAction")->trigger();
+    QCOMPARE(m_prompts->TakeLog(), (QStringList{kAsk, kOpenDialog}));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("marked.qx - Athlodex"));
+
+    // With no project shown there is nothing to mark.
+    Action("closeAction")->trigger();
+    m_app->Document().SetChanged();
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Athlodex"));
+    QVERIFY(!Frame()->isWindowModified());
+    m_app->Document().SetChanged(false);
 }
 
 void TestMainFrame::closeQuestion_data()
