@@ -2,6 +2,7 @@ target_sources(athlodex_core PRIVATE
     project/codepage.cpp project/codepage.h
     project/markupelement.cpp project/markupelement.h
     project/markupreader.cpp project/markupreader.h
+    project/picturefilter.cpp project/picturefilter.h
     project/projectfolder.cpp project/projectfolder.h
     project/projectreader.cpp project/projectreader.h
     project/projectrecords.h
