@@ -7,6 +7,7 @@
 #include "controls/dialogrunner.h"
 #include "lang/langfolder.h"
 #include "settings/settingsstore.h"
+#include "shell/browser.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -157,6 +158,20 @@ public Q_SLOTS:
 private:
     static constexpr const char* kSchemes[] = {"http", "https", "mailto", "file", "ftp"};
     QList<QUrl> m_urls;
+};
+
+// While it lives, no web browser can be started, as on a desktop that has
+// none set up.
+class NoBrowser
+{
+public:
+    NoBrowser()
+    {
+        SetUrlOpener([](const QUrl&) { return false; });
+    }
+    ~NoBrowser() { SetUrlOpener({}); }
+    NoBrowser(const NoBrowser&) = delete;
+    NoBrowser& operator=(const NoBrowser&) = delete;
 };
 
 // What a test of the running application works in: stored settings of its

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void checkUpdate_data();
     void checkUpdate();
     void aboutBox();
+    void dialogsCentredOnTheWindow();
 
 private:
     QAction* Action(const char* name) const;
@@ -465,22 +466,33 @@ void TestMainFrame::reopenWithEncoding()
 void TestMainFrame::checkUpdate_data()
 {
     QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("browser");
     QTest::addColumn<QList<QUrl>>("opened");
     QTest::addColumn<QStringList>("prompts");
     QTest::newRow("configured address")
-        << "https://example.org/athlodex/update"
+        << "https://example.org/athlodex/update" << true
         << QList<QUrl>{QUrl("https://example.org/athlodex/update")} << QStringList();
-    QTest::newRow("no address") << "" << QList<QUrl>()
+    QTest::newRow("no address") << "" << true << QList<QUrl>()
                                 << QStringList{QStringLiteral("message: Error start browser")};
-    QTest::newRow("not an address") << "athlodex update" << QList<QUrl>()
+    QTest::newRow("not an address") << "athlodex update" << true << QList<QUrl>()
                                     << QStringList{QStringLiteral("message: Error start browser")};
+    QTest::newRow("no browser set up: the address to copy")
+        << "https://example.org/athlodex/update" << false << QList<QUrl>()
+        << QStringList{QStringLiteral(
+               "message: No web browser could be started: none seems to be set up on this "
+               "computer.\n\nTo open the page, copy this address into a web browser:\n"
+               "https://example.org/athlodex/update")};
 }
 
 void TestMainFrame::checkUpdate()
 {
     QFETCH(QString, address);
+    QFETCH(bool, browser);
     QFETCH(QList<QUrl>, opened);
     QFETCH(QStringList, prompts);
+    std::optional<NoBrowser> noBrowser;
+    if (!browser)
+        noBrowser.emplace();
     // The address is read at start-up: start again with it stored.
     Frame()->close();
     m_app.reset();
@@ -508,6 +520,28 @@ void TestMainFrame::aboutBox()
                  QStringLiteral("<a href=\"https://example.org/web\">https://example.org/web</a>"),
                  QStringLiteral("<a href=\"mailto:help@example.org\">mailto:help@example.org</a>"),
              }));
+}
+
+// The About box and the update reminder open centred on the main window,
+// away from the middle of the screen.
+void TestMainFrame::dialogsCentredOnTheWindow()
+{
+    Frame()->close();
+    m_app.reset();
+    for (const auto& [name, value] :
+         {std::pair{"FrameX", 30}, {"FrameY", 20}, {"FrameW", 520}, {"FrameH", 500}, {"runs", 3}})
+        CAppSettings::WriteSetting(QLatin1String(name), value);
+    QStringList centres;
+    ModalWatcher watcher([&](QWidget* dialog) {
+        const QPoint offset = dialog->frameGeometry().center() - Frame()->frameGeometry().center();
+        centres << QStringLiteral("%1 off by %2")
+                       .arg(dialog->objectName())
+                       .arg(offset.manhattanLength() <= 2 ? 0 : offset.manhattanLength());
+    });
+    m_app = std::make_unique<CAthlodexApp>();
+    QVERIFY(m_app->InitInstance(StartOptions()));
+    Action("aboutAction")->trigger();
+    QCOMPARE(centres, (QStringList{"updateReminder off by 0", "aboutBox off by 0"}));
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestMainFrame)
