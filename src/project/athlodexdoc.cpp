@@ -95,6 +95,11 @@ bool CAthlodexDoc::OpenCommandLineProject(const QString& path)
     return m_pView && OpenFile(path, OpenErrors::Shown);
 }
 
+bool CAthlodexDoc::OpenProjectFile(const QString& path)
+{
+    return m_pView && AskForSaveIfChanged() && OpenFile(path, OpenErrors::Shown);
+}
+
 // Replaces the records by those of the file. A file that cannot be read, or
 // is no project file, changes nothing: the project shown before stays shown
 // and editable. A file read only in part is shown with what was read, after
@@ -124,6 +129,7 @@ bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors,
     m_pView->SetProjectShown(true);
     SetChanged(false);
     m_strReadInPart.clear();
+    m_pView->ProjectFileShown(path);
     if (status == ProjectReader::Status::Partial) {
         m_strReadInPart = reader.ErrorText();
         Prompts::ShowMessage(m_strReadInPart);
@@ -190,6 +196,8 @@ bool CAthlodexDoc::SaveProjectAs()
     m_strProjectPath = path;
     SetChanged(false);
     m_strReadInPart.clear(); // the new file holds everything there is
+    if (m_pView)
+        m_pView->ProjectFileShown(path);
     return true;
 }
 

@@ -58,6 +58,9 @@ public:
     void OpenProjectPath(const QString& path);
     // The project named on the command line; a message when it cannot be read.
     bool OpenCommandLineProject(const QString& path);
+    // The save question, then the project at `path` (a recent project); a
+    // message when it cannot be read. True when it is shown.
+    bool OpenProjectFile(const QString& path);
     // Reads the shown project's file again in `codePage` (after the save
     // question when it has changes). False, with a message, when it cannot.
     bool ReopenWithCodePage(const CodePage& codePage);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // What the project document needs of the main view: whether a project is
 // shown (the tab control visible, Save, Save As and Close enabled), the
 // refilling of every tab from the records, and word of changes to the
@@ -17,4 +19,7 @@ public:
     // The changed flag was just set or cleared (the window title's marker
     // follows it).
     virtual void ChangedFlagChanged() {}
+    // `path` became the project's file: it was opened, or saved under a new
+    // name (the recent projects follow it).
+    virtual void ProjectFileShown(const QString& /*path*/) {}
 };

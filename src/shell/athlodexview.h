@@ -37,6 +37,7 @@ public:
     void SetProjectShown(bool shown) override;
     void FillAllTabs() override;
     void ChangedFlagChanged() override { Q_EMIT ModifiedChanged(); }
+    void ProjectFileShown(const QString& path) override { Q_EMIT FileShown(path); }
 
     // Commits what is still being typed in the shown tab; false when that
     // was refused, and the command asking must stop.
@@ -56,6 +57,8 @@ public:
     // StateChanged().
     void OnFileNew();
     void OnFileOpen();
+    // File > Recent Projects: the project at `path`.
+    void OnOpenRecent(const QString& path);
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileClose();
@@ -70,6 +73,8 @@ Q_SIGNALS:
     void StateChanged();
     // The document's changed flag was set or cleared.
     void ModifiedChanged();
+    // `path` became the shown project's file (opened, or saved under a new name).
+    void FileShown(const QString& path);
 
 private:
     void CreatePages(const CAppSettings& settings);

@@ -5,10 +5,13 @@
 #include "lang/langdictionary.h"
 #include "project/athlodexdoc.h"
 #include "project/codepage.h"
+#include "project/prompts.h"
+#include "settings/recentprojects.h"
 #include "shelltexts.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -54,6 +57,19 @@ struct MenuText
     const char* key;
 };
 
+// "&3 /home/me/training/diary.qx": the number is the item's key; a long
+// path loses its middle.
+QString RecentItemText(int position, const QString& path)
+{
+    constexpr qsizetype kLongest = 70;
+    constexpr qsizetype kStart = 25;
+    QString shown = QDir::toNativeSeparators(path);
+    if (shown.size() > kLongest)
+        shown = shown.left(kStart) + QChar(0x2026) + shown.right(kLongest - kStart - 1);
+    shown.replace(u'&', QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(position + 1).arg(shown);
+}
+
 // Replaces a text item's text; separators and items without text stay as they are.
 void Relabel(QAction* action, const char* key)
 {
@@ -76,6 +92,7 @@ CMainFrame::CMainFrame(CAthlodexDoc& doc, CLangDictionary& dictionary, const CAp
     setCentralWidget(m_pView);
     connect(m_pView, &CAthlodexView::StateChanged, this, &CMainFrame::RefreshCommands);
     connect(m_pView, &CAthlodexView::ModifiedChanged, this, &CMainFrame::RefreshModified);
+    connect(m_pView, &CAthlodexView::FileShown, this, &CMainFrame::RememberProject);
 
     CreateActions();
     CreateMenus();
@@ -179,7 +196,14 @@ void CMainFrame::CreateMenus()
 {
     m_pFileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     m_pFileMenu->setObjectName(QStringLiteral("fileMenu"));
-    m_pFileMenu->addActions({m_pNew, m_pOpen, m_pSave, m_pSaveAs, m_pClose});
+    m_pFileMenu->addActions({m_pNew, m_pOpen});
+    m_pRecentMenu = m_pFileMenu->addMenu(QStringLiteral("Recent &Projects"));
+    m_pRecentMenu->setObjectName(QStringLiteral("recentMenu"));
+    // Another running window may have opened projects since.
+    connect(m_pRecentMenu, &QMenu::aboutToShow, this,
+            [this] { RebuildRecentMenu(CRecentProjects::Load()); });
+    RebuildRecentMenu(m_settings.recentProjects);
+    m_pFileMenu->addActions({m_pSave, m_pSaveAs, m_pClose});
     BuildEncodingMenu();
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pExit);
@@ -211,6 +235,41 @@ void CMainFrame::BuildEncodingMenu()
             RefreshCommands(); // the check mark follows the code page really in use
         });
     }
+}
+
+// One item per project, numbered from 1; the full path is the status tip.
+void CMainFrame::RebuildRecentMenu(const QStringList& paths)
+{
+    m_pRecentMenu->clear();
+    for (int position = 0; position < paths.size(); ++position) {
+        const QString path = paths.at(position);
+        QAction* item = m_pRecentMenu->addAction(RecentItemText(position, path));
+        item->setObjectName(QStringLiteral("recent%1").arg(position));
+        item->setStatusTip(QDir::toNativeSeparators(path));
+        item->setData(path);
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    }
+    m_pRecentMenu->setEnabled(!paths.isEmpty());
+}
+
+void CMainFrame::RememberProject(const QString& path)
+{
+    RebuildRecentMenu(CRecentProjects::Add(path));
+}
+
+// A project that is gone is taken off the list, with a word why; one that is
+// there but cannot be read stays listed, and the document says why.
+void CMainFrame::OpenRecent(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        Prompts::ShowMessage(QStringLiteral("The project \"%1\" cannot be found: it was moved, "
+                                            "renamed or deleted. It is removed from the recent "
+                                            "projects.")
+                                 .arg(QDir::toNativeSeparators(path)));
+        RebuildRecentMenu(CRecentProjects::Remove(path));
+        return;
+    }
+    m_pView->OnOpenRecent(path);
 }
 
 void CMainFrame::CreateToolBar()

@@ -67,6 +67,9 @@ private:
     void CreateStatusBar();
     void BuildLanguageMenu();
     void BuildEncodingMenu();
+    void RebuildRecentMenu(const QStringList& paths);
+    void RememberProject(const QString& path);
+    void OpenRecent(const QString& path);
     void RefreshCodePage(bool shown);
     void ApplyPlacement();
     void ChooseLanguage(int position);
@@ -95,6 +98,7 @@ private:
     QMenu* m_pSettingsMenu = nullptr;
     QMenu* m_pHelpMenu = nullptr;
     QActionGroup* m_pLanguageGroup = nullptr;
+    QMenu* m_pRecentMenu = nullptr;
     QMenu* m_pEncodingMenu = nullptr;
     QActionGroup* m_pEncodingGroup = nullptr;
     QLabel* m_pCodePageLabel = nullptr;

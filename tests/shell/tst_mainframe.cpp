@@ -133,8 +133,8 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QCOMPARE(Texts("settingsMenu"), (QStringList{"English", "Deutsch", QStringLiteral("Русский")}));
     QVERIFY(Action("languageAction0")->isChecked());
     QCOMPARE(Texts("fileMenu"),
-             (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
-                          "Close", "Reopen with &Encoding", "", "E&xit"}));
+             (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Recent &Projects", "&Save\tCtrl+S",
+                          "Save &As...", "Close", "Reopen with &Encoding", "", "E&xit"}));
 
     Action("languageAction1")->trigger();
     QVERIFY(Action("languageAction1")->isChecked());
@@ -144,8 +144,9 @@ void TestMainFrame::languageMenuRelabelsEverything()
         titles << menu->text();
     QCOMPARE(titles, (QStringList{"&Datei", "&Einstellungen", "&Hilfe"}));
     QCOMPARE(Texts("fileMenu"),
-             (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), "&Speichern", "Speichern &unter...",
-                          QStringLiteral("S&chließen"), "Reopen with &Encoding", "", "&Beenden"}));
+             (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), "Recent &Projects", "&Speichern",
+                          "Speichern &unter...", QStringLiteral("S&chließen"),
+                          "Reopen with &Encoding", "", "&Beenden"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"&Hilfe anzeigen", "Nach &Updates suchen",
                                              QStringLiteral("Über Athlodex...")}));
     // The language names stay as they are.
@@ -165,8 +166,8 @@ void TestMainFrame::languageMenuRelabelsEverything()
     // English brings the built-in texts, without the menu's own shortcut hints.
     Action("languageAction0")->trigger();
     QVERIFY(Action("languageAction0")->isChecked());
-    QCOMPARE(Texts("fileMenu"), (QStringList{"New", "Open", "Save", "SaveAs", "Close",
-                                             "Reopen with &Encoding", "", "Exit"}));
+    QCOMPARE(Texts("fileMenu"), (QStringList{"New", "Open", "Recent &Projects", "Save", "SaveAs",
+                                             "Close", "Reopen with &Encoding", "", "Exit"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"Help", "Check update", "About..."}));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Exercises"));
     QCOMPARE(addButton->text(), QStringLiteral("Add"));
