@@ -3,11 +3,13 @@
 #include "documentview.h"
 #include "lang/langdictionary.h"
 #include "model/idgenerator.h"
+#include "projectbackups.h"
 #include "projectreader.h"
 #include "projectwriter.h"
 #include "prompts.h"
 
 #include <QDateTime>
+#include <QDir>
 
 CAthlodexDoc::CAthlodexDoc()
 {
@@ -111,29 +113,67 @@ bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors,
     ProjectReader reader(fresh, path, chosen.value_or(m_codePage));
     if (!chosen && m_fallbackCodePage)
         reader.SetFallbackCodePage(*m_fallbackCodePage);
+    const std::optional<ProjectReader::Status> status = Read(reader, errors);
+    if (!status)
+        return false;
+    m_strProjectPath = path;
+    Show(std::move(fresh), reader, chosen.value_or(m_codePage), *status);
+    SetChanged(false);
+    m_pView->ProjectFileShown(path);
+    if (IsReadInPart())
+        Prompts::ShowMessage(m_strReadInPart);
+    return true;
+}
+
+std::optional<ProjectReader::Status> CAthlodexDoc::Read(ProjectReader& reader,
+                                                        OpenErrors errors) const
+{
     const ProjectReader::Status status = reader.ReadFile();
     if (status == ProjectReader::Status::CannotOpen ||
         status == ProjectReader::Status::NotAProject) {
         if (errors == OpenErrors::Shown)
             Prompts::ShowMessage(LangText("ERROR_OPEN_FILE") + QStringLiteral("\n") +
                                  reader.ErrorText());
-        return false;
+        return std::nullopt;
     }
-    m_strProjectPath = path;
+    return status;
+}
+
+// The records read take the place of the shown ones; `asked` is the code
+// page the reader was given, before any fallback.
+void CAthlodexDoc::Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
+                        ProjectReader::Status status)
+{
     m_projectCodePage = reader.UsedCodePage();
-    m_bReadInFallback = reader.UsedCodePage().Name() != chosen.value_or(m_codePage).Name();
+    m_bReadInFallback = reader.UsedCodePage().Name() != asked.Name();
     m_records = std::move(fresh);
     for (CProgramElement& journal : m_records.journals)
         journal.programs = &m_records.programs;
+    m_strReadInPart = status == ProjectReader::Status::Partial ? reader.ErrorText() : QString();
     m_pView->FillAllTabs();
     m_pView->SetProjectShown(true);
-    SetChanged(false);
-    m_strReadInPart.clear();
-    m_pView->ProjectFileShown(path);
-    if (status == ProjectReader::Status::Partial) {
-        m_strReadInPart = reader.ErrorText();
+}
+
+// The backup is read with the project's folder for its pictures, and shown
+// as a project never saved, so only Save As can write it: the backup file
+// itself never becomes the project's file.
+bool CAthlodexDoc::OpenBackup(const QString& backupFile, const QString& projectPath)
+{
+    if (!m_pView || !AskForSaveIfChanged())
+        return false;
+    ProjectRecords fresh;
+    ProjectReader reader(fresh, projectPath, m_codePage);
+    reader.SetFileToRead(backupFile);
+    if (m_fallbackCodePage)
+        reader.SetFallbackCodePage(*m_fallbackCodePage);
+    const std::optional<ProjectReader::Status> status = Read(reader, OpenErrors::Shown);
+    if (!status)
+        return false;
+    m_strProjectPath.clear();
+    Show(std::move(fresh), reader, m_codePage, *status);
+    SetChanged(true);
+    if (IsReadInPart())
         Prompts::ShowMessage(m_strReadInPart);
-    }
     return true;
 }
 
@@ -144,8 +184,16 @@ bool CAthlodexDoc::ReopenWithCodePage(const CodePage& codePage)
     return OpenFile(m_strProjectPath, OpenErrors::Shown, codePage);
 }
 
+// The file a save replaces is kept as a backup first; when that cannot be
+// done the user decides whether to save without it.
 bool CAthlodexDoc::WriteTo(const QString& path)
 {
+    QString error;
+    if (!ProjectBackups::Keep(path, error) &&
+        !Prompts::AskYesNo(QStringLiteral("The version of \"%1\" that this save replaces cannot "
+                                          "be kept as a backup: %2.\n\nSave anyway?")
+                               .arg(QDir::toNativeSeparators(path), error)))
+        return false;
     ProjectWriter writer(m_records, path, m_projectCodePage);
     if (!writer.Save()) {
         Prompts::ShowMessage(LangText("ERROR_OPEN_PROJECT_FILE"));

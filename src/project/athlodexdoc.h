@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codepage.h"
+#include "projectreader.h"
 #include "projectrecords.h"
 
 class DocumentView;
@@ -61,6 +62,10 @@ public:
     // The save question, then the project at `path` (a recent project); a
     // message when it cannot be read. True when it is shown.
     bool OpenProjectFile(const QString& path);
+    // A backup of the project at `projectPath` (after the save question),
+    // shown as a changed project that has no file yet: Save As keeps it.
+    // False, with a message, when it cannot be read.
+    bool OpenBackup(const QString& backupFile, const QString& projectPath);
     // Reads the shown project's file again in `codePage` (after the save
     // question when it has changes). False, with a message, when it cannot.
     bool ReopenWithCodePage(const CodePage& codePage);
@@ -94,6 +99,9 @@ private:
     };
     bool OpenFile(const QString& path, OpenErrors errors,
                   const std::optional<CodePage>& chosen = std::nullopt);
+    std::optional<ProjectReader::Status> Read(ProjectReader& reader, OpenErrors errors) const;
+    void Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
+              ProjectReader::Status status);
     bool WriteTo(const QString& path);
     bool AskForSaveIfChanged();
     bool IsShown() const;

@@ -3,6 +3,7 @@ target_sources(athlodex_core PRIVATE
     project/markupelement.cpp project/markupelement.h
     project/markupreader.cpp project/markupreader.h
     project/picturefilter.cpp project/picturefilter.h
+    project/projectbackups.cpp project/projectbackups.h
     project/projectfolder.cpp project/projectfolder.h
     project/projectreader.cpp project/projectreader.h
     project/projectrecords.h

@@ -2,10 +2,13 @@
 
 #include "aboutdlg.h"
 #include "athlodexview.h"
+#include "controls/dialogrunner.h"
 #include "lang/langdictionary.h"
 #include "project/athlodexdoc.h"
 #include "project/codepage.h"
+#include "project/projectbackups.h"
 #include "project/prompts.h"
+#include "restorebackupdlg.h"
 #include "settings/recentprojects.h"
 #include "shelltexts.h"
 
@@ -159,6 +162,7 @@ void CMainFrame::CreateActions()
                    QKeySequence(Qt::CTRL | Qt::Key_S), nullptr, "Save"});
     m_pSaveAs = NewAction({"saveAsAction", "Save &As..."});
     m_pClose = NewAction({"closeAction", "Close"});
+    m_pRestoreBackup = NewAction({"restoreBackupAction", "Restore &Backup\u2026"});
     m_pExit = NewAction({"exitAction",
                          "E&xit",
                          {},
@@ -187,6 +191,7 @@ void CMainFrame::CreateActions()
     connect(m_pSave, &QAction::triggered, m_pView, &CAthlodexView::OnFileSave);
     connect(m_pSaveAs, &QAction::triggered, m_pView, &CAthlodexView::OnFileSaveAs);
     connect(m_pClose, &QAction::triggered, m_pView, &CAthlodexView::OnFileClose);
+    connect(m_pRestoreBackup, &QAction::triggered, this, &CMainFrame::RestoreBackup);
     connect(m_pExit, &QAction::triggered, this, &QWidget::close);
     connect(m_pCheckUpdate, &QAction::triggered, m_pView, &CAthlodexView::OnCheckUpdate);
     connect(m_pAbout, &QAction::triggered, this, &CMainFrame::ShowAbout);
@@ -205,6 +210,7 @@ void CMainFrame::CreateMenus()
     RebuildRecentMenu(m_settings.recentProjects);
     m_pFileMenu->addActions({m_pSave, m_pSaveAs, m_pClose});
     BuildEncodingMenu();
+    m_pFileMenu->addAction(m_pRestoreBackup);
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pExit);
 
@@ -270,6 +276,26 @@ void CMainFrame::OpenRecent(const QString& path)
         return;
     }
     m_pView->OnOpenRecent(path);
+}
+
+// File > Restore Backup: the kept versions of every project, those of the
+// shown project's file first; the chosen one opens as a project not saved yet.
+void CMainFrame::RestoreBackup()
+{
+    if (!m_pView->CommitPending())
+        return;
+    const QList<ProjectBackup> backups = ProjectBackups::All(m_doc.ProjectPath());
+    if (backups.isEmpty()) {
+        Prompts::ShowMessage(QStringLiteral("There are no backups yet. Each time a save replaces "
+                                            "a project file, the version it replaces is kept."));
+        return;
+    }
+    CRestoreBackupDlg dialog(backups, this);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted || !dialog.Selected())
+        return;
+    const ProjectBackup chosen = *dialog.Selected();
+    m_doc.OpenBackup(chosen.filePath, chosen.projectPath);
+    RefreshCommands();
 }
 
 void CMainFrame::CreateToolBar()

@@ -70,6 +70,7 @@ private:
     void RebuildRecentMenu(const QStringList& paths);
     void RememberProject(const QString& path);
     void OpenRecent(const QString& path);
+    void RestoreBackup();
     void RefreshCodePage(bool shown);
     void ApplyPlacement();
     void ChooseLanguage(int position);
@@ -108,6 +109,7 @@ private:
     QAction* m_pSave = nullptr;
     QAction* m_pSaveAs = nullptr;
     QAction* m_pClose = nullptr;
+    QAction* m_pRestoreBackup = nullptr;
     QAction* m_pExit = nullptr;
     QAction* m_pPrint = nullptr;
     QAction* m_pHelp = nullptr;

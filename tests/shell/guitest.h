@@ -6,12 +6,14 @@
 
 #include "controls/dialogrunner.h"
 #include "lang/langfolder.h"
+#include "project/projectbackups.h"
 #include "settings/settingsstore.h"
 #include "shell/browser.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QPointer>
 #include <QQueue>
 #include <QStandardPaths>
@@ -176,14 +178,19 @@ public:
 
 // What a test of the running application works in: stored settings of its
 // own (a fresh, empty store for every test function), the language files
-// shipped in lang/, a temporary folder for files, and no browser.
+// shipped in lang/, a temporary folder for files, backups in Qt's test data
+// folder, and no browser.
 class AppTestEnvironment
 {
 public:
+    // The backups that saves kept in Qt's test data folder go with the test.
+    ~AppTestEnvironment() { QDir(ProjectBackups::Folder()).removeRecursively(); }
+
     // In initTestCase().
     bool Prepare()
     {
         QStandardPaths::setTestModeEnabled(true);
+        QDir(ProjectBackups::Folder()).removeRecursively();
         SetLangFolder(QStringLiteral(ATHLODEX_SOURCE_DIR "/lang"));
         m_urls = std::make_unique<UrlRecorder>();
         return m_dir.isValid();

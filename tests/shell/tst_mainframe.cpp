@@ -134,7 +134,8 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QVERIFY(Action("languageAction0")->isChecked());
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Recent &Projects", "&Save\tCtrl+S",
-                          "Save &As...", "Close", "Reopen with &Encoding", "", "E&xit"}));
+                          "Save &As...", "Close", "Reopen with &Encoding", "Restore &Backup…", "",
+                          "E&xit"}));
 
     Action("languageAction1")->trigger();
     QVERIFY(Action("languageAction1")->isChecked());
@@ -146,7 +147,7 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), "Recent &Projects", "&Speichern",
                           "Speichern &unter...", QStringLiteral("S&chließen"),
-                          "Reopen with &Encoding", "", "&Beenden"}));
+                          "Reopen with &Encoding", "Restore &Backup…", "", "&Beenden"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"&Hilfe anzeigen", "Nach &Updates suchen",
                                              QStringLiteral("Über Athlodex...")}));
     // The language names stay as they are.
@@ -166,8 +167,9 @@ void TestMainFrame::languageMenuRelabelsEverything()
     // English brings the built-in texts, without the menu's own shortcut hints.
     Action("languageAction0")->trigger();
     QVERIFY(Action("languageAction0")->isChecked());
-    QCOMPARE(Texts("fileMenu"), (QStringList{"New", "Open", "Recent &Projects", "Save", "SaveAs",
-                                             "Close", "Reopen with &Encoding", "", "Exit"}));
+    QCOMPARE(Texts("fileMenu"),
+             (QStringList{"New", "Open", "Recent &Projects", "Save", "SaveAs", "Close",
+                          "Reopen with &Encoding", "Restore &Backup…", "", "Exit"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"Help", "Check update", "About..."}));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Exercises"));
     QCOMPARE(addButton->text(), QStringLiteral("Add"));
