@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 CAthlodexDoc::CAthlodexDoc()
 {
@@ -67,6 +68,7 @@ bool CAthlodexDoc::OnNewDocument()
     if (IsShown() && !AskForSave())
         return false;
     m_strProjectPath.clear();
+    Unlock();
     m_strReadInPart.clear();
     m_projectCodePage = m_codePage;
     m_bReadInFallback = false;
@@ -109,13 +111,22 @@ bool CAthlodexDoc::OpenProjectFile(const QString& path)
 bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors,
                             const std::optional<CodePage>& chosen)
 {
+    // The shown file read again keeps its lock and its access.
+    const bool again = IsOpenHere(path);
+    ProjectLock lock;
+    const std::optional<bool> readOnly = again ? m_bReadOnly : LockToOpen(path, lock);
+    if (!readOnly)
+        return false;
     ProjectRecords fresh;
     ProjectReader reader(fresh, path, chosen.value_or(m_codePage));
     if (!chosen && m_fallbackCodePage)
         reader.SetFallbackCodePage(*m_fallbackCodePage);
     const std::optional<ProjectReader::Status> status = Read(reader, errors);
     if (!status)
-        return false;
+        return false; // the new lock, if any, goes with `lock`
+    if (!again)
+        m_lock = std::move(lock);
+    m_bReadOnly = *readOnly;
     m_strProjectPath = path;
     Show(std::move(fresh), reader, chosen.value_or(m_codePage), *status);
     SetChanged(false);
@@ -123,6 +134,56 @@ bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors,
     if (IsReadInPart())
         Prompts::ShowMessage(m_strReadInPart);
     return true;
+}
+
+bool CAthlodexDoc::IsOpenHere(const QString& path) const
+{
+    return IsShown() && !m_strProjectPath.isEmpty() &&
+           QFileInfo(path).absoluteFilePath() == QFileInfo(m_strProjectPath).absoluteFilePath();
+}
+
+// Takes the lock of the file at `path`. When another running Athlodex holds
+// it, the user opens the file read-only (true), anyway (false, without the
+// lock: the other one keeps it) or not at all (nullopt).
+std::optional<bool> CAthlodexDoc::LockToOpen(const QString& path, ProjectLock& lock) const
+{
+    if (lock.Acquire(path) == ProjectLock::Result::Locked)
+        return false;
+    const QString question =
+        QStringLiteral("\"%1\" is already open in another Athlodex (%2).\n\nIf both change it, "
+                       "the one saved last replaces the changes of the other. Open it read-only "
+                       "(Save As keeps changes under another name), or open it anyway?")
+            .arg(QDir::toNativeSeparators(path), lock.Holder());
+    switch (Prompts::AskChoice(question,
+                               {QStringLiteral("Open Read-Only"), QStringLiteral("Open Anyway")})) {
+    case 0:
+        return true;
+    case 1:
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Takes the lock of the file a save is about to write: the file open here
+// keeps its own; one that another running Athlodex holds is refused with a
+// message, so a save never replaces what that one shows.
+bool CAthlodexDoc::LockToSave(const QString& path, ProjectLock& lock) const
+{
+    if (IsOpenHere(path) && !m_bReadOnly)
+        return true;
+    if (lock.Acquire(path) == ProjectLock::Result::Locked)
+        return true;
+    Prompts::ShowMessage(QStringLiteral("\"%1\" is open in another Athlodex (%2), so it is not "
+                                        "saved over. Save the project under another name.")
+                             .arg(QDir::toNativeSeparators(path), lock.Holder()));
+    return false;
+}
+
+void CAthlodexDoc::Unlock()
+{
+    m_lock.Release();
+    m_bReadOnly = false;
 }
 
 std::optional<ProjectReader::Status> CAthlodexDoc::Read(ProjectReader& reader,
@@ -170,6 +231,7 @@ bool CAthlodexDoc::OpenBackup(const QString& backupFile, const QString& projectP
     if (!status)
         return false;
     m_strProjectPath.clear();
+    Unlock();
     Show(std::move(fresh), reader, m_codePage, *status);
     SetChanged(true);
     if (IsReadInPart())
@@ -206,6 +268,15 @@ bool CAthlodexDoc::SaveProject()
 {
     if (m_strProjectPath.isEmpty())
         return SaveProjectAs();
+    if (m_bReadOnly) {
+        const QString question =
+            QStringLiteral("\"%1\" is open read-only: another Athlodex has it open. Save the "
+                           "project under another name?")
+                .arg(QDir::toNativeSeparators(m_strProjectPath));
+        if (Prompts::AskChoice(question, {QStringLiteral("Save As...")}) != 0)
+            return false;
+        return SaveProjectAs();
+    }
     if (IsReadInPart()) {
         switch (Prompts::AskChoice(PartialSaveQuestion(),
                                    {QStringLiteral("Save As..."), QStringLiteral("Overwrite")})) {
@@ -239,8 +310,12 @@ bool CAthlodexDoc::SaveProjectAs()
     const QString path = Prompts::ChooseSaveFile(FileFilter());
     if (path.isEmpty())
         return false; // cancelled: nothing written, so the changes are still unsaved
-    if (!WriteTo(path))
+    ProjectLock lock;
+    if (!LockToSave(path, lock) || !WriteTo(path))
         return false;
+    if (!IsOpenHere(path) || m_bReadOnly)
+        m_lock = std::move(lock);
+    m_bReadOnly = false;
     m_strProjectPath = path;
     SetChanged(false);
     m_strReadInPart.clear(); // the new file holds everything there is
@@ -255,6 +330,7 @@ void CAthlodexDoc::CloseProject()
         return;
     ResetRecords();
     m_pView->SetProjectShown(false);
+    Unlock();
     SetChanged(false);
     m_strReadInPart.clear();
 }

@@ -5,6 +5,7 @@ target_sources(athlodex_core PRIVATE
     project/picturefilter.cpp project/picturefilter.h
     project/projectbackups.cpp project/projectbackups.h
     project/projectfolder.cpp project/projectfolder.h
+    project/projectlock.cpp project/projectlock.h
     project/projectreader.cpp project/projectreader.h
     project/projectrecords.h
     project/projectwriter.cpp project/projectwriter.h

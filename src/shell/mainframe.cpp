@@ -376,7 +376,10 @@ QString CMainFrame::DocumentTitle() const
     if (!m_pView->IsProjectShown())
         return {};
     const QString path = m_doc.ProjectPath();
-    return path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
+    if (path.isEmpty())
+        return QStringLiteral("Untitled");
+    const QString name = QFileInfo(path).fileName();
+    return m_doc.IsReadOnly() ? name + QStringLiteral(" (read-only)") : name;
 }
 
 void CMainFrame::RefreshCommands()
