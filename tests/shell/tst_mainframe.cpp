@@ -511,9 +511,11 @@ void TestMainFrame::checkUpdate()
 void TestMainFrame::aboutBox()
 {
     QStringList lines;
+    QImage icon;
     ModalWatcher watcher([&](QWidget* about) {
         for (const char* name : {"versionLabel", "webLabel", "supportLabel"})
             lines << about->findChild<QLabel*>(QLatin1String(name))->text();
+        icon = about->findChild<QLabel*>(QStringLiteral("iconLabel"))->pixmap().toImage();
     });
     Action("aboutAction")->trigger();
     QCOMPARE(watcher.Seen(), QStringList{QStringLiteral("aboutBox: About...")});
@@ -523,6 +525,13 @@ void TestMainFrame::aboutBox()
                  QStringLiteral("<a href=\"https://example.org/web\">https://example.org/web</a>"),
                  QStringLiteral("<a href=\"mailto:help@example.org\">mailto:help@example.org</a>"),
              }));
+    // Our own icon, in the About box and on the window: its blue frame and
+    // the page inside it.
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon.pixelColor(3, 16).name(), QStringLiteral("#2f6f8f"));
+    QCOMPARE(icon.pixelColor(26, 23).name(), QStringLiteral("#f4f1e8"));
+    const QImage window = Frame()->windowIcon().pixmap(32, 32).toImage();
+    QCOMPARE(window.pixelColor(3, 16).name(), QStringLiteral("#2f6f8f"));
 }
 
 // The About box and the update reminder open centred on the main window,
