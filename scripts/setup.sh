@@ -3,7 +3,11 @@
 # so that a second run costs nothing. Uses sudo only when not already root.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev)
+# The desktop tools check and register the installed files (tests run them);
+# dpkg-dev lets CPack find the package's dependencies; the SVG plugin draws the
+# icon.
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libqt6svg6
+    desktop-file-utils appstream shared-mime-info xdg-utils dpkg-dev)
 if [ "${ATHLODEX_EXTRA_PACKAGES:-}" != "" ]; then
     read -r -a extra <<<"$ATHLODEX_EXTRA_PACKAGES"
     packages+=("${extra[@]}")

@@ -30,7 +30,17 @@ QString LangFolder()
     const QString& folder = FolderOverride();
     if (!folder.isEmpty())
         return folder;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/lang");
+    return LangFolderOf(QCoreApplication::applicationDirPath());
+}
+
+QString LangFolderOf(const QString& executableFolder)
+{
+    const QString beside = executableFolder + QStringLiteral("/lang");
+    if (QFileInfo(beside).isDir())
+        return beside;
+    const QString installed =
+        QDir::cleanPath(executableFolder + QStringLiteral("/" ATHLODEX_LANG_FROM_BIN));
+    return QFileInfo(installed).isDir() ? installed : beside;
 }
 
 void SetLangFolder(const QString& folder)

@@ -5,13 +5,20 @@
 #include <QList>
 #include <QString>
 
-// The language files live in the folder "lang" beside the executable.
+// The language files live in the folder "lang" beside the executable (the
+// build folder, a portable copy) or, installed, in the data folder
+// (<prefix>/share/athlodex/lang beside <prefix>/bin).
 
 // The language folder, without a trailing slash.
 QString LangFolder();
 
+// The language folder of an executable in `executableFolder`: "lang" beside
+// it when that is a folder, else the installed data folder when that is one,
+// else "lang" beside it.
+QString LangFolderOf(const QString& executableFolder);
+
 // Points the language folder elsewhere (tests, portable set-ups); an empty
-// folder restores the one beside the executable.
+// folder restores the executable's own.
 void SetLangFolder(const QString& folder);
 
 // The full path of `fileName` in the language folder.

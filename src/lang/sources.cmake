@@ -25,3 +25,12 @@ foreach(source IN LISTS athlodex_lang_files)
     list(APPEND athlodex_lang_copies "${copy}")
 endforeach()
 add_custom_target(athlodex_lang_files ALL DEPENDS ${athlodex_lang_copies})
+
+# Installed, they go into the data folder; the application finds them there
+# by the way from its own folder, so the install prefix may change later.
+set(athlodex_installed_lang_dir ${CMAKE_INSTALL_DATADIR}/athlodex/lang)
+install(FILES ${athlodex_lang_files} DESTINATION ${athlodex_installed_lang_dir})
+file(RELATIVE_PATH athlodex_lang_from_bin
+    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/athlodex/lang)
+set_property(SOURCE lang/langfolder.cpp APPEND PROPERTY
+    COMPILE_DEFINITIONS ATHLODEX_LANG_FROM_BIN="${athlodex_lang_from_bin}")

@@ -3,11 +3,14 @@
 #include "documentview.h"
 #include "lang/langdictionary.h"
 #include "model/idgenerator.h"
+#include "projectbackups.h"
 #include "projectreader.h"
 #include "projectwriter.h"
 #include "prompts.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 CAthlodexDoc::CAthlodexDoc()
 {
@@ -17,6 +20,15 @@ CAthlodexDoc::CAthlodexDoc()
 QString CAthlodexDoc::FileFilter()
 {
     return QStringLiteral("Athlodex Files (*.qx)");
+}
+
+void CAthlodexDoc::SetChanged(bool changed)
+{
+    if (changed == m_bChanged)
+        return;
+    m_bChanged = changed;
+    if (m_pView)
+        m_pView->ChangedFlagChanged();
 }
 
 bool CAthlodexDoc::IsShown() const
@@ -56,6 +68,7 @@ bool CAthlodexDoc::OnNewDocument()
     if (IsShown() && !AskForSave())
         return false;
     m_strProjectPath.clear();
+    Unlock();
     m_strReadInPart.clear();
     m_projectCodePage = m_codePage;
     m_bReadInFallback = false;
@@ -86,6 +99,11 @@ bool CAthlodexDoc::OpenCommandLineProject(const QString& path)
     return m_pView && OpenFile(path, OpenErrors::Shown);
 }
 
+bool CAthlodexDoc::OpenProjectFile(const QString& path)
+{
+    return m_pView && AskForSaveIfChanged() && OpenFile(path, OpenErrors::Shown);
+}
+
 // Replaces the records by those of the file. A file that cannot be read, or
 // is no project file, changes nothing: the project shown before stays shown
 // and editable. A file read only in part is shown with what was read, after
@@ -93,32 +111,131 @@ bool CAthlodexDoc::OpenCommandLineProject(const QString& path)
 bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors,
                             const std::optional<CodePage>& chosen)
 {
+    // The shown file read again keeps its lock and its access.
+    const bool again = IsOpenHere(path);
+    ProjectLock lock;
+    const std::optional<bool> readOnly = again ? m_bReadOnly : LockToOpen(path, lock);
+    if (!readOnly)
+        return false;
     ProjectRecords fresh;
     ProjectReader reader(fresh, path, chosen.value_or(m_codePage));
     if (!chosen && m_fallbackCodePage)
         reader.SetFallbackCodePage(*m_fallbackCodePage);
+    const std::optional<ProjectReader::Status> status = Read(reader, errors);
+    if (!status)
+        return false; // the new lock, if any, goes with `lock`
+    if (!again)
+        m_lock = std::move(lock);
+    m_bReadOnly = *readOnly;
+    m_strProjectPath = path;
+    Show(std::move(fresh), reader, chosen.value_or(m_codePage), *status);
+    SetChanged(false);
+    m_pView->ProjectFileShown(path);
+    if (IsReadInPart())
+        Prompts::ShowMessage(m_strReadInPart);
+    return true;
+}
+
+bool CAthlodexDoc::IsOpenHere(const QString& path) const
+{
+    return IsShown() && !m_strProjectPath.isEmpty() &&
+           QFileInfo(path).absoluteFilePath() == QFileInfo(m_strProjectPath).absoluteFilePath();
+}
+
+// Takes the lock of the file at `path`. When another running Athlodex holds
+// it, the user opens the file read-only (true), anyway (false, without the
+// lock: the other one keeps it) or not at all (nullopt).
+std::optional<bool> CAthlodexDoc::LockToOpen(const QString& path, ProjectLock& lock) const
+{
+    if (lock.Acquire(path) == ProjectLock::Result::Locked)
+        return false;
+    const QString question =
+        QStringLiteral("\"%1\" is already open in another Athlodex (%2).\n\nIf both change it, "
+                       "the one saved last replaces the changes of the other. Open it read-only "
+                       "(Save As keeps changes under another name), or open it anyway?")
+            .arg(QDir::toNativeSeparators(path), lock.Holder());
+    switch (Prompts::AskChoice(question,
+                               {QStringLiteral("Open Read-Only"), QStringLiteral("Open Anyway")})) {
+    case 0:
+        return true;
+    case 1:
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Takes the lock of the file a save is about to write: the file open here
+// keeps its own; one that another running Athlodex holds is refused with a
+// message, so a save never replaces what that one shows.
+bool CAthlodexDoc::LockToSave(const QString& path, ProjectLock& lock) const
+{
+    if (IsOpenHere(path) && !m_bReadOnly)
+        return true;
+    if (lock.Acquire(path) == ProjectLock::Result::Locked)
+        return true;
+    Prompts::ShowMessage(QStringLiteral("\"%1\" is open in another Athlodex (%2), so it is not "
+                                        "saved over. Save the project under another name.")
+                             .arg(QDir::toNativeSeparators(path), lock.Holder()));
+    return false;
+}
+
+void CAthlodexDoc::Unlock()
+{
+    m_lock.Release();
+    m_bReadOnly = false;
+}
+
+std::optional<ProjectReader::Status> CAthlodexDoc::Read(ProjectReader& reader,
+                                                        OpenErrors errors) const
+{
     const ProjectReader::Status status = reader.ReadFile();
     if (status == ProjectReader::Status::CannotOpen ||
         status == ProjectReader::Status::NotAProject) {
         if (errors == OpenErrors::Shown)
             Prompts::ShowMessage(LangText("ERROR_OPEN_FILE") + QStringLiteral("\n") +
                                  reader.ErrorText());
-        return false;
+        return std::nullopt;
     }
-    m_strProjectPath = path;
+    return status;
+}
+
+// The records read take the place of the shown ones; `asked` is the code
+// page the reader was given, before any fallback.
+void CAthlodexDoc::Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
+                        ProjectReader::Status status)
+{
     m_projectCodePage = reader.UsedCodePage();
-    m_bReadInFallback = reader.UsedCodePage().Name() != chosen.value_or(m_codePage).Name();
+    m_bReadInFallback = reader.UsedCodePage().Name() != asked.Name();
     m_records = std::move(fresh);
     for (CProgramElement& journal : m_records.journals)
         journal.programs = &m_records.programs;
+    m_strReadInPart = status == ProjectReader::Status::Partial ? reader.ErrorText() : QString();
     m_pView->FillAllTabs();
     m_pView->SetProjectShown(true);
-    m_bChanged = false;
-    m_strReadInPart.clear();
-    if (status == ProjectReader::Status::Partial) {
-        m_strReadInPart = reader.ErrorText();
+}
+
+// The backup is read with the project's folder for its pictures, and shown
+// as a project never saved, so only Save As can write it: the backup file
+// itself never becomes the project's file.
+bool CAthlodexDoc::OpenBackup(const QString& backupFile, const QString& projectPath)
+{
+    if (!m_pView || !AskForSaveIfChanged())
+        return false;
+    ProjectRecords fresh;
+    ProjectReader reader(fresh, projectPath, m_codePage);
+    reader.SetFileToRead(backupFile);
+    if (m_fallbackCodePage)
+        reader.SetFallbackCodePage(*m_fallbackCodePage);
+    const std::optional<ProjectReader::Status> status = Read(reader, OpenErrors::Shown);
+    if (!status)
+        return false;
+    m_strProjectPath.clear();
+    Unlock();
+    Show(std::move(fresh), reader, m_codePage, *status);
+    SetChanged(true);
+    if (IsReadInPart())
         Prompts::ShowMessage(m_strReadInPart);
-    }
     return true;
 }
 
@@ -129,8 +246,16 @@ bool CAthlodexDoc::ReopenWithCodePage(const CodePage& codePage)
     return OpenFile(m_strProjectPath, OpenErrors::Shown, codePage);
 }
 
+// The file a save replaces is kept as a backup first; when that cannot be
+// done the user decides whether to save without it.
 bool CAthlodexDoc::WriteTo(const QString& path)
 {
+    QString error;
+    if (!ProjectBackups::Keep(path, error) &&
+        !Prompts::AskYesNo(QStringLiteral("The version of \"%1\" that this save replaces cannot "
+                                          "be kept as a backup: %2.\n\nSave anyway?")
+                               .arg(QDir::toNativeSeparators(path), error)))
+        return false;
     ProjectWriter writer(m_records, path, m_projectCodePage);
     if (!writer.Save()) {
         Prompts::ShowMessage(LangText("ERROR_OPEN_PROJECT_FILE"));
@@ -143,6 +268,15 @@ bool CAthlodexDoc::SaveProject()
 {
     if (m_strProjectPath.isEmpty())
         return SaveProjectAs();
+    if (m_bReadOnly) {
+        const QString question =
+            QStringLiteral("\"%1\" is open read-only: another Athlodex has it open. Save the "
+                           "project under another name?")
+                .arg(QDir::toNativeSeparators(m_strProjectPath));
+        if (Prompts::AskChoice(question, {QStringLiteral("Save As...")}) != 0)
+            return false;
+        return SaveProjectAs();
+    }
     if (IsReadInPart()) {
         switch (Prompts::AskChoice(PartialSaveQuestion(),
                                    {QStringLiteral("Save As..."), QStringLiteral("Overwrite")})) {
@@ -156,7 +290,7 @@ bool CAthlodexDoc::SaveProject()
     }
     if (!WriteTo(m_strProjectPath))
         return false;
-    m_bChanged = false;
+    SetChanged(false);
     m_strReadInPart.clear();
     return true;
 }
@@ -176,11 +310,17 @@ bool CAthlodexDoc::SaveProjectAs()
     const QString path = Prompts::ChooseSaveFile(FileFilter());
     if (path.isEmpty())
         return false; // cancelled: nothing written, so the changes are still unsaved
-    if (!WriteTo(path))
+    ProjectLock lock;
+    if (!LockToSave(path, lock) || !WriteTo(path))
         return false;
+    if (!IsOpenHere(path) || m_bReadOnly)
+        m_lock = std::move(lock);
+    m_bReadOnly = false;
     m_strProjectPath = path;
-    m_bChanged = false;
+    SetChanged(false);
     m_strReadInPart.clear(); // the new file holds everything there is
+    if (m_pView)
+        m_pView->ProjectFileShown(path);
     return true;
 }
 
@@ -190,7 +330,8 @@ void CAthlodexDoc::CloseProject()
         return;
     ResetRecords();
     m_pView->SetProjectShown(false);
-    m_bChanged = false;
+    Unlock();
+    SetChanged(false);
     m_strReadInPart.clear();
 }
 

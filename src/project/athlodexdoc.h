@@ -1,6 +1,8 @@
 #pragma once
 
 #include "codepage.h"
+#include "projectlock.h"
+#include "projectreader.h"
 #include "projectrecords.h"
 
 class DocumentView;
@@ -35,11 +37,16 @@ public:
     CProgramElemArray& ProgramElemArray() { return m_records.journals; }
 
     bool IsChanged() const { return m_bChanged; }
-    void SetChanged(bool changed = true) { m_bChanged = changed; }
+    // Every change of the flag goes through here, so the view hears of each
+    // one, whoever made it.
+    void SetChanged(bool changed = true);
     QString ProjectPath() const { return m_strProjectPath; }
     // The project's file was read only in part (why, in the text); saving
     // over it asks first.
     bool IsReadInPart() const { return !m_strReadInPart.isEmpty(); }
+    // The project's file is open in another running Athlodex and was opened
+    // here read-only: Save never writes over it, Save As can.
+    bool IsReadOnly() const { return m_bReadOnly; }
 
     // The project that was open when the program last ended; the first New
     // opens it instead of starting an empty project.
@@ -56,15 +63,24 @@ public:
     void OpenProjectPath(const QString& path);
     // The project named on the command line; a message when it cannot be read.
     bool OpenCommandLineProject(const QString& path);
+    // The save question, then the project at `path` (a recent project); a
+    // message when it cannot be read. True when it is shown.
+    bool OpenProjectFile(const QString& path);
+    // A backup of the project at `projectPath` (after the save question),
+    // shown as a changed project that has no file yet: Save As keeps it.
+    // False, with a message, when it cannot be read.
+    bool OpenBackup(const QString& backupFile, const QString& projectPath);
     // Reads the shown project's file again in `codePage` (after the save
     // question when it has changes). False, with a message, when it cannot.
     bool ReopenWithCodePage(const CodePage& codePage);
     // Save and Save As. True when the project was written. Saving over a
-    // file read only in part first offers Save As, Overwrite or Cancel.
+    // file read only in part first offers Save As, Overwrite or Cancel; Save
+    // of a project open read-only offers Save As or Cancel. Save As refuses
+    // a file that another running Athlodex has open.
     bool SaveProject();
     bool SaveProjectAs();
-    // Close: the save question, then the records are emptied and the tabs
-    // hidden. The path is kept.
+    // Close: the save question, then the records are emptied, the tabs
+    // hidden and the project's lock file removed. The path is kept.
     void CloseProject();
 
     // "Save project?": No lets the caller go on; Cancel stops it; Yes saves,
@@ -89,6 +105,13 @@ private:
     };
     bool OpenFile(const QString& path, OpenErrors errors,
                   const std::optional<CodePage>& chosen = std::nullopt);
+    bool IsOpenHere(const QString& path) const;
+    std::optional<bool> LockToOpen(const QString& path, ProjectLock& lock) const;
+    bool LockToSave(const QString& path, ProjectLock& lock) const;
+    void Unlock();
+    std::optional<ProjectReader::Status> Read(ProjectReader& reader, OpenErrors errors) const;
+    void Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
+              ProjectReader::Status status);
     bool WriteTo(const QString& path);
     bool AskForSaveIfChanged();
     bool IsShown() const;
@@ -103,5 +126,9 @@ private:
     std::optional<CodePage> m_fallbackCodePage;
     CodePage m_projectCodePage = CodePage::Utf8();
     bool m_bReadInFallback = false;
+    // The lock file of the project's file while it is open here; none while
+    // it is open read-only.
+    ProjectLock m_lock;
+    bool m_bReadOnly = false;
     DocumentView* m_pView = nullptr;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QString>
+
 // What the project document needs of the main view: whether a project is
-// shown (the tab control visible, Save, Save As and Close enabled) and the
-// refilling of every tab from the records.
+// shown (the tab control visible, Save, Save As and Close enabled), the
+// refilling of every tab from the records, and word of changes to the
+// document's state that the window shows.
 class DocumentView
 {
 public:
@@ -13,4 +16,10 @@ public:
     virtual void SetProjectShown(bool shown) = 0;
     // Refills every tab from the document's records.
     virtual void FillAllTabs() = 0;
+    // The changed flag was just set or cleared (the window title's marker
+    // follows it).
+    virtual void ChangedFlagChanged() {}
+    // `path` became the project's file: it was opened, or saved under a new
+    // name (the recent projects follow it).
+    virtual void ProjectFileShown(const QString& /*path*/) {}
 };

@@ -33,7 +33,7 @@ ProjectReader::Status ProjectReader::ReadFile()
 {
     m_error.clear();
     // Only a regular file is read: a folder or a device is no project.
-    const QFileInfo info(m_projectPath);
+    const QFileInfo info(FilePath());
     QString reason;
     if (!info.exists())
         reason = QStringLiteral("the file does not exist");
@@ -44,7 +44,7 @@ ProjectReader::Status ProjectReader::ReadFile()
     else if (!info.isReadable())
         reason = QStringLiteral("permission to read it is denied");
     if (reason.isEmpty()) {
-        QFile file(m_projectPath);
+        QFile file(FilePath());
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray image = file.readAll();
             if (file.error() == QFileDevice::NoError)
@@ -58,9 +58,9 @@ ProjectReader::Status ProjectReader::ReadFile()
 
 QString ProjectReader::FileName() const
 {
-    if (m_projectPath.isEmpty())
+    if (FilePath().isEmpty())
         return QStringLiteral("The file");
-    return u'"' + QDir::toNativeSeparators(m_projectPath) + u'"';
+    return u'"' + QDir::toNativeSeparators(FilePath()) + u'"';
 }
 
 ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)

@@ -40,7 +40,11 @@ public:
     // Saving in it writes every text back as it was.
     CodePage UsedCodePage() const { return m_used; }
 
-    // Reads the file at the project path.
+    // Reads `file` instead of the project's own file (a backup of it):
+    // pictures still come from the project's folder; messages name `file`.
+    void SetFileToRead(const QString& file) { m_fileToRead = file; }
+
+    // Reads the file at the project path (or the one set to be read).
     Status ReadFile();
     // Reads a file image already in memory.
     Status ReadProjectFile(QByteArrayView image);
@@ -58,7 +62,8 @@ private:
     // One whose closing tag is missing (a file cut off inside it) runs to the
     // end of the image; its name is put in `unclosed`.
     static QList<TopElement> FindTopElements(QByteArrayView image, QByteArrayView& unclosed);
-    // The file as messages name it.
+    // The file read, and the file as messages name it.
+    QString FilePath() const { return m_fileToRead.isEmpty() ? m_projectPath : m_fileToRead; }
     QString FileName() const;
     // Adds a sentence to ErrorText().
     void AddError(const QString& sentence);
@@ -77,6 +82,7 @@ private:
 
     ProjectRecords& m_records;
     QString m_projectPath;
+    QString m_fileToRead;
     CodePage m_codePage;
     std::optional<CodePage> m_fallback;
     CodePage m_used;

@@ -2,7 +2,10 @@ target_sources(athlodex_core PRIVATE
     project/codepage.cpp project/codepage.h
     project/markupelement.cpp project/markupelement.h
     project/markupreader.cpp project/markupreader.h
+    project/picturefilter.cpp project/picturefilter.h
+    project/projectbackups.cpp project/projectbackups.h
     project/projectfolder.cpp project/projectfolder.h
+    project/projectlock.cpp project/projectlock.h
     project/projectreader.cpp project/projectreader.h
     project/projectrecords.h
     project/projectwriter.cpp project/projectwriter.h

@@ -33,6 +33,7 @@ const S::Setting kSettings[] = {
     {"updateUrl", S::Text{&S::updateUrl, "https://athlodex.org/download"}},
     {"webUrl", S::Text{&S::webUrl, "https://athlodex.org"}},
     {"supportUrl", S::Text{&S::supportUrl, "mailto:support@athlodex.org"}},
+    {"recentProjects", S::TextList{&S::recentProjects}},
 };
 
 constexpr quint32 kReminderRuns = 3;
@@ -58,6 +59,7 @@ void ApplyDefault(S& settings, const S::Setting& setting)
                        settings.*t.field =
                            t.systemDefault ? t.systemDefault() : QString::fromUtf8(t.byDefault);
                    },
+                   [&](const S::TextList& l) { (settings.*l.field).clear(); },
                    [&](const auto& n) { settings.*n.field = n.byDefault; },
                },
                setting.kind);
@@ -71,6 +73,11 @@ void ReadOne(S& settings, const QSettings& store, const S::Setting& setting)
             settings.*text->field = *value;
         return;
     }
+    if (const auto* list = std::get_if<S::TextList>(&setting.kind)) {
+        if (const std::optional<QStringList> value = SettingsStore::ReadTextList(store, name))
+            settings.*list->field = *value;
+        return;
+    }
     const std::optional<quint32> number = SettingsStore::ReadNumber(store, name);
     if (!number)
         return;
@@ -79,6 +86,7 @@ void ReadOne(S& settings, const QSettings& store, const S::Setting& setting)
                    [&](const S::Number& n) { settings.*n.field = static_cast<qint32>(*number); },
                    [&](const S::Counter& c) { settings.*c.field = *number & 0xffffu; },
                    [](const S::Text&) {},
+                   [](const S::TextList&) {},
                },
                setting.kind);
 }
@@ -106,7 +114,8 @@ void CAppSettings::ReadSettings()
 void CAppSettings::WriteSetting(const QString& name, qint32 number)
 {
     const Setting* setting = FindSetting(name);
-    if (setting && !std::holds_alternative<Text>(setting->kind))
+    if (setting && !std::holds_alternative<Text>(setting->kind) &&
+        !std::holds_alternative<TextList>(setting->kind))
         SettingsStore::WriteNumber(name, number);
 }
 
@@ -115,6 +124,13 @@ void CAppSettings::WriteSetting(const QString& name, const QString& text)
     const Setting* setting = FindSetting(name);
     if (setting && std::holds_alternative<Text>(setting->kind))
         SettingsStore::WriteText(name, text);
+}
+
+void CAppSettings::WriteSetting(const QString& name, const QStringList& list)
+{
+    const Setting* setting = FindSetting(name);
+    if (setting && std::holds_alternative<TextList>(setting->kind))
+        SettingsStore::WriteTextList(name, list);
 }
 
 QVariant CAppSettings::Value(const QString& name) const

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <span>
 #include <variant>
@@ -42,10 +43,15 @@ public:
         // When set, the default depends on the system and comes from here instead.
         QString (*systemDefault)() = nullptr;
     };
+    // A list of texts, empty by default; each entry follows the rules of a text.
+    struct TextList
+    {
+        QStringList CAppSettings::*field;
+    };
     struct Setting
     {
         const char* name;
-        std::variant<Flag, Number, Counter, Text> kind;
+        std::variant<Flag, Number, Counter, Text, TextList> kind;
     };
 
     // Splitter sizes: what a reader puts in place of -1 ("not stored"), and the
@@ -69,8 +75,9 @@ public:
     // else is a mistake of the caller and is not stored. Failures are passed over.
     static void WriteSetting(const QString& name, qint32 number);
     static void WriteSetting(const QString& name, const QString& text);
+    static void WriteSetting(const QString& name, const QStringList& list);
 
-    // The field with this stored name (bool, qint32, quint32 or QString);
+    // The field with this stored name (bool, qint32, quint32, QString or QStringList);
     // invalid for an unknown name.
     QVariant Value(const QString& name) const;
 
@@ -114,9 +121,10 @@ public:
     quint32 runs;
     QString project;
     QString language;
-    QString codePage;       // code page of project files on systems other than Windows
-    QString legacyCodePage; // code page of project files that are not valid UTF-8
-    QString updateUrl;      // opened by the update reminder and "Check update"
-    QString webUrl;         // the maker's web site, shown in the about box
-    QString supportUrl;     // support address, shown in the about box
+    QString codePage;           // code page of project files on systems other than Windows
+    QString legacyCodePage;     // code page of project files that are not valid UTF-8
+    QString updateUrl;          // opened by the update reminder and "Check update"
+    QString webUrl;             // the maker's web site, shown in the about box
+    QString supportUrl;         // support address, shown in the about box
+    QStringList recentProjects; // File > Recent Projects, newest first
 };

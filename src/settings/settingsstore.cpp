@@ -132,6 +132,35 @@ std::optional<QString> SettingsStore::ReadText(const QSettings& store, const QSt
     return text;
 }
 
+std::optional<QStringList> SettingsStore::ReadTextList(const QSettings& store, const QString& name)
+{
+    if (!store.contains(name))
+        return std::nullopt;
+    const QVariant value = store.value(name);
+    QVariantList entries;
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        entries = {value};
+        break;
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList:
+        entries = value.toList();
+        break;
+    case QMetaType::UnknownType: // an INI file's empty list
+        break;
+    default:
+        return std::nullopt;
+    }
+    QStringList list;
+    for (const QVariant& entry : entries) {
+        const QString text = entry.toString();
+        if (entry.metaType().id() == QMetaType::QString && !text.isEmpty() &&
+            text.size() <= kMaxTextLength)
+            list << text;
+    }
+    return list;
+}
+
 void SettingsStore::WriteNumber(const QString& name, qint32 number)
 {
     Open()->setValue(name, number);
@@ -140,4 +169,9 @@ void SettingsStore::WriteNumber(const QString& name, qint32 number)
 void SettingsStore::WriteText(const QString& name, const QString& text)
 {
     Open()->setValue(name, text);
+}
+
+void SettingsStore::WriteTextList(const QString& name, const QStringList& list)
+{
+    Open()->setValue(name, list);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -50,8 +51,15 @@ public:
     // there every single value is a text ("123" is a valid file name).
     static std::optional<QString> ReadText(const QSettings& store, const QString& name);
 
+    // The stored list of texts, or nothing when the value is missing or is
+    // neither a text nor a list of texts. A text is a list of one (an INI
+    // file writes a list of one as a plain text); entries that are not
+    // texts or are longer than kMaxTextLength are left out.
+    static std::optional<QStringList> ReadTextList(const QSettings& store, const QString& name);
+
     // Each write opens the store, writes the one value and closes it again.
     // A failed write is passed over: nobody could act on it.
     static void WriteNumber(const QString& name, qint32 number);
     static void WriteText(const QString& name, const QString& text);
+    static void WriteTextList(const QString& name, const QStringList& list);
 };

@@ -1,4 +1,5 @@
 target_sources(athlodex_core PRIVATE
     settings/appsettings.cpp settings/appsettings.h
+    settings/recentprojects.cpp settings/recentprojects.h
     settings/settingsstore.cpp settings/settingsstore.h
 )

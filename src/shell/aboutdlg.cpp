@@ -31,6 +31,7 @@ CAboutDlg::CAboutDlg(const QString& webUrl, const QString& supportUrl, QWidget* 
     setWindowTitle(LangText("MENU_ITEM_HELP_ABOUT"));
 
     auto* icon = new QLabel;
+    icon->setObjectName(QStringLiteral("iconLabel"));
     const QIcon appIcon = QApplication::windowIcon().isNull()
                               ? style()->standardIcon(QStyle::SP_ComputerIcon)
                               : QApplication::windowIcon();

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPixmap>
 #include <cstdio>
 
@@ -28,6 +29,9 @@ CAthlodexApp::~CAthlodexApp()
 bool CAthlodexApp::InitInstance(const StartOptions& options)
 {
     m_dictionary.LoadDefaults();
+    // Our icon on every window and in the About box, built in so that it is
+    // there wherever the program runs from.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.athlodex.Athlodex.svg")));
     if (!Prompts::Instance()) {
         if (options.screenshotPath.isEmpty())
             m_pPrompts = std::make_unique<WidgetPrompts>();

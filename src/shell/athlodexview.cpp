@@ -146,6 +146,14 @@ void CAthlodexView::OnFileOpen()
     Q_EMIT StateChanged();
 }
 
+void CAthlodexView::OnOpenRecent(const QString& path)
+{
+    if (!CommitPending())
+        return;
+    m_doc.OpenProjectFile(path);
+    Q_EMIT StateChanged();
+}
+
 void CAthlodexView::OnFileSave()
 {
     if (!CommitPending())

@@ -36,6 +36,8 @@ public:
     bool IsProjectShown() const override { return m_bProjectOpen; }
     void SetProjectShown(bool shown) override;
     void FillAllTabs() override;
+    void ChangedFlagChanged() override { Q_EMIT ModifiedChanged(); }
+    void ProjectFileShown(const QString& path) override { Q_EMIT FileShown(path); }
 
     // Commits what is still being typed in the shown tab; false when that
     // was refused, and the command asking must stop.
@@ -55,6 +57,8 @@ public:
     // StateChanged().
     void OnFileNew();
     void OnFileOpen();
+    // File > Recent Projects: the project at `path`.
+    void OnOpenRecent(const QString& path);
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileClose();
@@ -67,6 +71,10 @@ Q_SIGNALS:
     // Whether a project is shown, or its path, may have changed: the frame
     // brings its commands' enabled state and its title up to date.
     void StateChanged();
+    // The document's changed flag was set or cleared.
+    void ModifiedChanged();
+    // `path` became the shown project's file (opened, or saved under a new name).
+    void FileShown(const QString& path);
 
 private:
     void CreatePages(const CAppSettings& settings);

@@ -6,12 +6,40 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+namespace {
+
+UrlOpener& InstalledOpener()
+{
+    static UrlOpener opener;
+    return opener;
+}
+
+bool OpenUrl(const QUrl& url)
+{
+    const UrlOpener& opener = InstalledOpener();
+    return opener ? opener(url) : QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
 bool OpenInBrowser(const QString& address)
 {
     // Strict parsing: a mistyped address is reported rather than guessed at.
     const QUrl url(address, QUrl::StrictMode);
-    if (url.isValid() && !url.scheme().isEmpty() && QDesktopServices::openUrl(url))
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        Prompts::ShowMessage(LangText("ERROR_START_EXPLORER"));
+        return false;
+    }
+    if (OpenUrl(url))
         return true;
-    Prompts::ShowMessage(LangText("ERROR_START_EXPLORER"));
+    Prompts::ShowMessage(
+        QStringLiteral("No web browser could be started: none seems to be set up on this "
+                       "computer.\n\nTo open the page, copy this address into a web browser:\n%1")
+            .arg(address));
     return false;
+}
+
+void SetUrlOpener(UrlOpener opener)
+{
+    InstalledOpener() = std::move(opener);
 }

@@ -2,13 +2,19 @@
 
 #include "aboutdlg.h"
 #include "athlodexview.h"
+#include "controls/dialogrunner.h"
 #include "lang/langdictionary.h"
 #include "project/athlodexdoc.h"
 #include "project/codepage.h"
+#include "project/projectbackups.h"
+#include "project/prompts.h"
+#include "restorebackupdlg.h"
+#include "settings/recentprojects.h"
 #include "shelltexts.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -54,6 +60,19 @@ struct MenuText
     const char* key;
 };
 
+// "&3 /home/me/training/diary.qx": the number is the item's key; a long
+// path loses its middle.
+QString RecentItemText(int position, const QString& path)
+{
+    constexpr qsizetype kLongest = 70;
+    constexpr qsizetype kStart = 25;
+    QString shown = QDir::toNativeSeparators(path);
+    if (shown.size() > kLongest)
+        shown = shown.left(kStart) + QChar(0x2026) + shown.right(kLongest - kStart - 1);
+    shown.replace(u'&', QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(position + 1).arg(shown);
+}
+
 // Replaces a text item's text; separators and items without text stay as they are.
 void Relabel(QAction* action, const char* key)
 {
@@ -75,6 +94,8 @@ CMainFrame::CMainFrame(CAthlodexDoc& doc, CLangDictionary& dictionary, const CAp
     m_pView = new CAthlodexView(m_doc, m_settings, this);
     setCentralWidget(m_pView);
     connect(m_pView, &CAthlodexView::StateChanged, this, &CMainFrame::RefreshCommands);
+    connect(m_pView, &CAthlodexView::ModifiedChanged, this, &CMainFrame::RefreshModified);
+    connect(m_pView, &CAthlodexView::FileShown, this, &CMainFrame::RememberProject);
 
     CreateActions();
     CreateMenus();
@@ -141,6 +162,7 @@ void CMainFrame::CreateActions()
                    QKeySequence(Qt::CTRL | Qt::Key_S), nullptr, "Save"});
     m_pSaveAs = NewAction({"saveAsAction", "Save &As..."});
     m_pClose = NewAction({"closeAction", "Close"});
+    m_pRestoreBackup = NewAction({"restoreBackupAction", "Restore &Backup\u2026"});
     m_pExit = NewAction({"exitAction",
                          "E&xit",
                          {},
@@ -169,6 +191,7 @@ void CMainFrame::CreateActions()
     connect(m_pSave, &QAction::triggered, m_pView, &CAthlodexView::OnFileSave);
     connect(m_pSaveAs, &QAction::triggered, m_pView, &CAthlodexView::OnFileSaveAs);
     connect(m_pClose, &QAction::triggered, m_pView, &CAthlodexView::OnFileClose);
+    connect(m_pRestoreBackup, &QAction::triggered, this, &CMainFrame::RestoreBackup);
     connect(m_pExit, &QAction::triggered, this, &QWidget::close);
     connect(m_pCheckUpdate, &QAction::triggered, m_pView, &CAthlodexView::OnCheckUpdate);
     connect(m_pAbout, &QAction::triggered, this, &CMainFrame::ShowAbout);
@@ -178,8 +201,16 @@ void CMainFrame::CreateMenus()
 {
     m_pFileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     m_pFileMenu->setObjectName(QStringLiteral("fileMenu"));
-    m_pFileMenu->addActions({m_pNew, m_pOpen, m_pSave, m_pSaveAs, m_pClose});
+    m_pFileMenu->addActions({m_pNew, m_pOpen});
+    m_pRecentMenu = m_pFileMenu->addMenu(QStringLiteral("Recent &Projects"));
+    m_pRecentMenu->setObjectName(QStringLiteral("recentMenu"));
+    // Another running window may have opened projects since.
+    connect(m_pRecentMenu, &QMenu::aboutToShow, this,
+            [this] { RebuildRecentMenu(CRecentProjects::Load()); });
+    RebuildRecentMenu(m_settings.recentProjects);
+    m_pFileMenu->addActions({m_pSave, m_pSaveAs, m_pClose});
     BuildEncodingMenu();
+    m_pFileMenu->addAction(m_pRestoreBackup);
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pExit);
 
@@ -210,6 +241,61 @@ void CMainFrame::BuildEncodingMenu()
             RefreshCommands(); // the check mark follows the code page really in use
         });
     }
+}
+
+// One item per project, numbered from 1; the full path is the status tip.
+void CMainFrame::RebuildRecentMenu(const QStringList& paths)
+{
+    m_pRecentMenu->clear();
+    for (int position = 0; position < paths.size(); ++position) {
+        const QString path = paths.at(position);
+        QAction* item = m_pRecentMenu->addAction(RecentItemText(position, path));
+        item->setObjectName(QStringLiteral("recent%1").arg(position));
+        item->setStatusTip(QDir::toNativeSeparators(path));
+        item->setData(path);
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    }
+    m_pRecentMenu->setEnabled(!paths.isEmpty());
+}
+
+void CMainFrame::RememberProject(const QString& path)
+{
+    RebuildRecentMenu(CRecentProjects::Add(path));
+}
+
+// A project that is gone is taken off the list, with a word why; one that is
+// there but cannot be read stays listed, and the document says why.
+void CMainFrame::OpenRecent(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        Prompts::ShowMessage(QStringLiteral("The project \"%1\" cannot be found: it was moved, "
+                                            "renamed or deleted. It is removed from the recent "
+                                            "projects.")
+                                 .arg(QDir::toNativeSeparators(path)));
+        RebuildRecentMenu(CRecentProjects::Remove(path));
+        return;
+    }
+    m_pView->OnOpenRecent(path);
+}
+
+// File > Restore Backup: the kept versions of every project, those of the
+// shown project's file first; the chosen one opens as a project not saved yet.
+void CMainFrame::RestoreBackup()
+{
+    if (!m_pView->CommitPending())
+        return;
+    const QList<ProjectBackup> backups = ProjectBackups::All(m_doc.ProjectPath());
+    if (backups.isEmpty()) {
+        Prompts::ShowMessage(QStringLiteral("There are no backups yet. Each time a save replaces "
+                                            "a project file, the version it replaces is kept."));
+        return;
+    }
+    CRestoreBackupDlg dialog(backups, this);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted || !dialog.Selected())
+        return;
+    const ProjectBackup chosen = *dialog.Selected();
+    m_doc.OpenBackup(chosen.filePath, chosen.projectPath);
+    RefreshCommands();
 }
 
 void CMainFrame::CreateToolBar()
@@ -290,7 +376,10 @@ QString CMainFrame::DocumentTitle() const
     if (!m_pView->IsProjectShown())
         return {};
     const QString path = m_doc.ProjectPath();
-    return path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
+    if (path.isEmpty())
+        return QStringLiteral("Untitled");
+    const QString name = QFileInfo(path).fileName();
+    return m_doc.IsReadOnly() ? name + QStringLiteral(" (read-only)") : name;
 }
 
 void CMainFrame::RefreshCommands()
@@ -300,8 +389,16 @@ void CMainFrame::RefreshCommands()
     m_pSaveAs->setEnabled(shown);
     m_pClose->setEnabled(shown);
     RefreshCodePage(shown);
+    // "[*]" is where Qt shows the unsaved-changes marker.
     const QString document = DocumentTitle();
-    setWindowTitle(document.isEmpty() ? AppName() : document + QStringLiteral(" - ") + AppName());
+    setWindowTitle(document.isEmpty() ? AppName()
+                                      : document + QStringLiteral("[*] - ") + AppName());
+    RefreshModified();
+}
+
+void CMainFrame::RefreshModified()
+{
+    setWindowModified(m_pView->IsProjectShown() && m_doc.IsChanged());
 }
 
 void CMainFrame::RefreshCodePage(bool shown)

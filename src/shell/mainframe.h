@@ -53,6 +53,10 @@ public:
     // "Untitled" for a project never saved; empty while no project is shown.
     QString DocumentTitle() const;
 
+    // The title's unsaved-changes marker: on while the shown project has
+    // changes not yet written.
+    void RefreshModified();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -63,6 +67,10 @@ private:
     void CreateStatusBar();
     void BuildLanguageMenu();
     void BuildEncodingMenu();
+    void RebuildRecentMenu(const QStringList& paths);
+    void RememberProject(const QString& path);
+    void OpenRecent(const QString& path);
+    void RestoreBackup();
     void RefreshCodePage(bool shown);
     void ApplyPlacement();
     void ChooseLanguage(int position);
@@ -91,6 +99,7 @@ private:
     QMenu* m_pSettingsMenu = nullptr;
     QMenu* m_pHelpMenu = nullptr;
     QActionGroup* m_pLanguageGroup = nullptr;
+    QMenu* m_pRecentMenu = nullptr;
     QMenu* m_pEncodingMenu = nullptr;
     QActionGroup* m_pEncodingGroup = nullptr;
     QLabel* m_pCodePageLabel = nullptr;
@@ -100,6 +109,7 @@ private:
     QAction* m_pSave = nullptr;
     QAction* m_pSaveAs = nullptr;
     QAction* m_pClose = nullptr;
+    QAction* m_pRestoreBackup = nullptr;
     QAction* m_pExit = nullptr;
     QAction* m_pPrint = nullptr;
     QAction* m_pHelp = nullptr;

@@ -59,6 +59,9 @@ void CRequareUpdateDlg::showEvent(QShowEvent* event)
     m_pText->setText(m_strText);
     setWindowTitle(LangText("CHECK_UPDATE"));
     m_pCancel->setText(LangText("UPDATE_CANCEL"));
+    // The new texts give the dialog its size now, before QDialog centres it
+    // on its parent; a size settled later would leave it off centre.
+    layout()->activate();
     QDialog::showEvent(event);
 }
 

@@ -7,6 +7,7 @@ target_sources(athlodex_ui PRIVATE
     shell/consoleprompts.cpp shell/consoleprompts.h
     shell/mainframe.cpp shell/mainframe.h
     shell/requareupdatedlg.cpp shell/requareupdatedlg.h
+    shell/restorebackupdlg.cpp shell/restorebackupdlg.h
     shell/shelltexts.h
     shell/startoptions.cpp shell/startoptions.h
     shell/widgetprompts.cpp shell/widgetprompts.h

@@ -52,6 +52,8 @@ int WidgetPrompts::askChoice(const QString& text, const QStringList& choices)
 void WidgetPrompts::showMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, AppName(), text, QMessageBox::Ok, Owner());
+    // What a message names (a file, an address) can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
 

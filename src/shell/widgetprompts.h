@@ -15,7 +15,7 @@ public:
     Answer askYesNoCancel(const QString& text) override;
     // A button per choice, the first the default, and Cancel.
     int askChoice(const QString& text, const QStringList& choices) override;
-    // OK box with the exclamation icon.
+    // OK box with the exclamation icon; its text can be selected and copied.
     void showMessage(const QString& text) override;
     QString chooseOpenFile(const QString& filter) override;
     // Asks before overwriting, and gives a name typed without an extension

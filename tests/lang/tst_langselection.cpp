@@ -32,6 +32,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void pathBesideExecutable();
+    void installedDataFolder();
     void scanOrderAndSkips();
     void storedPosition_data();
     void storedPosition();
@@ -69,6 +70,23 @@ void TestLangSelection::pathBesideExecutable()
              QCoreApplication::applicationDirPath() + QStringLiteral("/lang/Russian.lng"));
     SetLangFolder(QStringLiteral("/elsewhere"));
     QCOMPARE(MakeLangPath(QStringLiteral("x.lng")), QStringLiteral("/elsewhere/x.lng"));
+}
+
+// Installed under a prefix the files are in <prefix>/share/athlodex/lang; a
+// "lang" folder beside the executable comes first; with neither, the one
+// beside it is named (and lists no language).
+void TestLangSelection::installedDataFolder()
+{
+    const QString prefix = m_dir->filePath(QStringLiteral("prefix"));
+    const QString bin = prefix + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(bin));
+    QCOMPARE(LangFolderOf(bin), prefix + QStringLiteral("/bin/lang"));
+    QVERIFY(QDir().mkpath(prefix + QStringLiteral("/share/athlodex/lang")));
+    QCOMPARE(LangFolderOf(bin), prefix + QStringLiteral("/share/athlodex/lang"));
+    QCOMPARE(LangFolderOf(bin + QStringLiteral("/")),
+             prefix + QStringLiteral("/share/athlodex/lang"));
+    QVERIFY(QDir().mkpath(bin + QStringLiteral("/lang")));
+    QCOMPARE(LangFolderOf(bin), prefix + QStringLiteral("/bin/lang"));
 }
 
 void TestLangSelection::scanOrderAndSkips()

@@ -1,28 +1,19 @@
+#include "fakedocumentview.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
 #include "lang/langdictionary.h"
 #include "project/athlodexdoc.h"
-#include "project/documentview.h"
+#include "project/projectbackups.h"
 #include "project/projectwriter.h"
 #include "scriptedprompts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// The view as the document sees it: a shown flag and a count of refills.
-class FakeView : public DocumentView
-{
-public:
-    bool IsProjectShown() const override { return shown; }
-    void SetProjectShown(bool show) override { shown = show; }
-    void FillAllTabs() override { ++fills; }
-
-    bool shown = false;
-    int fills = 0;
-};
 
 const QString kAsk = QStringLiteral("ask: Save project?");
 const QString kSaveDialog = QStringLiteral("save: Athlodex Files (*.qx)");
@@ -52,6 +43,7 @@ class TestAthlodexDoc : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void saveWithoutPathIsSaveAs();
@@ -78,20 +70,27 @@ private:
     CLangDictionary m_dictionary;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<FakeView> m_view;
+    std::unique_ptr<FakeDocumentView> m_view;
     std::unique_ptr<CAthlodexDoc> m_doc;
 };
 
 void TestAthlodexDoc::initTestCase()
 {
     m_dictionary.LoadDefaults();
+    // Saves keep backups in the per-user data folder: Qt's test folder here.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestAthlodexDoc::cleanupTestCase()
+{
+    QDir(ProjectBackups::Folder()).removeRecursively();
 }
 
 void TestAthlodexDoc::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_prompts = std::make_unique<ScriptedPrompts>();
-    m_view = std::make_unique<FakeView>();
+    m_view = std::make_unique<FakeDocumentView>();
     m_doc = std::make_unique<CAthlodexDoc>();
     m_doc->SetView(m_view.get());
     QVERIFY(m_doc->OnNewDocument()); // an empty project, shown
@@ -278,7 +277,7 @@ void TestAthlodexDoc::pendingProjectOpensOnFirstNew()
 {
     const QString a = ProjectWithExercises("a.qx", {"A1"});
     CAthlodexDoc doc;
-    FakeView view;
+    FakeDocumentView view;
     doc.SetView(&view);
     doc.SetPendingProjectPath(a);
     QVERIFY(doc.OnNewDocument());
@@ -287,7 +286,7 @@ void TestAthlodexDoc::pendingProjectOpensOnFirstNew()
 
     // A stored project that no longer opens gives an empty project, silently.
     CAthlodexDoc other;
-    FakeView otherView;
+    FakeDocumentView otherView;
     other.SetView(&otherView);
     other.SetPendingProjectPath(m_dir->filePath("gone.qx"));
     QVERIFY(other.OnNewDocument());

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void storedNumbers();
     void storedTexts_data();
     void storedTexts();
+    void storedTextLists_data();
+    void storedTextLists();
     void writtenNumbersReadBack_data();
     void writtenNumbersReadBack();
     void writesOutsideTheTableAreRefused();
@@ -112,6 +114,7 @@ QList<QPair<QString, QVariant>> StoredNamesAndDefaults()
     rows.append({"updateUrl", QVariant(QStringLiteral("https://athlodex.org/download"))});
     rows.append({"webUrl", QVariant(QStringLiteral("https://athlodex.org"))});
     rows.append({"supportUrl", QVariant(QStringLiteral("mailto:support@athlodex.org"))});
+    rows.append({"recentProjects", QVariant(QStringList())});
     return rows;
 }
 
@@ -240,6 +243,33 @@ void TestAppSettings::storedTexts()
     QCOMPARE(Read().Value(name).toString(), expected);
 }
 
+void TestAppSettings::storedTextLists_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QStringList>("expected");
+    const QByteArray tooLong(SettingsStore::kMaxTextLength + 1, 'x');
+
+    QTest::newRow("two") << QByteArray("recentProjects=/a/one.qx, \"/b/t, wo.qx\"")
+                         << QStringList{"/a/one.qx", "/b/t, wo.qx"};
+    // An INI file writes a list of one as a plain text.
+    QTest::newRow("one") << QByteArray("recentProjects=/a/one.qx") << QStringList{"/a/one.qx"};
+    QTest::newRow("empty list") << QByteArray("recentProjects=@Invalid()") << QStringList();
+    QTest::newRow("stored empty") << QByteArray("recentProjects=") << QStringList();
+    QTest::newRow("too long entry left out")
+        << "recentProjects=/a/one.qx, " + tooLong + ", /c/three.qx"
+        << QStringList{"/a/one.qx", "/c/three.qx"};
+    QTest::newRow("bytes are no texts")
+        << QByteArray("recentProjects=@ByteArray(/a/one.qx)") << QStringList();
+}
+
+void TestAppSettings::storedTextLists()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, expected);
+    StoreRaw(stored);
+    QCOMPARE(Read().recentProjects, expected);
+}
+
 void TestAppSettings::writtenNumbersReadBack_data()
 {
     QTest::addColumn<QString>("name");
@@ -275,6 +305,9 @@ void TestAppSettings::writesOutsideTheTableAreRefused()
     CAppSettings::WriteSetting(QStringLiteral("FrameX"), QStringLiteral("12"));
     CAppSettings::WriteSetting(QStringLiteral("frameX"), 12);
     CAppSettings::WriteSetting(QStringLiteral("notASetting"), QStringLiteral("x"));
+    CAppSettings::WriteSetting(QStringLiteral("recentProjects"), 5);
+    CAppSettings::WriteSetting(QStringLiteral("recentProjects"), QStringLiteral("/a.qx"));
+    CAppSettings::WriteSetting(QStringLiteral("project"), QStringList{QStringLiteral("/a.qx")});
     QVERIFY(!QFile::exists(SettingsStore::StorePath()));
 }
 
@@ -299,6 +332,11 @@ void TestAppSettings::everySettingRoundTrips()
         } else if (const auto* number = std::get_if<CAppSettings::Number>(&setting.kind)) {
             written.*number->field = index % 2 ? -100 - index : 100 + index;
             CAppSettings::WriteSetting(name, written.*number->field);
+        } else if (const auto* list = std::get_if<CAppSettings::TextList>(&setting.kind)) {
+            written.*list->field =
+                QStringList{QStringLiteral(u"C:\\Тренировки\\%1, \"%2\".qx").arg(name).arg(index),
+                            QStringLiteral("/home/u/a=b;c.qx")};
+            CAppSettings::WriteSetting(name, written.*list->field);
         }
     }
 

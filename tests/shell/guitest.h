@@ -7,13 +7,16 @@
 #include "controls/dialogrunner.h"
 #include "controls/reportlistctrl.h"
 #include "lang/langfolder.h"
+#include "project/projectbackups.h"
 #include "settings/settingsstore.h"
+#include "shell/browser.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QQueue>
@@ -22,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -162,16 +166,35 @@ private:
     QList<QUrl> m_urls;
 };
 
+// While it lives, no web browser can be started, as on a desktop that has
+// none set up.
+class NoBrowser
+{
+public:
+    NoBrowser()
+    {
+        SetUrlOpener([](const QUrl&) { return false; });
+    }
+    ~NoBrowser() { SetUrlOpener({}); }
+    NoBrowser(const NoBrowser&) = delete;
+    NoBrowser& operator=(const NoBrowser&) = delete;
+};
+
 // What a test of the running application works in: stored settings of its
 // own (a fresh, empty store for every test function), the language files
-// shipped in lang/, a temporary folder for files, and no browser.
+// shipped in lang/, a temporary folder for files, backups in Qt's test data
+// folder, and no browser.
 class AppTestEnvironment
 {
 public:
+    // The backups that saves kept in Qt's test data folder go with the test.
+    ~AppTestEnvironment() { QDir(ProjectBackups::Folder()).removeRecursively(); }
+
     // In initTestCase().
     bool Prepare()
     {
         QStandardPaths::setTestModeEnabled(true);
+        QDir(ProjectBackups::Folder()).removeRecursively();
         SetLangFolder(QStringLiteral(ATHLODEX_SOURCE_DIR "/lang"));
         m_urls = std::make_unique<UrlRecorder>();
         return m_dir.isValid();
@@ -233,7 +256,12 @@ inline void ClickComboEntry(QComboBox* combo, int entry)
     // gone; a desktop gives the activation back to the combo box's window.
     combo->window()->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), combo->window());
-}
+    // The title as the desktop shows it: Qt's "[*]" placeholder has become the
+    // unsaved-changes marker "*" or has gone.
+    inline QString ShownTitle(const QWidget* window)
+    {
+        return window->windowHandle() ? window->windowHandle()->title() : QString();
+    }
 
 // main() of a GUI test: always the offscreen platform, so a test started by
 // hand never puts windows on the desktop.

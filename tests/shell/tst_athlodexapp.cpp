@@ -220,7 +220,7 @@ void TestAthlodexApp::sampleProjectShowsFourTabsAndTitle()
         texts << tabs->tabText(i);
     QCOMPARE(texts, (QStringList{"Exercises", "Complex", "Program", "Journal"}));
     QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(frame->windowTitle(), QStringLiteral("sample.qx - Athlodex"));
+    QCOMPARE(ShownTitle(frame), QStringLiteral("sample.qx - Athlodex"));
     QCOMPARE(m_app->Document().PraxisArray().size(), 1);
     QCOMPARE(watcher.Seen(), QStringList{kReminder});
     QCOMPARE(m_prompts->TakeLog(), QStringList());
@@ -264,7 +264,7 @@ void TestAthlodexApp::projectAtStart()
     CAppSettings::WriteSetting(QStringLiteral("project"), stored);
     Start(WithProject(commandLine));
     QCOMPARE(m_prompts->TakeLog(), prompts);
-    QCOMPARE(m_app->MainFrame()->windowTitle(), title);
+    QCOMPARE(ShownTitle(m_app->MainFrame()), title);
     // A project is shown in every case, so the tabs are there.
     QVERIFY(m_app->MainFrame()->View()->Tabs()->isVisible());
 }
@@ -394,7 +394,7 @@ void TestAthlodexApp::screenshotWritesPictureAndSettings()
         QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"), picture,
                           m_env.FilePath(QStringLiteral("missing.qx"))}),
                  0);
-        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("sample.qx - Athlodex"));
+        QCOMPARE(ShownTitle(app.MainFrame()), QStringLiteral("sample.qx - Athlodex"));
     }
     QCOMPARE(watcher.Seen(), QStringList());
 

@@ -8,6 +8,7 @@
 #include "shell/athlodexview.h"
 #include "shell/mainframe.h"
 #include "shell/startoptions.h"
+#include "tabs/pattern/tabpage.h"
 
 #include <QAction>
 #include <QFile>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void projectNoLongerShown();
     void shortcutsFollowTheCommands();
     void titleFollowsTheProjectFile();
+    void titleMarkerFollowsEditsAndSaves();
     void failedOpenKeepsTheProjectShown();
     void closeQuestion_data();
     void closeQuestion();
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void checkUpdate_data();
     void checkUpdate();
     void aboutBox();
+    void dialogsCentredOnTheWindow();
 
 private:
     QAction* Action(const char* name) const;
@@ -130,8 +133,9 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QCOMPARE(Texts("settingsMenu"), (QStringList{"English", "Deutsch", QStringLiteral("Русский")}));
     QVERIFY(Action("languageAction0")->isChecked());
     QCOMPARE(Texts("fileMenu"),
-             (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
-                          "Close", "Reopen with &Encoding", "", "E&xit"}));
+             (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Recent &Projects", "&Save\tCtrl+S",
+                          "Save &As...", "Close", "Reopen with &Encoding", "Restore &Backup…", "",
+                          "E&xit"}));
 
     Action("languageAction1")->trigger();
     QVERIFY(Action("languageAction1")->isChecked());
@@ -141,8 +145,9 @@ void TestMainFrame::languageMenuRelabelsEverything()
         titles << menu->text();
     QCOMPARE(titles, (QStringList{"&Datei", "&Einstellungen", "&Hilfe"}));
     QCOMPARE(Texts("fileMenu"),
-             (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), "&Speichern", "Speichern &unter...",
-                          QStringLiteral("S&chließen"), "Reopen with &Encoding", "", "&Beenden"}));
+             (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), "Recent &Projects", "&Speichern",
+                          "Speichern &unter...", QStringLiteral("S&chließen"),
+                          "Reopen with &Encoding", "Restore &Backup…", "", "&Beenden"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"&Hilfe anzeigen", "Nach &Updates suchen",
                                              QStringLiteral("Über Athlodex...")}));
     // The language names stay as they are.
@@ -162,8 +167,9 @@ void TestMainFrame::languageMenuRelabelsEverything()
     // English brings the built-in texts, without the menu's own shortcut hints.
     Action("languageAction0")->trigger();
     QVERIFY(Action("languageAction0")->isChecked());
-    QCOMPARE(Texts("fileMenu"), (QStringList{"New", "Open", "Save", "SaveAs", "Close",
-                                             "Reopen with &Encoding", "", "Exit"}));
+    QCOMPARE(Texts("fileMenu"),
+             (QStringList{"New", "Open", "Recent &Projects", "Save", "SaveAs", "Close",
+                          "Reopen with &Encoding", "Restore &Backup…", "", "Exit"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"Help", "Check update", "About..."}));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Exercises"));
     QCOMPARE(addButton->text(), QStringLiteral("Add"));
@@ -231,7 +237,7 @@ void TestMainFrame::failedOpenKeepsTheProjectShown()
                                    "\" cannot be opened: the file does not exist."}));
     QVERIFY(Frame()->View()->IsProjectShown());
     QVERIFY(Frame()->View()->Tabs()->isVisible());
-    QCOMPARE(Frame()->windowTitle(), QStringLiteral("kept.qx - Athlodex"));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("kept.qx* - Athlodex"));
     QCOMPARE(m_app->Document().PraxisArray().size(), 1);
     QVERIFY(m_app->Document().IsChanged());
     QVERIFY(Action("saveAction")->isEnabled());
@@ -267,17 +273,64 @@ void TestMainFrame::shortcutsFollowTheCommands()
 
 void TestMainFrame::titleFollowsTheProjectFile()
 {
-    QCOMPARE(Frame()->windowTitle(), QStringLiteral("Untitled - Athlodex"));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Untitled - Athlodex"));
     const QString path = m_env.FilePath(QStringLiteral("diary.qx"));
     m_prompts->ChooseFile(path);
     Action("saveAsAction")->trigger();
     QCOMPARE(m_prompts->TakeLog(), QStringList{kSaveDialog});
-    QCOMPARE(Frame()->windowTitle(), QStringLiteral("diary.qx - Athlodex"));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("diary.qx - Athlodex"));
     // After Close no project is named; New starts an untitled one.
     Action("closeAction")->trigger();
-    QCOMPARE(Frame()->windowTitle(), QStringLiteral("Athlodex"));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Athlodex"));
     Action("newAction")->trigger();
-    QCOMPARE(Frame()->windowTitle(), QStringLiteral("Untitled - Athlodex"));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Untitled - Athlodex"));
+}
+
+// The title's "*" follows the changed flag, whichever tab or command sets or
+// clears it.
+void TestMainFrame::titleMarkerFollowsEditsAndSaves()
+{
+    const CAthlodexView* view = Frame()->View();
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Untitled - Athlodex"));
+    QTest::mouseClick(
+        view->Page(CAthlodexView::PraxisTab)->findChild<QPushButton*>(QStringLiteral("addButton")),
+        Qt::LeftButton);
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Untitled* - Athlodex"));
+    QVERIFY(Frame()->isWindowModified());
+
+    // A cancelled Save As writes nothing: the marker stays.
+    const QString path = m_env.FilePath(QStringLiteral("marked.qx"));
+    m_prompts->ChooseFile(QString()).ChooseFile(path);
+    Action("saveAsAction")->trigger();
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Untitled* - Athlodex"));
+    Action("saveAsAction")->trigger();
+    QCOMPARE(m_prompts->TakeLog(), (QStringList{kSaveDialog, kSaveDialog}));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("marked.qx - Athlodex"));
+    QVERIFY(!Frame()->isWindowModified());
+
+    // An edit in another tab, then Ctrl+S.
+    view->Tabs()->setCurrentIndex(CAthlodexView::ComplexTab);
+    QTest::mouseClick(
+        view->Page(CAthlodexView::ComplexTab)->findChild<QPushButton*>(QStringLiteral("addButton")),
+        Qt::LeftButton);
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("marked.qx* - Athlodex"));
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("marked.qx - Athlodex"));
+
+    // Opening the file again shows it unchanged; an edit marks it again.
+    m_app->Document().SetChanged();
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("marked.qx* - Athlodex"));
+    m_prompts->AnswerNo().ChooseFile(path);
+    Action("openAction")->trigger();
+    QCOMPARE(m_prompts->TakeLog(), (QStringList{kAsk, kOpenDialog}));
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("marked.qx - Athlodex"));
+
+    // With no project shown there is nothing to mark.
+    Action("closeAction")->trigger();
+    m_app->Document().SetChanged();
+    QCOMPARE(ShownTitle(Frame()), QStringLiteral("Athlodex"));
+    QVERIFY(!Frame()->isWindowModified());
+    m_app->Document().SetChanged(false);
 }
 
 void TestMainFrame::closeQuestion_data()
@@ -416,22 +469,33 @@ void TestMainFrame::reopenWithEncoding()
 void TestMainFrame::checkUpdate_data()
 {
     QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("browser");
     QTest::addColumn<QList<QUrl>>("opened");
     QTest::addColumn<QStringList>("prompts");
     QTest::newRow("configured address")
-        << "https://example.org/athlodex/update"
+        << "https://example.org/athlodex/update" << true
         << QList<QUrl>{QUrl("https://example.org/athlodex/update")} << QStringList();
-    QTest::newRow("no address") << "" << QList<QUrl>()
+    QTest::newRow("no address") << "" << true << QList<QUrl>()
                                 << QStringList{QStringLiteral("message: Error start browser")};
-    QTest::newRow("not an address") << "athlodex update" << QList<QUrl>()
+    QTest::newRow("not an address") << "athlodex update" << true << QList<QUrl>()
                                     << QStringList{QStringLiteral("message: Error start browser")};
+    QTest::newRow("no browser set up: the address to copy")
+        << "https://example.org/athlodex/update" << false << QList<QUrl>()
+        << QStringList{QStringLiteral(
+               "message: No web browser could be started: none seems to be set up on this "
+               "computer.\n\nTo open the page, copy this address into a web browser:\n"
+               "https://example.org/athlodex/update")};
 }
 
 void TestMainFrame::checkUpdate()
 {
     QFETCH(QString, address);
+    QFETCH(bool, browser);
     QFETCH(QList<QUrl>, opened);
     QFETCH(QStringList, prompts);
+    std::optional<NoBrowser> noBrowser;
+    if (!browser)
+        noBrowser.emplace();
     // The address is read at start-up: start again with it stored.
     Frame()->close();
     m_app.reset();
@@ -447,9 +511,11 @@ void TestMainFrame::checkUpdate()
 void TestMainFrame::aboutBox()
 {
     QStringList lines;
+    QImage icon;
     ModalWatcher watcher([&](QWidget* about) {
         for (const char* name : {"versionLabel", "webLabel", "supportLabel"})
             lines << about->findChild<QLabel*>(QLatin1String(name))->text();
+        icon = about->findChild<QLabel*>(QStringLiteral("iconLabel"))->pixmap().toImage();
     });
     Action("aboutAction")->trigger();
     QCOMPARE(watcher.Seen(), QStringList{QStringLiteral("aboutBox: About...")});
@@ -459,6 +525,35 @@ void TestMainFrame::aboutBox()
                  QStringLiteral("<a href=\"https://example.org/web\">https://example.org/web</a>"),
                  QStringLiteral("<a href=\"mailto:help@example.org\">mailto:help@example.org</a>"),
              }));
+    // Our own icon, in the About box and on the window: its blue frame and
+    // the page inside it.
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon.pixelColor(3, 16).name(), QStringLiteral("#2f6f8f"));
+    QCOMPARE(icon.pixelColor(26, 23).name(), QStringLiteral("#f4f1e8"));
+    const QImage window = Frame()->windowIcon().pixmap(32, 32).toImage();
+    QCOMPARE(window.pixelColor(3, 16).name(), QStringLiteral("#2f6f8f"));
+}
+
+// The About box and the update reminder open centred on the main window,
+// away from the middle of the screen.
+void TestMainFrame::dialogsCentredOnTheWindow()
+{
+    Frame()->close();
+    m_app.reset();
+    for (const auto& [name, value] :
+         {std::pair{"FrameX", 30}, {"FrameY", 20}, {"FrameW", 520}, {"FrameH", 500}, {"runs", 3}})
+        CAppSettings::WriteSetting(QLatin1String(name), value);
+    QStringList centres;
+    ModalWatcher watcher([&](QWidget* dialog) {
+        const QPoint offset = dialog->frameGeometry().center() - Frame()->frameGeometry().center();
+        centres << QStringLiteral("%1 off by %2")
+                       .arg(dialog->objectName())
+                       .arg(offset.manhattanLength() <= 2 ? 0 : offset.manhattanLength());
+    });
+    m_app = std::make_unique<CAthlodexApp>();
+    QVERIFY(m_app->InitInstance(StartOptions()));
+    Action("aboutAction")->trigger();
+    QCOMPARE(centres, (QStringList{"updateReminder off by 0", "aboutBox off by 0"}));
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestMainFrame)

@@ -2,11 +2,14 @@
 #include "shell/widgetprompts.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 
 // The prompts of the running application: the message boxes and the file
@@ -140,16 +143,28 @@ void TestWidgetPrompts::message()
 {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QGuiApplication::clipboard()->clear();
     ModalWatcher watcher([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         icon = box->icon();
         buttons = box->standardButtons();
+        // The text can be selected and copied, as an address to type elsewhere.
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(2, label->height() / 2));
+        QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
         box->button(QMessageBox::Ok)->click();
     });
-    m_prompts.showMessage(QStringLiteral("Error open file"));
+    // The style of Windows desktops, whose message boxes are not selectable by themselves.
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("windows"));
+    m_prompts.showMessage(QStringLiteral("Copy this address:\nhttps://example.org/update"));
+    QApplication::setStyle(style);
     QCOMPARE(watcher.Seen(), QStringList{QStringLiteral(": Athlodex")});
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(buttons, QMessageBox::Ok);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Copy this address:\nhttps://example.org/update"));
 }
 
 void TestWidgetPrompts::saveDialogAddsTheExtension_data()

@@ -3,6 +3,7 @@
 #include "controls/myedit.h"
 #include "controls/myricheditctrl.h"
 #include "imagecontanerdlg.h"
+#include "project/picturefilter.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -136,7 +137,7 @@ void CPraxDlg::CommitDescr()
 
 void CPraxDlg::ChangePicture()
 {
-    const QString path = Prompts::ChooseOpenFile(QStringLiteral("JPEG Files (*.jpg *.bmp *.gif)"));
+    const QString path = Prompts::ChooseOpenFile(PictureFileFilter());
     if (path.isEmpty())
         return;
     CPraxis* praxis = SelectedRecord();

@@ -19,10 +19,13 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 // The exercises tab driven as a user drives it: mouse clicks and keys on the
@@ -65,6 +68,7 @@ private:
     // a journal whose first day trains the complex.
     QString WriteProject(const QString& name, bool withJournal);
     void ClickRow(int row);
+    static void CheckPictureFilters(const QString& prompt);
     // Selects the row, clicks into the name box, selects its text and types
     // `text` over it (an empty text clears the box); returns the box.
     CMyEdit* TypeName(int row, const QString& text);
@@ -524,6 +528,26 @@ void TestPraxDlg::newAndOpenRefillTheList()
     QCOMPARE(List()->SelectedRow(), -1);
 }
 
+// The picture dialog offers the program's own JPEG filter first, as the
+// file dialog takes it, then "All pictures": every format Qt reads.
+void TestPraxDlg::CheckPictureFilters(const QString& prompt)
+{
+    QVERIFY(prompt.startsWith(QStringLiteral("open: ")));
+    const QFileDialog dialog(nullptr, QString(), QString(), prompt.mid(6));
+    const QStringList filters = dialog.nameFilters();
+    QCOMPARE(filters.size(), 2);
+    QCOMPARE(filters.at(0), QStringLiteral("JPEG Files (*.jpg *.bmp *.gif)"));
+    const QRegularExpressionMatch all =
+        QRegularExpression(QStringLiteral("^All pictures \\(([^()]+)\\)$")).match(filters.at(1));
+    QVERIFY2(all.hasMatch(), qPrintable(filters.at(1)));
+    const QStringList patterns = all.captured(1).split(u' ');
+    for (const char* name : {"wide.png", "photo.jpeg", "photo.jpg", "scan.bmp", "anim.gif",
+                             "icon.ico", "old.ppm", "mono.pbm", "grey.pgm", "x.xpm", "x.xbm"})
+        QVERIFY2(QDir::match(patterns, QLatin1String(name)), name);
+    for (const char* name : {"notes.txt", "diary.qx", "png"})
+        QVERIFY2(!QDir::match(patterns, QLatin1String(name)), name);
+}
+
 void TestPraxDlg::pictureIsFittedAndSurvivesSaveAndReopen()
 {
     const QString png = m_env.FilePath("wide.png");
@@ -537,7 +561,9 @@ void TestPraxDlg::pictureIsFittedAndSurvivesSaveAndReopen()
 
     m_app.Prompts().ChooseFile(png);
     QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
-    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"open: JPEG Files (*.jpg *.bmp *.gif)"});
+    const QStringList log = m_app.Prompts().TakeLog();
+    QCOMPARE(log.size(), 1);
+    CheckPictureFilters(log.at(0));
     CImageContanerDlg* box = Editor()->PictureBox();
     QVERIFY(box->isVisible());
     QVERIFY(!Editor()->NoPictureLabel()->isVisible());
@@ -580,9 +606,11 @@ void TestPraxDlg::pictureThatDoesNotDecode()
 
     m_app.Prompts().ChooseFile(bad);
     QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
-    QCOMPARE(m_app.Prompts().TakeLog(),
-             (QStringList{"open: JPEG Files (*.jpg *.bmp *.gif)",
-                          "open: JPEG Files (*.jpg *.bmp *.gif)", "message: Can't open picture"}));
+    const QStringList log = m_app.Prompts().TakeLog();
+    QCOMPARE(log.size(), 3);
+    QCOMPARE(log.at(0), log.at(1));
+    QVERIFY(log.at(0).startsWith(QStringLiteral("open: JPEG Files (*.jpg *.bmp *.gif);;")));
+    QCOMPARE(log.at(2), QStringLiteral("message: Can't open picture"));
     QVERIFY(!Doc().PraxisArray().FindById(12)->picture);
     QVERIFY(Doc().IsChanged());
     QCOMPARE(Editor()->PictureButton()->text(), QStringLiteral("Add image"));

@@ -1,0 +1,50 @@
+#include "projectlock.h"
+
+#include <QFileInfo>
+#include <QLockFile>
+
+ProjectLock::ProjectLock() = default;
+ProjectLock::~ProjectLock() = default;
+ProjectLock::ProjectLock(ProjectLock&&) noexcept = default;
+ProjectLock& ProjectLock::operator=(ProjectLock&&) noexcept = default;
+
+QString ProjectLock::LockFilePath(const QString& projectPath)
+{
+    const QFileInfo project(projectPath);
+    return project.absolutePath() + QStringLiteral("/.") + project.fileName() +
+           QStringLiteral(".lock");
+}
+
+ProjectLock::Result ProjectLock::Acquire(const QString& projectPath)
+{
+    Release();
+    m_strHolder.clear();
+    auto lock = std::make_unique<QLockFile>(LockFilePath(projectPath));
+    // An Athlodex may keep a project open for days: only a process that is
+    // gone makes a lock stale.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        m_pLock = std::move(lock);
+        m_strProjectPath = projectPath;
+        return Result::Locked;
+    }
+    if (lock->error() != QLockFile::LockFailedError) {
+        // No lock can be made here, so there is nothing to guard against.
+        m_strProjectPath = projectPath;
+        return Result::Locked;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock->getLockInfo(&pid, &host, &application))
+        m_strHolder = QStringLiteral("process %1 on %2").arg(pid).arg(host);
+    else
+        m_strHolder = QStringLiteral("a process whose lock file cannot be read");
+    return Result::HeldElsewhere;
+}
+
+void ProjectLock::Release()
+{
+    m_pLock.reset(); // QLockFile removes its file when destroyed
+    m_strProjectPath.clear();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QLockFile;
+
+// The lock file beside an open project (".<file name>.lock" in its folder),
+// holding the process id and the host of the Athlodex that has it open, so
+// a second Athlodex can warn before the same file is edited twice. A lock
+// left by a process that no longer runs on this host is stale and is taken
+// over; a lock never goes stale by age alone.
+class ProjectLock
+{
+public:
+    enum class Result
+    {
+        Locked,       // this lock now holds the project
+        HeldElsewhere // another running Athlodex holds it (see Holder())
+    };
+
+    ProjectLock();
+    // Removes the lock file when it holds one.
+    ~ProjectLock();
+    ProjectLock(ProjectLock&&) noexcept;
+    ProjectLock& operator=(ProjectLock&&) noexcept;
+
+    // Takes the lock of `projectPath`. A lock that cannot be made at all (a
+    // folder without write permission, a read-only medium) guards nothing
+    // and is not reported: the project opens as it would without locks.
+    Result Acquire(const QString& projectPath);
+    // Removes the lock file, if this lock holds one.
+    void Release();
+
+    // The project this lock holds, or empty.
+    QString ProjectPath() const { return m_strProjectPath; }
+    // Who holds the lock that Acquire() found: "process 1234 on host pc".
+    QString Holder() const { return m_strHolder; }
+
+    static QString LockFilePath(const QString& projectPath);
+
+private:
+    std::unique_ptr<QLockFile> m_pLock;
+    QString m_strProjectPath;
+    QString m_strHolder;
+};

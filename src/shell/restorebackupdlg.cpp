@@ -1,0 +1,74 @@
+#include "restorebackupdlg.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+CRestoreBackupDlg::CRestoreBackupDlg(const QList<ProjectBackup>& backups, QWidget* parent)
+    : QDialog(parent), m_backups(backups)
+{
+    setObjectName(QStringLiteral("restoreBackupDlg"));
+    setWindowTitle(QStringLiteral("Restore Backup"));
+
+    auto* text = new QLabel(QStringLiteral(
+        "Before a save replaces a project file, the version it replaces is kept here. The "
+        "chosen version opens as a new project that is not saved yet: use Save As to keep it."));
+    text->setWordWrap(true);
+
+    m_pList = new QTreeWidget;
+    m_pList->setObjectName(QStringLiteral("backupList"));
+    m_pList->setRootIsDecorated(false);
+    m_pList->setHeaderLabels(
+        {QStringLiteral("Project"), QStringLiteral("Saved"), QStringLiteral("Size")});
+    for (int row = 0; row < m_backups.size(); ++row) {
+        const ProjectBackup& backup = m_backups.at(row);
+        auto* item = new QTreeWidgetItem(m_pList, {QFileInfo(backup.projectPath).fileName(),
+                                                   DateText(backup.saved), SizeText(backup.size)});
+        item->setToolTip(0, QDir::toNativeSeparators(backup.projectPath));
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(0, Qt::UserRole, row);
+    }
+    m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (!m_backups.isEmpty())
+        m_pList->setCurrentItem(m_pList->topLevelItem(0));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_pList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(m_pList, &QTreeWidget::itemSelectionChanged, this, [this, buttons] {
+        buttons->button(QDialogButtonBox::Open)->setEnabled(Selected() != nullptr);
+    });
+    buttons->button(QDialogButtonBox::Open)->setEnabled(Selected() != nullptr);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(m_pList);
+    layout->addWidget(buttons);
+    resize(560, 360);
+}
+
+const ProjectBackup* CRestoreBackupDlg::Selected() const
+{
+    const QList<QTreeWidgetItem*> selected = m_pList->selectedItems();
+    if (selected.isEmpty())
+        return nullptr;
+    return &m_backups.at(selected.constFirst()->data(0, Qt::UserRole).toInt());
+}
+
+QString CRestoreBackupDlg::DateText(const QDateTime& saved)
+{
+    return saved.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString CRestoreBackupDlg::SizeText(qint64 size)
+{
+    return QLocale(QLocale::English).formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat);
+}
