@@ -3,7 +3,7 @@
 # so that a second run costs nothing. Uses sudo only when not already root.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev)
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-translations-l10n)
 if [ "${ATHLODEX_EXTRA_PACKAGES:-}" != "" ]; then
     read -r -a extra <<<"$ATHLODEX_EXTRA_PACKAGES"
     packages+=("${extra[@]}")

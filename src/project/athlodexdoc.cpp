@@ -16,7 +16,7 @@ CAthlodexDoc::CAthlodexDoc()
 
 QString CAthlodexDoc::FileFilter()
 {
-    return QStringLiteral("Athlodex Files (*.qx)");
+    return LangText("FILTER_PROJECT");
 }
 
 bool CAthlodexDoc::IsShown() const
@@ -144,8 +144,8 @@ bool CAthlodexDoc::SaveProject()
     if (m_strProjectPath.isEmpty())
         return SaveProjectAs();
     if (IsReadInPart()) {
-        switch (Prompts::AskChoice(PartialSaveQuestion(),
-                                   {QStringLiteral("Save As..."), QStringLiteral("Overwrite")})) {
+        switch (Prompts::AskChoice(PartialSaveQuestion(), {LangText("SAVE_PARTIAL_SAVE_AS"),
+                                                           LangText("SAVE_PARTIAL_OVERWRITE")})) {
         case 0:
             return SaveProjectAs();
         case 1:
@@ -164,11 +164,8 @@ bool CAthlodexDoc::SaveProject()
 // What saving over a file read only in part would lose.
 QString CAthlodexDoc::PartialSaveQuestion() const
 {
-    return m_strReadInPart +
-           QStringLiteral("\n\nSaving over \"%1\" would replace it with only what was read: "
-                          "everything the file holds after that point would be lost. Save the "
-                          "project under another name instead?")
-               .arg(m_strProjectPath);
+    return m_strReadInPart + QStringLiteral("\n\n") +
+           LangText("SAVE_PARTIAL_QUESTION").arg(m_strProjectPath);
 }
 
 bool CAthlodexDoc::SaveProjectAs()

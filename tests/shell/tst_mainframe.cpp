@@ -142,7 +142,8 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QCOMPARE(titles, (QStringList{"&Datei", "&Einstellungen", "&Hilfe"}));
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), "&Speichern", "Speichern &unter...",
-                          QStringLiteral("S&chließen"), "Reopen with &Encoding", "", "&Beenden"}));
+                          QStringLiteral("S&chließen"), QStringLiteral("Mit &Kodierung neu öffnen"),
+                          "", "&Beenden"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"&Hilfe anzeigen", "Nach &Updates suchen",
                                              QStringLiteral("Über Athlodex...")}));
     // The language names stay as they are.

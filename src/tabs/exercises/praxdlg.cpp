@@ -90,7 +90,7 @@ void CPraxDlg::RefreshPanes()
 void CPraxDlg::UpdatePicture(const CPraxis* praxis)
 {
     CImageContanerDlg* box = RightPane()->PictureBox();
-    box->SetImage(praxis ? praxis->picture : nullptr);
+    box->SetImage(praxis ? praxis->picture : nullptr, praxis ? praxis->GetName() : QString());
     const bool showPicture = praxis && praxis->picture;
     box->setVisible(showPicture);
     if (praxis)
@@ -136,7 +136,7 @@ void CPraxDlg::CommitDescr()
 
 void CPraxDlg::ChangePicture()
 {
-    const QString path = Prompts::ChooseOpenFile(QStringLiteral("JPEG Files (*.jpg *.bmp *.gif)"));
+    const QString path = Prompts::ChooseOpenFile(LangText("FILTER_PICTURE"));
     if (path.isEmpty())
         return;
     CPraxis* praxis = SelectedRecord();
