@@ -5,9 +5,11 @@ set -euo pipefail
 
 # The desktop tools check and register the installed files (tests run them);
 # dpkg-dev lets CPack find the package's dependencies; the SVG plugin draws the
-# icon.
+# icon. Qt's own translations put its buttons and dialogs in the chosen
+# language.
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libqt6svg6
-    desktop-file-utils appstream shared-mime-info xdg-utils dpkg-dev)
+    desktop-file-utils appstream shared-mime-info xdg-utils dpkg-dev
+    qt6-translations-l10n)
 if [ "${ATHLODEX_EXTRA_PACKAGES:-}" != "" ]; then
     read -r -a extra <<<"$ATHLODEX_EXTRA_PACKAGES"
     packages+=("${extra[@]}")

@@ -1,5 +1,6 @@
 #include "defaulttexts.h"
 
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -162,6 +163,92 @@ constexpr DefaultText kDefaultTexts[] = {
     {"PRAXIS_CAN_NOT_CHANGE", "This exercise in journal. You can't change it"},
     {"COMPEX_CAN_NOT_CHANGE", "This complex in journal. You can't change it"},
     {"PROGRAM_CAN_NOT_CHANGE", "This program in journal. You can't change it"},
+    // Texts of the windows, commands and messages that the first language
+    // files did not have: English here, translated in the shipped files.
+    {"STATUS_READY", "Ready"},
+    {"TITLE_UNTITLED", "Untitled"},
+    {"TOOLBAR_STANDARD", "Standard"},
+    {"TOOLTIP_NEW", "New"},
+    {"STATUS_TIP_NEW", "Create a new document"},
+    {"TOOLTIP_OPEN", "Open"},
+    {"STATUS_TIP_OPEN", "Open an existing document"},
+    {"TOOLTIP_SAVE", "Save"},
+    {"TOOLTIP_PRINT", "Print"},
+    {"STATUS_TIP_PRINT", "Print the active document"},
+    {"STATUS_TIP_EXIT", "Quit the application; prompts to save documents"},
+    {"TOOLTIP_ABOUT", "About"},
+    {"STATUS_TIP_ABOUT", "Display program information, version number and copyright"},
+    {"MENU_ITEM_FILE_REOPEN_ENCODING", "Reopen with &Encoding"},
+    {"MENU_ITEM_FILE_PRINT", "Print"},
+    {"CODE_PAGE_NOT_UTF8", "%1 (the file is not UTF-8)"},
+    {"FILTER_PROJECT", "Athlodex Files (*.qx)"},
+    {"FILTER_PICTURE", "JPEG Files (*.jpg *.bmp *.gif)"},
+    {"ABOUT_VERSION", "%1 Version %2"},
+    {"SAVE_PARTIAL_QUESTION",
+     "Saving over \"%1\" would replace it with only what was read: everything the file holds "
+     "after that point would be lost. Save the project under another name instead?"},
+    {"SAVE_PARTIAL_SAVE_AS", "Save As..."},
+    {"SAVE_PARTIAL_OVERWRITE", "Overwrite"},
+    {"FILE_THE_FILE", "The file"},
+    {"FILE_CANNOT_OPEN", "%1 cannot be opened: %2."},
+    {"FILE_NOT_EXIST", "the file does not exist"},
+    {"FILE_IS_FOLDER", "it is a folder"},
+    {"FILE_NOT_REGULAR", "it is not a regular file"},
+    {"FILE_NO_PERMISSION", "permission to read it is denied"},
+    {"FILE_READ_FAILED", "reading it failed (%1)"},
+    {"FILE_NOT_PROJECT", "%1 is not an Athlodex project file."},
+    {"FILE_CUT_OFF",
+     "%1 ends inside the element %2 (its closing tag </%2> is missing): the file was cut off, "
+     "and the records after the cut are missing. Only the complete records before it were read."},
+    {"FILE_BAD_START_DATE",
+     "%1 was read only up to the journal \"%2\", whose start date is invalid (day %3, month %4, "
+     "year %5)."},
+    {"PROGRAM_MOVE_DAY_UP", "Move day up (Ctrl+Up)"},
+    {"PROGRAM_MOVE_DAY_DOWN", "Move day down (Ctrl+Down)"},
+    {"JOURNAL_ERROR_PROGRAM_MISSING",
+     "The journal \"%1\" cannot be listed: its program is not in the project. The journal list "
+     "stays empty."},
+    {"MODIFY_PROG_EL_NO_SUCH_PROGRAM", "Choose a program from the list."},
+    {"MODIFY_PRAX_EL_NO_PRAXIS", "Add an exercise in the Exercises tab first."},
+    {"MODIFY_PRAX_EL_REST_TOO_LONG", "The rest time can be at most 2147483647 minutes."},
+    {"FILTER_ALL_PICTURES", "All pictures (%1)"},
+    {"MENU_ITEM_FILE_RECENT", "Recent &Projects"},
+    {"MENU_ITEM_FILE_RESTORE_BACKUP", "Restore &Backup…"},
+    {"TITLE_READ_ONLY", "%1 (read-only)"},
+    {"RECENT_PROJECT_MISSING",
+     "The project \"%1\" cannot be found: it was moved, renamed or deleted. It is removed from "
+     "the recent projects."},
+    {"NO_BROWSER",
+     "No web browser could be started: none seems to be set up on this computer.\n\nTo open the "
+     "page, copy this address into a web browser:\n%1"},
+    {"BACKUP_NONE",
+     "There are no backups yet. Each time a save replaces a project file, the version it "
+     "replaces is kept."},
+    {"BACKUP_DLG_TITLE", "Restore Backup"},
+    {"BACKUP_DLG_TEXT",
+     "Before a save replaces a project file, the version it replaces is kept here. The chosen "
+     "version opens as a new project that is not saved yet: use Save As to keep it."},
+    {"BACKUP_COL_PROJECT", "Project"},
+    {"BACKUP_COL_SAVED", "Saved"},
+    {"BACKUP_COL_SIZE", "Size"},
+    {"BACKUP_CANNOT_KEEP",
+     "The version of \"%1\" that this save replaces cannot be kept as a backup: %2.\n\nSave "
+     "anyway?"},
+    {"BACKUP_FOLDER_NOT_WRITABLE", "the folder \"%1\" cannot be written to"},
+    {"LOCK_OPEN_QUESTION",
+     "\"%1\" is already open in another Athlodex (%2).\n\nIf both change it, the one saved last "
+     "replaces the changes of the other. Open it read-only (Save As keeps changes under another "
+     "name), or open it anyway?"},
+    {"LOCK_OPEN_READ_ONLY", "Open Read-Only"},
+    {"LOCK_OPEN_ANYWAY", "Open Anyway"},
+    {"LOCK_NOT_SAVED_OVER",
+     "\"%1\" is open in another Athlodex (%2), so it is not saved over. Save the project under "
+     "another name."},
+    {"LOCK_READ_ONLY_SAVE",
+     "\"%1\" is open read-only: another Athlodex has it open. Save the project under another "
+     "name?"},
+    {"LOCK_HOLDER", "process %1 on %2"},
+    {"LOCK_HOLDER_UNKNOWN", "a process whose lock file cannot be read"},
 };
 
 } // namespace
@@ -169,6 +256,14 @@ constexpr DefaultText kDefaultTexts[] = {
 std::span<const DefaultText> DefaultTexts()
 {
     return kDefaultTexts;
+}
+
+QString BuiltInText(const char* key)
+{
+    for (const DefaultText& entry : kDefaultTexts)
+        if (std::strcmp(entry.key, key) == 0)
+            return QString::fromUtf8(entry.text);
+    return {};
 }
 
 QStringList DefaultKeys()

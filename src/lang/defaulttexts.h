@@ -15,5 +15,8 @@ struct DefaultText
 // misspelt ones (COMPEX_..., ..._CAHNGE, REQUARE_...) included.
 std::span<const DefaultText> DefaultTexts();
 
+// The built-in English text under `key`; empty when there is none.
+QString BuiltInText(const char* key);
+
 // The keys of DefaultTexts(), in the same order.
 QStringList DefaultKeys();

@@ -44,3 +44,8 @@ bool CLangDictionary::LoadLanguage(const QString& fileName)
     m_strLangFile = fileName;
     return true;
 }
+
+QString LangTextOrBuiltIn(const char* key)
+{
+    return g_pDictionary ? LangText(key) : BuiltInText(key);
+}

@@ -52,3 +52,8 @@ inline QString LangText(const char* key)
 {
     return g_pDictionary ? g_pDictionary->GetText(QLatin1String(key)) : QString();
 }
+
+// The text under `key` for code that also runs without a dictionary (the
+// project reader in the command-line tool): the dictionary's text when there
+// is one, else the built-in English text.
+QString LangTextOrBuiltIn(const char* key);

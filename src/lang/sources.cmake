@@ -6,6 +6,7 @@ target_sources(athlodex_core PRIVATE
     lang/langfile.cpp lang/langfile.h
     lang/langfolder.cpp lang/langfolder.h
     lang/langinfo.h
+    lang/langlocale.cpp lang/langlocale.h
     lang/langselection.cpp lang/langselection.h
     lang/utf16linereader.cpp lang/utf16linereader.h
 )

@@ -38,12 +38,12 @@ QString CProgramElement::StateText(int state)
     }
 }
 
-QString CProgramElement::GetStartDateText() const
+QString CProgramElement::GetStartDateText(const QLocale& locale) const
 {
     const QDateTime local = QDateTime::fromSecsSinceEpoch(startDate);
     if (!local.isValid())
         return {};
-    return QLocale::c().toString(local.date(), QStringLiteral("dd MMMM yyyy"));
+    return locale.toString(local.date(), QStringLiteral("dd MMMM yyyy"));
 }
 
 qsizetype CProgramElement::DayIndexOn(qint64 date) const

@@ -3,6 +3,8 @@
 #include "journalday.h"
 #include "program.h"
 
+#include <QLocale>
+
 // A journal: a program begun on a date. Day k of `days` falls on the k-th
 // calendar day after the local date of `startDate`.
 class CProgramElement : public CUnique
@@ -21,8 +23,9 @@ public:
     // The fixed text of the current state; these texts never change with the language.
     QString GetStateText() const;
     static QString StateText(int state);
-    // The start date as "05 March 2007", or empty when it cannot be converted.
-    QString GetStartDateText() const;
+    // The start date as "05 March 2007" (month names of `locale`), or empty
+    // when it cannot be converted.
+    QString GetStartDateText(const QLocale& locale = QLocale::c()) const;
 
     // Position of the journal day that falls on `date`, or -1 when none does.
     qsizetype DayIndexOn(qint64 date) const;

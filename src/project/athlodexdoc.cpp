@@ -19,7 +19,7 @@ CAthlodexDoc::CAthlodexDoc()
 
 QString CAthlodexDoc::FileFilter()
 {
-    return QStringLiteral("Athlodex Files (*.qx)");
+    return LangText("FILTER_PROJECT");
 }
 
 void CAthlodexDoc::SetChanged(bool changed)
@@ -150,12 +150,9 @@ std::optional<bool> CAthlodexDoc::LockToOpen(const QString& path, ProjectLock& l
     if (lock.Acquire(path) == ProjectLock::Result::Locked)
         return false;
     const QString question =
-        QStringLiteral("\"%1\" is already open in another Athlodex (%2).\n\nIf both change it, "
-                       "the one saved last replaces the changes of the other. Open it read-only "
-                       "(Save As keeps changes under another name), or open it anyway?")
-            .arg(QDir::toNativeSeparators(path), lock.Holder());
+        LangText("LOCK_OPEN_QUESTION").arg(QDir::toNativeSeparators(path), lock.Holder());
     switch (Prompts::AskChoice(question,
-                               {QStringLiteral("Open Read-Only"), QStringLiteral("Open Anyway")})) {
+                               {LangText("LOCK_OPEN_READ_ONLY"), LangText("LOCK_OPEN_ANYWAY")})) {
     case 0:
         return true;
     case 1:
@@ -174,9 +171,8 @@ bool CAthlodexDoc::LockToSave(const QString& path, ProjectLock& lock) const
         return true;
     if (lock.Acquire(path) == ProjectLock::Result::Locked)
         return true;
-    Prompts::ShowMessage(QStringLiteral("\"%1\" is open in another Athlodex (%2), so it is not "
-                                        "saved over. Save the project under another name.")
-                             .arg(QDir::toNativeSeparators(path), lock.Holder()));
+    Prompts::ShowMessage(
+        LangText("LOCK_NOT_SAVED_OVER").arg(QDir::toNativeSeparators(path), lock.Holder()));
     return false;
 }
 
@@ -252,9 +248,8 @@ bool CAthlodexDoc::WriteTo(const QString& path)
 {
     QString error;
     if (!ProjectBackups::Keep(path, error) &&
-        !Prompts::AskYesNo(QStringLiteral("The version of \"%1\" that this save replaces cannot "
-                                          "be kept as a backup: %2.\n\nSave anyway?")
-                               .arg(QDir::toNativeSeparators(path), error)))
+        !Prompts::AskYesNo(
+            LangText("BACKUP_CANNOT_KEEP").arg(QDir::toNativeSeparators(path), error)))
         return false;
     ProjectWriter writer(m_records, path, m_projectCodePage);
     if (!writer.Save()) {
@@ -270,16 +265,14 @@ bool CAthlodexDoc::SaveProject()
         return SaveProjectAs();
     if (m_bReadOnly) {
         const QString question =
-            QStringLiteral("\"%1\" is open read-only: another Athlodex has it open. Save the "
-                           "project under another name?")
-                .arg(QDir::toNativeSeparators(m_strProjectPath));
-        if (Prompts::AskChoice(question, {QStringLiteral("Save As...")}) != 0)
+            LangText("LOCK_READ_ONLY_SAVE").arg(QDir::toNativeSeparators(m_strProjectPath));
+        if (Prompts::AskChoice(question, {LangText("SAVE_PARTIAL_SAVE_AS")}) != 0)
             return false;
         return SaveProjectAs();
     }
     if (IsReadInPart()) {
-        switch (Prompts::AskChoice(PartialSaveQuestion(),
-                                   {QStringLiteral("Save As..."), QStringLiteral("Overwrite")})) {
+        switch (Prompts::AskChoice(PartialSaveQuestion(), {LangText("SAVE_PARTIAL_SAVE_AS"),
+                                                           LangText("SAVE_PARTIAL_OVERWRITE")})) {
         case 0:
             return SaveProjectAs();
         case 1:
@@ -298,11 +291,8 @@ bool CAthlodexDoc::SaveProject()
 // What saving over a file read only in part would lose.
 QString CAthlodexDoc::PartialSaveQuestion() const
 {
-    return m_strReadInPart +
-           QStringLiteral("\n\nSaving over \"%1\" would replace it with only what was read: "
-                          "everything the file holds after that point would be lost. Save the "
-                          "project under another name instead?")
-               .arg(m_strProjectPath);
+    return m_strReadInPart + QStringLiteral("\n\n") +
+           LangText("SAVE_PARTIAL_QUESTION").arg(m_strProjectPath);
 }
 
 bool CAthlodexDoc::SaveProjectAs()

@@ -1,5 +1,7 @@
 #include "picturefilter.h"
 
+#include "lang/langdictionary.h"
+
 #include <QImageReader>
 #include <QStringList>
 
@@ -10,6 +12,6 @@ QString PictureFileFilter()
         patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
     patterns.sort();
     patterns.removeDuplicates();
-    return QStringLiteral("JPEG Files (*.jpg *.bmp *.gif);;All pictures (%1)")
-        .arg(patterns.join(u' '));
+    return LangText("FILTER_PICTURE") + QStringLiteral(";;") +
+           LangText("FILTER_ALL_PICTURES").arg(patterns.join(u' '));
 }

@@ -1,5 +1,7 @@
 #include "projectbackups.h"
 
+#include "lang/langdictionary.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -121,8 +123,8 @@ bool ProjectBackups::Keep(const QString& projectPath, QString& error)
         return true;
     const QString folder = FolderOf(projectPath);
     if (!QDir().mkpath(folder) || !WriteProjectPath(folder, projectPath)) {
-        error = QStringLiteral("the folder \"%1\" cannot be written to")
-                    .arg(QDir::toNativeSeparators(folder));
+        error =
+            LangTextOrBuiltIn("BACKUP_FOLDER_NOT_WRITABLE").arg(QDir::toNativeSeparators(folder));
         return false;
     }
     QList<Numbered> backups = NumberedBackups(folder);

@@ -1,5 +1,7 @@
 #include "projectlock.h"
 
+#include "lang/langdictionary.h"
+
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -37,9 +39,9 @@ ProjectLock::Result ProjectLock::Acquire(const QString& projectPath)
     QString host;
     QString application;
     if (lock->getLockInfo(&pid, &host, &application))
-        m_strHolder = QStringLiteral("process %1 on %2").arg(pid).arg(host);
+        m_strHolder = LangTextOrBuiltIn("LOCK_HOLDER").arg(pid).arg(host);
     else
-        m_strHolder = QStringLiteral("a process whose lock file cannot be read");
+        m_strHolder = LangTextOrBuiltIn("LOCK_HOLDER_UNKNOWN");
     return Result::HeldElsewhere;
 }
 

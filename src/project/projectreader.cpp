@@ -1,5 +1,6 @@
 #include "projectreader.h"
 
+#include "lang/langdictionary.h"
 #include "model/localdates.h"
 #include "projectfolder.h"
 
@@ -36,13 +37,13 @@ ProjectReader::Status ProjectReader::ReadFile()
     const QFileInfo info(FilePath());
     QString reason;
     if (!info.exists())
-        reason = QStringLiteral("the file does not exist");
+        reason = LangTextOrBuiltIn("FILE_NOT_EXIST");
     else if (info.isDir())
-        reason = QStringLiteral("it is a folder");
+        reason = LangTextOrBuiltIn("FILE_IS_FOLDER");
     else if (!info.isFile())
-        reason = QStringLiteral("it is not a regular file");
+        reason = LangTextOrBuiltIn("FILE_NOT_REGULAR");
     else if (!info.isReadable())
-        reason = QStringLiteral("permission to read it is denied");
+        reason = LangTextOrBuiltIn("FILE_NO_PERMISSION");
     if (reason.isEmpty()) {
         QFile file(FilePath());
         if (file.open(QIODevice::ReadOnly)) {
@@ -50,16 +51,16 @@ ProjectReader::Status ProjectReader::ReadFile()
             if (file.error() == QFileDevice::NoError)
                 return ReadProjectFile(image);
         }
-        reason = QStringLiteral("reading it failed (%1)").arg(file.errorString());
+        reason = LangTextOrBuiltIn("FILE_READ_FAILED").arg(file.errorString());
     }
-    m_error = QStringLiteral("%1 cannot be opened: %2.").arg(FileName(), reason);
+    m_error = LangTextOrBuiltIn("FILE_CANNOT_OPEN").arg(FileName(), reason);
     return Status::CannotOpen;
 }
 
 QString ProjectReader::FileName() const
 {
     if (FilePath().isEmpty())
-        return QStringLiteral("The file");
+        return LangTextOrBuiltIn("FILE_THE_FILE");
     return u'"' + QDir::toNativeSeparators(FilePath()) + u'"';
 }
 
@@ -80,7 +81,7 @@ ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
     // Any other file that holds more than white space is not a project: opening
     // it as an empty one would overwrite it with one at the next save.
     if (tops.isEmpty() && !IsBlank(image)) {
-        AddError(QStringLiteral("%1 is not an Athlodex project file.").arg(FileName()));
+        AddError(LangTextOrBuiltIn("FILE_NOT_PROJECT").arg(FileName()));
         return Status::NotAProject;
     }
 
@@ -100,10 +101,7 @@ ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
     }
     if (!unclosed.isEmpty()) {
         const QString name = QString::fromLatin1(unclosed);
-        AddError(QStringLiteral("%1 ends inside the element %2 (its closing tag </%2> is "
-                                "missing): the file was cut off, and the records after the "
-                                "cut are missing. Only the complete records before it were read.")
-                     .arg(FileName(), name));
+        AddError(LangTextOrBuiltIn("FILE_CUT_OFF").arg(FileName(), name));
     }
     return complete && unclosed.isEmpty() ? Status::Ok : Status::Partial;
 }
@@ -288,8 +286,7 @@ bool ProjectReader::ReadStartDate(const MarkupElement& element, CProgramElement&
     // the years local time covers) could not be written again: refuse it too.
     const qint64 midnight = LocalDates::Midnight(date);
     if (!date.isValid() || LocalDates::DateOf(midnight) != date) {
-        AddError(QStringLiteral("%1 was read only up to the journal \"%2\", whose start date "
-                                "is invalid (day %3, month %4, year %5).")
+        AddError(LangTextOrBuiltIn("FILE_BAD_START_DATE")
                      .arg(FileName(), journal.GetName(), QString::number(day),
                           QString::number(month), QString::number(year)));
         return false;

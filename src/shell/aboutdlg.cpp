@@ -37,7 +37,8 @@ CAboutDlg::CAboutDlg(const QString& webUrl, const QString& supportUrl, QWidget* 
                               : QApplication::windowIcon();
     icon->setPixmap(appIcon.pixmap(32, 32));
 
-    auto* version = new QLabel(AppName() + QStringLiteral(" Version " ATHLODEX_VERSION));
+    auto* version =
+        new QLabel(LangText("ABOUT_VERSION").arg(AppName(), QStringLiteral(ATHLODEX_VERSION)));
     version->setObjectName(QStringLiteral("versionLabel"));
 
     auto* lines = new QVBoxLayout;

@@ -32,10 +32,7 @@ bool OpenInBrowser(const QString& address)
     }
     if (OpenUrl(url))
         return true;
-    Prompts::ShowMessage(
-        QStringLiteral("No web browser could be started: none seems to be set up on this "
-                       "computer.\n\nTo open the page, copy this address into a web browser:\n%1")
-            .arg(address));
+    Prompts::ShowMessage(LangText("NO_BROWSER").arg(address));
     return false;
 }
 

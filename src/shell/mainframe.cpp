@@ -4,6 +4,7 @@
 #include "athlodexview.h"
 #include "controls/dialogrunner.h"
 #include "lang/langdictionary.h"
+#include "lang/langlocale.h"
 #include "project/athlodexdoc.h"
 #include "project/codepage.h"
 #include "project/projectbackups.h"
@@ -73,6 +74,20 @@ QString RecentItemText(int position, const QString& path)
     return QStringLiteral("&%1 %2").arg(position + 1).arg(shown);
 }
 
+// The dictionary keys of an action's prompts, kept as properties of the action.
+constexpr char kStatusTipKey[] = "statusTipKey";
+constexpr char kToolTipKey[] = "toolTipKey";
+
+// Re-reads an action's prompts from the dictionary; an action without a key
+// for its tool tip shows its text as the tip, as Qt does.
+void RelabelTips(QAction* action)
+{
+    const QByteArray status = action->property(kStatusTipKey).toByteArray();
+    const QByteArray tip = action->property(kToolTipKey).toByteArray();
+    action->setStatusTip(status.isEmpty() ? QString() : LangText(status.constData()));
+    action->setToolTip(tip.isEmpty() ? QString() : LangText(tip.constData()));
+}
+
 // Replaces a text item's text; separators and items without text stay as they are.
 void Relabel(QAction* action, const char* key)
 {
@@ -138,11 +153,11 @@ QAction* CMainFrame::NewAction(const Command& command)
     action->setObjectName(QLatin1String(command.objectName));
     action->setIcon(command.icon);
     action->setShortcut(command.shortcut);
-    // The prompts of the standard commands, shown in the status bar and as tool tips.
-    if (command.statusTip)
-        action->setStatusTip(QString::fromUtf8(command.statusTip));
-    if (command.toolTip)
-        action->setToolTip(QString::fromUtf8(command.toolTip));
+    // The prompts of the standard commands, shown in the status bar and as
+    // tool tips; their keys stay with the action for a language change.
+    action->setProperty(kStatusTipKey, QByteArray(command.statusTip));
+    action->setProperty(kToolTipKey, QByteArray(command.toolTip));
+    RelabelTips(action);
     return action;
 }
 
@@ -151,28 +166,22 @@ void CMainFrame::CreateActions()
     const QStyle* style = this->style();
     m_pNew = NewAction({"newAction", "&New\tCtrl+N",
                         ThemeIcon("document-new", style->standardIcon(QStyle::SP_FileIcon)),
-                        QKeySequence(Qt::CTRL | Qt::Key_N), "Create a new document", "New"});
+                        QKeySequence(Qt::CTRL | Qt::Key_N), "STATUS_TIP_NEW", "TOOLTIP_NEW"});
     m_pOpen =
         NewAction({"openAction", "&Open...\tCtrl+O",
                    ThemeIcon("document-open", style->standardIcon(QStyle::SP_DialogOpenButton)),
-                   QKeySequence(Qt::CTRL | Qt::Key_O), "Open an existing document", "Open"});
+                   QKeySequence(Qt::CTRL | Qt::Key_O), "STATUS_TIP_OPEN", "TOOLTIP_OPEN"});
     m_pSave =
         NewAction({"saveAction", "&Save\tCtrl+S",
                    ThemeIcon("document-save", style->standardIcon(QStyle::SP_DialogSaveButton)),
-                   QKeySequence(Qt::CTRL | Qt::Key_S), nullptr, "Save"});
+                   QKeySequence(Qt::CTRL | Qt::Key_S), nullptr, "TOOLTIP_SAVE"});
     m_pSaveAs = NewAction({"saveAsAction", "Save &As..."});
     m_pClose = NewAction({"closeAction", "Close"});
     m_pRestoreBackup = NewAction({"restoreBackupAction", "Restore &Backup\u2026"});
-    m_pExit = NewAction({"exitAction",
-                         "E&xit",
-                         {},
-                         {},
-                         "Quit the application; prompts to save documents",
-                         nullptr});
+    m_pExit = NewAction({"exitAction", "E&xit", {}, {}, "STATUS_TIP_EXIT", nullptr});
     // Printing does not exist: the button and its key are there, disabled.
-    m_pPrint =
-        NewAction({"printAction", "Print", ThemeIcon("document-print", DrawnPrinterIcon()),
-                   QKeySequence(Qt::CTRL | Qt::Key_P), "Print the active document", "Print"});
+    m_pPrint = NewAction({"printAction", "Print", ThemeIcon("document-print", DrawnPrinterIcon()),
+                          QKeySequence(Qt::CTRL | Qt::Key_P), "STATUS_TIP_PRINT", "TOOLTIP_PRINT"});
     m_pPrint->setEnabled(false);
     // There is no help to show: the item stays disabled.
     m_pHelp = NewAction({"helpAction", "Help"});
@@ -183,8 +192,8 @@ void CMainFrame::CreateActions()
                    "About...",
                    ThemeIcon("help-about", style->standardIcon(QStyle::SP_MessageBoxInformation)),
                    {},
-                   "Display program information, version number and copyright",
-                   "About"});
+                   "STATUS_TIP_ABOUT",
+                   "TOOLTIP_ABOUT"});
 
     connect(m_pNew, &QAction::triggered, m_pView, &CAthlodexView::OnFileNew);
     connect(m_pOpen, &QAction::triggered, m_pView, &CAthlodexView::OnFileOpen);
@@ -202,7 +211,7 @@ void CMainFrame::CreateMenus()
     m_pFileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     m_pFileMenu->setObjectName(QStringLiteral("fileMenu"));
     m_pFileMenu->addActions({m_pNew, m_pOpen});
-    m_pRecentMenu = m_pFileMenu->addMenu(QStringLiteral("Recent &Projects"));
+    m_pRecentMenu = m_pFileMenu->addMenu(LangText("MENU_ITEM_FILE_RECENT"));
     m_pRecentMenu->setObjectName(QStringLiteral("recentMenu"));
     // Another running window may have opened projects since.
     connect(m_pRecentMenu, &QMenu::aboutToShow, this,
@@ -227,7 +236,7 @@ void CMainFrame::CreateMenus()
 // The project is then saved in that code page too.
 void CMainFrame::BuildEncodingMenu()
 {
-    m_pEncodingMenu = m_pFileMenu->addMenu(QStringLiteral("Reopen with &Encoding"));
+    m_pEncodingMenu = m_pFileMenu->addMenu(LangText("MENU_ITEM_FILE_REOPEN_ENCODING"));
     m_pEncodingMenu->setObjectName(QStringLiteral("encodingMenu"));
     m_pEncodingGroup = new QActionGroup(this);
     m_pEncodingGroup->setExclusive(true);
@@ -268,10 +277,8 @@ void CMainFrame::RememberProject(const QString& path)
 void CMainFrame::OpenRecent(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        Prompts::ShowMessage(QStringLiteral("The project \"%1\" cannot be found: it was moved, "
-                                            "renamed or deleted. It is removed from the recent "
-                                            "projects.")
-                                 .arg(QDir::toNativeSeparators(path)));
+        Prompts::ShowMessage(
+            LangText("RECENT_PROJECT_MISSING").arg(QDir::toNativeSeparators(path)));
         RebuildRecentMenu(CRecentProjects::Remove(path));
         return;
     }
@@ -286,8 +293,7 @@ void CMainFrame::RestoreBackup()
         return;
     const QList<ProjectBackup> backups = ProjectBackups::All(m_doc.ProjectPath());
     if (backups.isEmpty()) {
-        Prompts::ShowMessage(QStringLiteral("There are no backups yet. Each time a save replaces "
-                                            "a project file, the version it replaces is kept."));
+        Prompts::ShowMessage(LangText("BACKUP_NONE"));
         return;
     }
     CRestoreBackupDlg dialog(backups, this);
@@ -300,21 +306,21 @@ void CMainFrame::RestoreBackup()
 
 void CMainFrame::CreateToolBar()
 {
-    QToolBar* toolBar = addToolBar(QStringLiteral("Standard"));
-    toolBar->setObjectName(QStringLiteral("mainToolBar"));
-    toolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    toolBar->addActions({m_pNew, m_pOpen, m_pSave});
-    toolBar->addSeparator();
-    toolBar->addActions({m_pPrint, m_pAbout});
+    m_pToolBar = addToolBar(LangText("TOOLBAR_STANDARD"));
+    m_pToolBar->setObjectName(QStringLiteral("mainToolBar"));
+    m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_pToolBar->addActions({m_pNew, m_pOpen, m_pSave});
+    m_pToolBar->addSeparator();
+    m_pToolBar->addActions({m_pPrint, m_pAbout});
 }
 
 void CMainFrame::CreateStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     // A normal widget: the prompts of the commands cover it while they are shown.
-    auto* ready = new QLabel(QStringLiteral("Ready"));
-    ready->setObjectName(QStringLiteral("readyLabel"));
-    statusBar()->addWidget(ready, 1);
+    m_pReadyLabel = new QLabel(LangText("STATUS_READY"));
+    m_pReadyLabel->setObjectName(QStringLiteral("readyLabel"));
+    statusBar()->addWidget(m_pReadyLabel, 1);
     // The code page the shown project is read and saved in.
     m_pCodePageLabel = new QLabel;
     m_pCodePageLabel->setObjectName(QStringLiteral("codePageLabel"));
@@ -351,6 +357,7 @@ void CMainFrame::ChooseLanguage(int position)
 
 void CMainFrame::ApplyLanguage()
 {
+    m_qtTranslations.Apply(LangLocale::Of(m_dictionary.LangFile()));
     m_pView->ApplyLanguage();
     const MenuText menuTexts[] = {
         {m_pFileMenu->menuAction(), "MENU_ITEM_FILE"},
@@ -362,12 +369,20 @@ void CMainFrame::ApplyLanguage()
         {m_pSaveAs, "MENU_ITEM_FILE_SAVE_AS"},
         {m_pClose, "MENU_ITEM_FILE_CLOSE"},
         {m_pExit, "MENU_ITEM_FILE_EXIT"},
+        {m_pRestoreBackup, "MENU_ITEM_FILE_RESTORE_BACKUP"},
+        {m_pPrint, "MENU_ITEM_FILE_PRINT"},
         {m_pHelp, "MENU_ITEM_HELP_HELP"},
         {m_pCheckUpdate, "MENU_ITEM_HELP_CHECK_UPDATE"},
         {m_pAbout, "MENU_ITEM_HELP_ABOUT"},
     };
     for (const MenuText& item : menuTexts)
         Relabel(item.action, item.key);
+    for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        RelabelTips(action);
+    m_pEncodingMenu->setTitle(LangText("MENU_ITEM_FILE_REOPEN_ENCODING"));
+    m_pRecentMenu->setTitle(LangText("MENU_ITEM_FILE_RECENT"));
+    m_pToolBar->setWindowTitle(LangText("TOOLBAR_STANDARD"));
+    m_pReadyLabel->setText(LangText("STATUS_READY"));
     RefreshCommands();
 }
 
@@ -377,9 +392,9 @@ QString CMainFrame::DocumentTitle() const
         return {};
     const QString path = m_doc.ProjectPath();
     if (path.isEmpty())
-        return QStringLiteral("Untitled");
+        return LangText("TITLE_UNTITLED");
     const QString name = QFileInfo(path).fileName();
-    return m_doc.IsReadOnly() ? name + QStringLiteral(" (read-only)") : name;
+    return m_doc.IsReadOnly() ? LangText("TITLE_READ_ONLY").arg(name) : name;
 }
 
 void CMainFrame::RefreshCommands()
@@ -409,8 +424,7 @@ void CMainFrame::RefreshCodePage(bool shown)
         action->setChecked(shown && action->text().compare(name, Qt::CaseInsensitive) == 0);
     QString text;
     if (shown)
-        text = m_doc.IsReadInFallback() ? QStringLiteral("%1 (the file is not UTF-8)").arg(name)
-                                        : name;
+        text = m_doc.IsReadInFallback() ? LangText("CODE_PAGE_NOT_UTF8").arg(name) : name;
     m_pCodePageLabel->setText(text);
 }
 

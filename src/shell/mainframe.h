@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lang/langselection.h"
+#include "qttranslations.h"
 #include "settings/appsettings.h"
 
 #include <QIcon>
@@ -12,6 +13,7 @@ class CAthlodexView;
 class CLangDictionary;
 class QAction;
 class QLabel;
+class QToolBar;
 class QActionGroup;
 class QMenu;
 
@@ -103,6 +105,9 @@ private:
     QMenu* m_pEncodingMenu = nullptr;
     QActionGroup* m_pEncodingGroup = nullptr;
     QLabel* m_pCodePageLabel = nullptr;
+    QLabel* m_pReadyLabel = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    CQtTranslations m_qtTranslations;
 
     QAction* m_pNew = nullptr;
     QAction* m_pOpen = nullptr;

@@ -1,5 +1,8 @@
 #include "restorebackupdlg.h"
 
+#include "lang/langdictionary.h"
+#include "lang/langlocale.h"
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -14,18 +17,16 @@ CRestoreBackupDlg::CRestoreBackupDlg(const QList<ProjectBackup>& backups, QWidge
     : QDialog(parent), m_backups(backups)
 {
     setObjectName(QStringLiteral("restoreBackupDlg"));
-    setWindowTitle(QStringLiteral("Restore Backup"));
+    setWindowTitle(LangText("BACKUP_DLG_TITLE"));
 
-    auto* text = new QLabel(QStringLiteral(
-        "Before a save replaces a project file, the version it replaces is kept here. The "
-        "chosen version opens as a new project that is not saved yet: use Save As to keep it."));
+    auto* text = new QLabel(LangText("BACKUP_DLG_TEXT"));
     text->setWordWrap(true);
 
     m_pList = new QTreeWidget;
     m_pList->setObjectName(QStringLiteral("backupList"));
     m_pList->setRootIsDecorated(false);
-    m_pList->setHeaderLabels(
-        {QStringLiteral("Project"), QStringLiteral("Saved"), QStringLiteral("Size")});
+    m_pList->setHeaderLabels({LangText("BACKUP_COL_PROJECT"), LangText("BACKUP_COL_SAVED"),
+                              LangText("BACKUP_COL_SIZE")});
     for (int row = 0; row < m_backups.size(); ++row) {
         const ProjectBackup& backup = m_backups.at(row);
         auto* item = new QTreeWidgetItem(m_pList, {QFileInfo(backup.projectPath).fileName(),
@@ -70,5 +71,5 @@ QString CRestoreBackupDlg::DateText(const QDateTime& saved)
 
 QString CRestoreBackupDlg::SizeText(qint64 size)
 {
-    return QLocale(QLocale::English).formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat);
+    return LangLocale::Current().formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat);
 }

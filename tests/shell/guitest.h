@@ -256,12 +256,14 @@ inline void ClickComboEntry(QComboBox* combo, int entry)
     // gone; a desktop gives the activation back to the combo box's window.
     combo->window()->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), combo->window());
-    // The title as the desktop shows it: Qt's "[*]" placeholder has become the
-    // unsaved-changes marker "*" or has gone.
-    inline QString ShownTitle(const QWidget* window)
-    {
-        return window->windowHandle() ? window->windowHandle()->title() : QString();
-    }
+}
+
+// The title as the desktop shows it: Qt's "[*]" placeholder has become the
+// unsaved-changes marker "*" or has gone.
+inline QString ShownTitle(const QWidget* window)
+{
+    return window->windowHandle() ? window->windowHandle()->title() : QString();
+}
 
 // main() of a GUI test: always the offscreen platform, so a test started by
 // hand never puts windows on the desktop.

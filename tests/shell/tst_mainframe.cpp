@@ -145,9 +145,10 @@ void TestMainFrame::languageMenuRelabelsEverything()
         titles << menu->text();
     QCOMPARE(titles, (QStringList{"&Datei", "&Einstellungen", "&Hilfe"}));
     QCOMPARE(Texts("fileMenu"),
-             (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), "Recent &Projects", "&Speichern",
-                          "Speichern &unter...", QStringLiteral("S&chließen"),
-                          "Reopen with &Encoding", "Restore &Backup…", "", "&Beenden"}));
+             (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), QStringLiteral("&Zuletzt geöffnet"),
+                          "&Speichern", "Speichern &unter...", QStringLiteral("S&chließen"),
+                          QStringLiteral("Mit &Kodierung neu öffnen"),
+                          QStringLiteral("&Sicherung wiederherstellen…"), "", "&Beenden"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"&Hilfe anzeigen", "Nach &Updates suchen",
                                              QStringLiteral("Über Athlodex...")}));
     // The language names stay as they are.

@@ -21,11 +21,6 @@
 
 namespace {
 
-// Not in the dictionary yet: they tell why OK is refused, which the
-// built-in texts have no words for.
-const char* const kNoPraxisText = "Add an exercise in the Exercises tab first.";
-const char* const kRestTooLongText = "The rest time can be at most 2147483647 minutes.";
-
 constexpr int kSetColumnWidth = 80;
 constexpr int kRepsColumnWidth = 90;
 
@@ -74,7 +69,7 @@ void CModifyPraxisElemDlg::CreateWidgets()
     m_pAddSet->setObjectName(QStringLiteral("addSetButton"));
     m_pDelSet = new QPushButton(this);
     m_pDelSet->setObjectName(QStringLiteral("delSetButton"));
-    m_pNoPraxis = new QLabel(QLatin1String(kNoPraxisText), this);
+    m_pNoPraxis = new QLabel(LangText("MODIFY_PRAX_EL_NO_PRAXIS"), this);
     m_pNoPraxis->setObjectName(QStringLiteral("noPraxisLabel"));
     m_pNoPraxis->setWordWrap(true);
     m_pOk = new QPushButton(this);
@@ -277,7 +272,7 @@ void CModifyPraxisElemDlg::OnOk()
         return; // no exercise to point the entry at
     qint32 rest = 0;
     if (!ReadRest(rest)) {
-        Prompts::ShowMessage(QLatin1String(kRestTooLongText));
+        Prompts::ShowMessage(LangText("MODIFY_PRAX_EL_REST_TOO_LONG"));
         m_pRestEdit->setFocus(Qt::OtherFocusReason);
         return;
     }

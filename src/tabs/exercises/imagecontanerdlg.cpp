@@ -11,9 +11,10 @@ CImageContanerDlg::CImageContanerDlg(QWidget* parent) : QWidget(parent)
     setFixedSize(BoxSide, BoxSide);
 }
 
-void CImageContanerDlg::SetImage(std::shared_ptr<const QImage> image)
+void CImageContanerDlg::SetImage(std::shared_ptr<const QImage> image, const QString& caption)
 {
     m_pImage = std::move(image);
+    m_strCaption = caption;
     repaint();
 }
 
@@ -50,6 +51,7 @@ void CImageContanerDlg::mouseDoubleClickEvent(QMouseEvent* event)
         // The viewer keeps a copy of its own: it stays as it is whatever
         // happens to the exercise's picture afterwards.
         auto* viewer = new CPictViewerDlg(m_pImage->copy(), window());
+        viewer->setWindowTitle(m_strCaption);
         viewer->show();
         Q_EMIT viewerOpened(viewer);
     }

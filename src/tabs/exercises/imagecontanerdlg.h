@@ -17,7 +17,7 @@ public:
     explicit CImageContanerDlg(QWidget* parent = nullptr);
 
     // The picture shown (shared with the exercise), or none.
-    void SetImage(std::shared_ptr<const QImage> image);
+    void SetImage(std::shared_ptr<const QImage> image, const QString& caption = {});
     const std::shared_ptr<const QImage>& Image() const { return m_pImage; }
 
     // Where a picture of `size` is drawn in a square box of side `box`: scaled
@@ -35,4 +35,5 @@ protected:
 
 private:
     std::shared_ptr<const QImage> m_pImage;
+    QString m_strCaption; // the title of the viewer: whose picture it is
 };

@@ -91,7 +91,7 @@ void CPraxDlg::RefreshPanes()
 void CPraxDlg::UpdatePicture(const CPraxis* praxis)
 {
     CImageContanerDlg* box = RightPane()->PictureBox();
-    box->SetImage(praxis ? praxis->picture : nullptr);
+    box->SetImage(praxis ? praxis->picture : nullptr, praxis ? praxis->GetName() : QString());
     const bool showPicture = praxis && praxis->picture;
     box->setVisible(showPicture);
     if (praxis)

@@ -6,6 +6,7 @@
 #include "journalrightdownpanedlg.h"
 #include "journalrightuppanedlg.h"
 #include "lang/langdictionary.h"
+#include "lang/langlocale.h"
 #include "model/buildjournaldays.h"
 #include "model/clock.h"
 #include "model/localdates.h"
@@ -15,16 +16,6 @@
 
 #include <QPushButton>
 #include <QSignalBlocker>
-
-namespace {
-
-// Not in the dictionary: the journal list cannot be shown, and the user
-// should know which journal is the cause rather than find the list empty.
-const char* const kMissingProgramText =
-    "The journal \"%1\" cannot be listed: its program is not in the project. The journal list "
-    "stays empty.";
-
-} // namespace
 
 CJournalDlg::CJournalDlg(CAthlodexDoc& doc, const CAppSettings& settings,
                          CPaneSplitter::Setting listWidth, CPaneSplitter::Setting calendarHeight,
@@ -56,7 +47,8 @@ void CJournalDlg::FillList()
         for (const CProgramElement& journal : m_doc.ProgramElemArray()) {
             if (!InsertRow(journal)) {
                 List()->DeleteAllRows();
-                Prompts::ShowMessage(QString::fromUtf8(kMissingProgramText).arg(journal.GetName()));
+                Prompts::ShowMessage(
+                    LangText("JOURNAL_ERROR_PROGRAM_MISSING").arg(journal.GetName()));
                 break;
             }
         }
@@ -75,7 +67,7 @@ bool CJournalDlg::InsertRow(const CProgramElement& journal)
         return false;
     const int row = InsertTopRow(journal.GetName(), journal.id);
     List()->SetCellText(row, 1, program->GetName());
-    List()->SetCellText(row, 2, journal.GetStartDateText());
+    List()->SetCellText(row, 2, journal.GetStartDateText(LangLocale::Current()));
     List()->SetCellText(row, 3, QString::number(program->days.size()));
     List()->SetCellText(row, 4, journal.GetStateText());
     return true;
@@ -121,8 +113,11 @@ void CJournalDlg::SelectionChanged()
         m_pLeftPane->ShowDetails({});
         return;
     }
-    CJournalLeftPaneDlg::Details details{
-        journal->GetName(), {}, journal->GetStartDateText(), {}, journal->GetStateText()};
+    CJournalLeftPaneDlg::Details details{journal->GetName(),
+                                         {},
+                                         journal->GetStartDateText(LangLocale::Current()),
+                                         {},
+                                         journal->GetStateText()};
     if (const CProgram* program = m_doc.ProgramArray().FindById(journal->programId)) {
         details.program = program->GetName();
         details.duration = QString::number(program->days.size());

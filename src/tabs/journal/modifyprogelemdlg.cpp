@@ -24,9 +24,6 @@ namespace {
 const char* const kInitialName = "Имя журнала";
 const char* const kEmptyNameText = "Имя программы не может быть пустым";
 const char* const kDuplicateNameText = "Программа с таким именем уже существует";
-// Not in the dictionary: the program box has an edit field, so its text can
-// name no program at all.
-const char* const kNoSuchProgramText = "Choose a program from the list.";
 
 // The project file cannot hold a start date before 1900.
 const QDate kFirstStartDate(1900, 1, 1);
@@ -173,7 +170,8 @@ void CModifyProgElemDlg::OnOk()
     }
     const CProgram* program = ChosenProgram();
     if (!program) {
-        Prompts::ShowMessage(QLatin1String(kNoSuchProgramText));
+        // The program box has an edit field, so its text can name no program at all.
+        Prompts::ShowMessage(LangText("MODIFY_PROG_EL_NO_SUCH_PROGRAM"));
         m_pProgram->setFocus(Qt::OtherFocusReason);
         return;
     }

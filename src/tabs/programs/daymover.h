@@ -17,6 +17,9 @@ public:
     QToolButton* UpButton() const { return m_pUp; }
     QToolButton* DownButton() const { return m_pDown; }
 
+    // Re-reads the tips of the arrows from the dictionary.
+    void ApplyLanguage();
+
 Q_SIGNALS:
     // -1: one place earlier, +1: one place later.
     void moveRequested(int delta);

@@ -76,4 +76,5 @@ void CProgramRightPaneDlg::ApplyLanguage()
     CEditorPane::ApplyLanguage();
     m_pAddDay->setText(LangText("PROGRAM_ADD_DAY_BT"));
     m_pDelDay->setText(LangText("PROGRAM_DEL_DAY_BT"));
+    m_pMover->ApplyLanguage();
 }

@@ -1,0 +1,62 @@
+#include "qttranslations.h"
+
+#include "lang/langlocale.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QWidget>
+
+namespace {
+
+// Where Qt's translations are: Qt's own folder on Linux, a "translations"
+// folder beside the executable where Qt is shipped with the program.
+QStringList TranslationFolders()
+{
+    return {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))};
+}
+
+void TellWidgetsLocaleChanged()
+{
+    const QList<QWidget*> widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        QEvent event(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+}
+
+} // namespace
+
+CQtTranslations::CQtTranslations() : m_startLocale(QLocale()) {}
+
+CQtTranslations::~CQtTranslations()
+{
+    if (m_pTranslator)
+        QCoreApplication::removeTranslator(m_pTranslator.get());
+}
+
+bool CQtTranslations::Apply(const QLocale& locale)
+{
+    if (m_pTranslator) {
+        QCoreApplication::removeTranslator(m_pTranslator.get());
+        m_pTranslator.reset();
+    }
+    const bool language = LangLocale::IsLanguage(locale);
+    QLocale::setDefault(language ? locale : m_startLocale);
+    bool found = !language;
+    if (language) {
+        auto translator = std::make_unique<QTranslator>();
+        for (const QString& folder : TranslationFolders()) {
+            if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+                found = true;
+                QCoreApplication::installTranslator(translator.get());
+                m_pTranslator = std::move(translator);
+                break;
+            }
+        }
+    }
+    TellWidgetsLocaleChanged();
+    return found;
+}
