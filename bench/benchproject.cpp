@@ -29,6 +29,9 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <pugixml.hpp>
 #include <unistd.h>
@@ -100,6 +103,27 @@ std::unique_ptr<Project> MakeProject(const ProjectSize& size, const QTemporaryDi
 // spared the cost of freeing, which on this kind of machine can exceed that
 // of parsing.
 bool g_freeTimed = false;
+
+// Where freed memory goes (glibc). By default the process keeps it, so every
+// case after its first iteration works in memory already touched, and what is
+// timed is the work itself; left to its defaults, the allocator keeps or
+// returns memory depending on the largest block freed so far, which changes
+// with the order of the cases (interleaved at random) and on this machine
+// costs more than parsing. --fresh-memory returns it all instead, so every
+// iteration of every case touches fresh memory, as the first read of a
+// project in a new process does.
+void SetMemoryMode(bool fresh)
+{
+#ifdef __GLIBC__
+    constexpr int kKeepAll = 1 << 30;
+    constexpr int kLargestHeapBlock = 32 << 20; // the allocator's upper limit
+    mallopt(M_TRIM_THRESHOLD, fresh ? 0 : kKeepAll);
+    mallopt(M_MMAP_THRESHOLD, fresh ? 128 << 10 : kLargestHeapBlock);
+    mallopt(M_ARENA_MAX, 1);
+#else
+    Q_UNUSED(fresh);
+#endif
+}
 
 // Frees what the case made, timed or not as chosen.
 template <typename Made> void Free(benchmark::State& state, Made& made)
@@ -387,6 +411,8 @@ int main(int argc, char** argv)
                                       .value_or(ProjectGenerator::SizeNames().join(u','))
                                       .split(u',', Qt::SkipEmptyParts);
     g_freeTimed = TakeArgument(args, u"--free-timed").has_value();
+    const bool freshMemory = TakeArgument(args, u"--fresh-memory").has_value();
+    SetMemoryMode(freshMemory);
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
 
@@ -417,8 +443,9 @@ int main(int argc, char** argv)
         Register("open", Open, project);
         Register("calendar_click", CalendarClick, project);
     }
-    std::printf("freeing what a reading case made: %s the timing\n",
-                g_freeTimed ? "inside" : "outside");
+    std::printf("freeing what a reading case made: %s the timing; freed memory %s\n",
+                g_freeTimed ? "inside" : "outside",
+                freshMemory ? "returned (fresh memory)" : "kept by the process");
 
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
