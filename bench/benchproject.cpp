@@ -310,7 +310,9 @@ void CheckWindow(const Project* project)
     g_window->CloseProject();
 }
 
-// Keeps the median (or, without repetitions, the one result) of every case.
+// Keeps the median (or, without repetitions, the one result) of every case,
+// in wall-clock time and in the CPU time of all the process's threads (which
+// other work on a shared machine inflates less).
 class MedianReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -321,21 +323,27 @@ public:
     {
         for (const Run& run : runs) {
             const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            if ((run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") ||
+                (run.run_type == Run::RT_Iteration && !medians.count(name))) {
                 medians[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration && !medians.count(name))
-                medians[name] = run.GetAdjustedRealTime();
+                cpuMedians[name] = run.GetAdjustedCPUTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    double Median(const QString& name) const
+    double Median(const QString& name) const { return Find(medians, name); }
+    double CpuMedian(const QString& name) const { return Find(cpuMedians, name); }
+
+private:
+    static double Find(const std::map<std::string, double>& figures, const QString& name)
     {
-        const auto found = medians.find(name.toStdString());
-        return found == medians.end() ? 0.0 : found->second;
+        const auto found = figures.find(name.toStdString());
+        return found == figures.end() ? 0.0 : found->second;
     }
 
     std::map<std::string, double> medians; // milliseconds
+    std::map<std::string, double> cpuMedians;
 };
 
 // Peak resident memory of a process that only reads the project, less what it
@@ -389,6 +397,27 @@ void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const 
 {
     if (!message.contains(u"does not support propagateSizeHints"))
         g_standardHandler(type, context, message);
+}
+
+// The waits and ratios again in CPU time, for a run on a busy machine.
+void PrintCpuTable(const MedianReporter& reporter,
+                   const std::vector<std::unique_ptr<Project>>& projects)
+{
+    std::printf("\nCPU time (all threads), medians:\n%-7s %7s %8s %7s %7s %8s %9s %9s %9s "
+                "%9s\n",
+                "size", "read ms", "r+file ms", "floor ms", "pugi ms", "open ms", "click ms",
+                "read/pugi", "r+f/floor", "open/r+f");
+    for (const auto& project : projects) {
+        const QString n = project->size.name;
+        const double read = reporter.CpuMedian("read/" + n);
+        const double readFile = reporter.CpuMedian("read_file/" + n);
+        const double floor = reporter.CpuMedian("floor_read/" + n);
+        const double pugi = reporter.CpuMedian("pugixml/" + n);
+        const double open = reporter.CpuMedian("open/" + n);
+        std::printf("%-7s %7.1f %8.1f %7.1f %7.1f %8.1f %9.2f %9.2f %9.2f %9.2f\n", qPrintable(n),
+                    read, readFile, floor, pugi, open, reporter.CpuMedian("calendar_click/" + n),
+                    read / pugi, readFile / floor, open / readFile);
+    }
 }
 
 } // namespace
@@ -482,6 +511,7 @@ int main(int argc, char** argv)
         figures["open"] = open / readFile;
         figures["click"] = click;
     }
+    PrintCpuTable(reporter, projects);
     // The last lines: the figures for the largest size measured (the decade).
     const QString largest = projects.empty() ? QString() : projects.back()->size.name;
     std::printf("\nread/floor %.2f\n", figures["read/floor"]);
