@@ -1,5 +1,6 @@
 #include "projectgenerator.h"
 
+#include "model/buildjournaldays.h"
 #include "model/idgenerator.h"
 #include "model/localdates.h"
 
@@ -145,7 +146,7 @@ private:
             journal.programId = program.id;
             journal.startDate = LocalDates::Midnight(next[series]);
             journal.SetName(program.GetName() + u' ' + next[series].toString(u"MMMM yyyy"));
-            BuildJournalDays(program, journal);
+            BuildJournalDays(journal);
             next[series] = next[series].addDays(program.days.size());
             for (const CJournalDay& day : journal.days) {
                 for (const CJournalPraxisElem& entry : day.entries)
@@ -156,39 +157,27 @@ private:
         LeaveLastDaysOpen();
     }
 
-    // As the journal controller lays out a started journal: a day per program
-    // day, an entry per exercise entry, a set per planned set.
-    void BuildJournalDays(const CProgram& program, CProgramElement& journal)
+    // Laid out as the journal controller lays out a started journal, then
+    // the results filled in as a user enters them: mostly as planned,
+    // sometimes lighter or short.
+    void BuildJournalDays(CProgramElement& journal)
     {
-        for (const CProgramDay& programDay : program.days) {
-            CJournalDay day;
-            day.id = programDay.complexID;
-            if (const CComplex* complex = m_records.complexes.FindById(programDay.complexID)) {
-                for (const CPraxisElement& planned : complex->entries)
-                    day.entries.append(JournalEntry(planned));
+        journal.programs = &m_records.programs;
+        ::BuildJournalDays(journal, m_records.complexes, m_setIds);
+        journal.programs = nullptr;
+        for (CJournalDay& day : journal.days) {
+            for (CJournalPraxisElem& entry : day.entries) {
+                for (CJournalApproach& set : entry.approaches)
+                    EnterResult(set);
             }
-            journal.days.append(day);
         }
     }
 
-    CJournalPraxisElem JournalEntry(const CPraxisElement& planned)
+    void EnterResult(CJournalApproach& set)
     {
-        CJournalPraxisElem entry;
-        entry.id = planned.praxisID;
-        entry.SetName(planned.GetName());
-        for (const CApproach& plan : planned.approaches) {
-            CJournalApproach set;
-            set.id = GenerateId();
-            set.countRep = plan.countRepetition;
-            set.timeOut = planned.timeOut;
-            set.weightDef = plan.weight;
-            // Done as entered: mostly as planned, sometimes lighter or short.
-            const int roll = Draw(0, 19);
-            set.weightComp = roll == 0 ? 0 : plan.weight + (roll < 4 ? -5 : roll > 17 ? 5 : 0);
-            set.CountRepCompl = roll == 0 ? 0 : plan.countRepetition - (roll % 5 == 1 ? 1 : 0);
-            entry.approaches.append(set);
-        }
-        return entry;
+        const int roll = Draw(0, 19);
+        set.weightComp = roll == 0 ? 0 : set.weightDef + (roll < 4 ? -5 : roll > 17 ? 5 : 0);
+        set.CountRepCompl = roll == 0 ? 0 : set.countRep - (roll % 5 == 1 ? 1 : 0);
     }
 
     // The last two weeks of each running journal are still to come.
@@ -212,6 +201,7 @@ private:
     std::mt19937 m_random;
     ProjectRecords m_records;
     QList<int> m_weights;
+    QSet<qint32> m_setIds; // of the journals made so far
 };
 
 } // namespace

@@ -2,10 +2,12 @@
 # Builds the benchmarks (own build dir, Release) and measures reading and
 # writing of generated "year" and "decade" projects against their baselines.
 # Arguments go to the benchmark program (e.g. --sizes=year, or Google
-# Benchmark's own --benchmark_repetitions=N). The last seven lines are the
-# figures (medians) for the decade project:
-#   read/floor, read/pugixml, write/floor, read decade ms, peak MB per file MB,
-#   history all exercises ms, calendar month marks ms
+# Benchmark's own --benchmark_repetitions=N, or --free-timed to free what a
+# reading case made inside the timing). The last ten lines are the figures
+# (medians) for the decade project:
+#   read/floor, read+file/floor, read/pugixml, write/floor, read decade ms,
+#   peak MB per file MB, history all exercises ms, calendar month marks ms,
+#   open to tabs filled / read, calendar click ms
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ATHLODEX_BENCH_BUILD_DIR:-$root/build-bench}"

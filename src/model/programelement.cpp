@@ -48,7 +48,14 @@ QString CProgramElement::GetStartDateText(const QLocale& locale) const
 
 qsizetype CProgramElement::DayIndexOn(qint64 date) const
 {
-    if (date < startDate)
+    // Local midnights k days apart lie k days apart in seconds, give or take
+    // the difference of two offsets from UTC (26 hours at most), so a date
+    // more than two days past the last day's span is after the journal. Told
+    // apart that way, the calendar's click skips converting the dates of every
+    // journal long finished (a conversion reads the time zone), hundreds of them
+    // on years of history.
+    constexpr qint64 kSecondsPerDay = 24 * 3600;
+    if (date < startDate || date - startDate >= (days.size() + 2) * kSecondsPerDay)
         return -1;
     const qint64 k = LocalDates::DaysBetween(startDate, date);
     return k >= 0 && k < days.size() ? static_cast<qsizetype>(k) : -1;

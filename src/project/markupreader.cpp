@@ -1,5 +1,6 @@
 #include "markupreader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -35,6 +36,80 @@ int HexDigit(char c)
 
 } // namespace
 
+MarkupReader::MarkupReader(QByteArrayView image) : m_image(image)
+{
+    IndexTags();
+}
+
+// A search for a tag starts at the start of the image or just past a tag,
+// and from such a place the tags follow one another as a chain: each is the
+// first '<' and the first '>' after the previous one. Found once, the chain
+// turns every later search into a look-up, where otherwise each element's
+// content was scanned again for every level it is nested in. A hostile image
+// of little more than tags would make the index several times its size: past
+// one tag per 32 bytes (and the first 1024, always indexed) the image is
+// searched byte by byte instead, as are places off the chain.
+void MarkupReader::IndexTags()
+{
+    constexpr qsizetype kAlwaysIndexed = 1024;
+    const qsizetype limit = qMax(kAlwaysIndexed, m_image.size() / 32);
+    qsizetype from = 0;
+    Tag tag;
+    while (ScanTag(from, m_image.size(), tag)) {
+        if (qsizetype(m_tags.size()) == limit) {
+            m_tags = {};
+            return;
+        }
+        m_tags.push_back(tag);
+        from = tag.close + 1;
+    }
+    m_chainEnd = from;
+    m_indexed = true;
+}
+
+namespace {
+
+constexpr qsizetype kNoTag = -1;      // the chain ends at the place searched from
+constexpr qsizetype kNotIndexed = -2; // the index cannot tell: scan
+
+} // namespace
+
+// The index of the chain's tag that a search from `from` finds (when nothing
+// bounds it): the one with no '<' or '>' between `from` and its '<'.
+qsizetype MarkupReader::IndexedTagFrom(qsizetype from) const
+{
+    if (!m_indexed)
+        return kNotIndexed;
+    const auto after = [this](size_t i) { return i == 0 ? 0 : m_tags[i - 1].close + 1; };
+    size_t i = m_hint;
+    if (i >= m_tags.size() || from < after(i) || from > m_tags[i].open) {
+        i = size_t(std::lower_bound(m_tags.begin(), m_tags.end(), from,
+                                    [](const Tag& tag, qsizetype at) { return tag.open < at; }) -
+                   m_tags.begin());
+        if (i == m_tags.size())
+            return from == m_chainEnd ? kNoTag : kNotIndexed;
+        if (from < after(i))
+            return kNotIndexed; // inside the tag before
+    }
+    // A walk goes on from just past the tag found.
+    m_hint = i + 1;
+    return qsizetype(i);
+}
+
+bool MarkupReader::FindTag(qsizetype from, qsizetype end, Tag& tag) const
+{
+    if (from >= end)
+        return false;
+    const qsizetype i = IndexedTagFrom(from);
+    if (i == kNotIndexed)
+        return ScanTag(from, end, tag);
+    // A tag whose '>' lies at or past `end` is not found within it.
+    if (i == kNoTag || m_tags[size_t(i)].close >= end)
+        return false;
+    tag = m_tags[size_t(i)];
+    return true;
+}
+
 MarkupElement MarkupReader::OpenMarkup() const
 {
     MarkupElement root;
@@ -44,7 +119,7 @@ MarkupElement MarkupReader::OpenMarkup() const
 
 // The first '<' and, independently, the first '>' at or after `from` and before
 // `end`; a tag only when both exist and the '>' comes after the '<'.
-bool MarkupReader::FindTag(qsizetype from, qsizetype end, Tag& tag) const
+bool MarkupReader::ScanTag(qsizetype from, qsizetype end, Tag& tag) const
 {
     if (from >= end)
         return false;
@@ -82,24 +157,44 @@ bool MarkupReader::IsEmptyElement(const Tag& tag, QByteArrayView word) const
 
 // Whether the tag's word is "/" followed by `word`, compared in place. The tag
 // word would be cut to MaxLength bytes: a cut word equals "/" + `word` exactly
-// when its first MaxLength bytes do.
+// when its first MaxLength bytes do. Every tag inside an element is asked
+// this once per level it is nested in, so the cheap tests come first: most
+// tags open, and the closing tags of other elements mostly differ in the byte
+// after the word.
 bool MarkupReader::ClosesWord(const Tag& tag, QByteArrayView word) const
 {
+    const char* image = m_image.data();
     qsizetype p = tag.open + 1;
-    while (p < tag.close && m_image[p] == ' ')
+    while (p < tag.close && image[p] == ' ')
         ++p;
     const qsizetype end = p + 1 + word.size();
-    if (end > tag.close || m_image[p] != '/' || m_image.sliced(p + 1, word.size()) != word)
+    if (end > tag.close || image[p] != '/')
         return false;
-    return end == tag.close || m_image[end] == ' ' || end - p == MaxLength;
+    if (end != tag.close && image[end] != ' ' && end - p != MaxLength)
+        return false;
+    return std::memcmp(image + p + 1, word.data(), size_t(word.size())) == 0;
 }
 
 bool MarkupReader::FindClosingTag(qsizetype from, qsizetype end, QByteArrayView word,
                                   Tag& closing) const
 {
     // A closing word would be longer than a tag word can be: nothing closes.
-    if (word.size() >= MaxLength)
+    if (word.size() >= MaxLength || from >= end)
         return false;
+    const qsizetype first = IndexedTagFrom(from);
+    if (first == kNoTag)
+        return false;
+    // On the chain the tags follow one another in the index.
+    if (first != kNotIndexed) {
+        for (size_t i = size_t(first); i < m_tags.size() && m_tags[i].close < end; ++i) {
+            if (ClosesWord(m_tags[i], word)) {
+                closing = m_tags[i];
+                m_hint = i + 1;
+                return true;
+            }
+        }
+        return false;
+    }
     for (qsizetype q = from; q < end; q = closing.close + 1) {
         if (!FindTag(q, end, closing))
             return false;

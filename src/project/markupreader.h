@@ -2,6 +2,8 @@
 
 #include "markupelement.h"
 
+#include <vector>
+
 // Walks the tag-and-attribute text of a project file held whole in memory.
 // It is not an XML parser: there is no single root, values may be unquoted,
 // character data between tags is skipped, and an element ends at the first later
@@ -15,7 +17,8 @@ public:
     // Names and values longer than this are cut to it.
     static constexpr qsizetype MaxLength = 2047;
 
-    explicit MarkupReader(QByteArrayView image) : m_image(image) {}
+    // Finds the image's tags once (see IndexTags).
+    explicit MarkupReader(QByteArrayView image);
 
     // The root: spans the whole image, with no name and no attributes.
     MarkupElement OpenMarkup() const;
@@ -39,7 +42,10 @@ private:
         qsizetype close; // the '>'
     };
 
+    void IndexTags();
+    qsizetype IndexedTagFrom(qsizetype from) const;
     bool FindTag(qsizetype from, qsizetype end, Tag& tag) const;
+    bool ScanTag(qsizetype from, qsizetype end, Tag& tag) const;
     QByteArrayView TagWord(const Tag& tag) const;
     bool IsEmptyElement(const Tag& tag, QByteArrayView word) const;
     bool ClosesWord(const Tag& tag, QByteArrayView word) const;
@@ -50,4 +56,10 @@ private:
     qsizetype DecodeEntity(qsizetype from, qsizetype end, char& byte) const;
 
     QByteArrayView m_image;
+    // The chain of tags from the start of the image (see IndexTags), or
+    // nothing when the image has too many tags to index.
+    std::vector<Tag> m_tags;
+    bool m_indexed = false;
+    qsizetype m_chainEnd = 0;  // where the chain ends: no tag follows from there
+    mutable size_t m_hint = 0; // the tag the next search most likely finds
 };

@@ -76,8 +76,9 @@ ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
         &ProjectReader::ReadProgramArray, &ProjectReader::ReadJournalArray};
     static_assert(std::size(passes) == std::size(kTopNames));
 
+    const MarkupReader reader(image);
     QByteArrayView unclosed;
-    const QList<TopElement> tops = FindTopElements(image, unclosed);
+    QList<TopElement> tops = FindTopElements(reader, unclosed);
     // Any other file that holds more than white space is not a project: opening
     // it as an empty one would overwrite it with one at the next save.
     if (tops.isEmpty() && !IsBlank(image)) {
@@ -86,19 +87,17 @@ ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
     }
 
     bool complete = true;
+    m_reader = &reader;
     for (qsizetype pass = 0; pass < qsizetype(std::size(passes)) && complete; ++pass) {
-        for (const TopElement& element : tops) {
-            if (element.pass != pass)
+        for (TopElement& top : tops) {
+            if (top.pass != pass)
                 continue;
-            const MarkupReader content(element.content);
-            m_reader = &content;
-            MarkupElement array = content.OpenMarkup();
-            complete = (this->*passes[pass])(array);
-            m_reader = nullptr;
+            complete = (this->*passes[pass])(top.element);
             if (!complete)
                 break;
         }
     }
+    m_reader = nullptr;
     if (!unclosed.isEmpty()) {
         const QString name = QString::fromLatin1(unclosed);
         AddError(LangTextOrBuiltIn("FILE_CUT_OFF").arg(FileName(), name));
@@ -106,10 +105,9 @@ ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
     return complete && unclosed.isEmpty() ? Status::Ok : Status::Partial;
 }
 
-// The top-level elements are found once; each pass then takes those of its
-// name in file order. The content of an element, walked by a reader of its
-// own, yields the same children as the element in the whole image.
-QList<ProjectReader::TopElement> ProjectReader::FindTopElements(QByteArrayView image,
+// The top-level elements are found once; each pass then walks the children
+// of those of its name, in file order.
+QList<ProjectReader::TopElement> ProjectReader::FindTopElements(const MarkupReader& reader,
                                                                 QByteArrayView& unclosed)
 {
     QList<TopElement> tops;
@@ -117,11 +115,9 @@ QList<ProjectReader::TopElement> ProjectReader::FindTopElements(QByteArrayView i
         const auto* name = std::find(std::begin(kTopNames), std::end(kTopNames), top.Name());
         if (name == std::end(kTopNames))
             return false;
-        tops.append({name - std::begin(kTopNames),
-                     image.sliced(top.ContentStart(), top.ContentEnd() - top.ContentStart())});
+        tops.append({name - std::begin(kTopNames), top});
         return true;
     };
-    const MarkupReader reader(image);
     MarkupElement root = reader.OpenMarkup();
     MarkupElement top;
     while (reader.NextElement(root, top))

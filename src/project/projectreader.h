@@ -55,13 +55,13 @@ private:
     struct TopElement
     {
         qsizetype pass; // which of the four top-level names it has, in the order read
-        QByteArrayView content;
+        MarkupElement element;
     };
 
     // The top-level elements of the image that the passes read, in file order.
     // One whose closing tag is missing (a file cut off inside it) runs to the
     // end of the image; its name is put in `unclosed`.
-    static QList<TopElement> FindTopElements(QByteArrayView image, QByteArrayView& unclosed);
+    static QList<TopElement> FindTopElements(const MarkupReader& reader, QByteArrayView& unclosed);
     // The file read, and the file as messages name it.
     QString FilePath() const { return m_fileToRead.isEmpty() ? m_projectPath : m_fileToRead; }
     QString FileName() const;

@@ -88,6 +88,11 @@ void TestJournal::dayOfDate_data()
     // Autumn change (a 25-hour day).
     QTest::newRow("on autumn change") << QDate(2026, 10, 24) << 5 << Midnight(2026, 10, 25) << 1;
     QTest::newRow("after autumn change") << QDate(2026, 10, 24) << 5 << Midnight(2026, 10, 26) << 2;
+    // The last day has 25 hours: its last half hour lies more than two days
+    // of 86,400 s after the start.
+    QTest::newRow("late on a 25-hour last day")
+        << QDate(2026, 10, 24) << 2 << Midnight(2026, 10, 25) + 24 * 3600 + 1800 << 1;
+    QTest::newRow("years after the last day") << jan << 3 << Midnight(2029, 1, 13) << -1;
     QTest::newRow("across a year") << QDate(2026, 1, 1) << 400 << Midnight(2027, 1, 1) << 365;
 }
 

@@ -48,6 +48,19 @@ QByteArray DumpTop(const QByteArray& image)
     return Dump(reader, root);
 }
 
+// `count` elements, each `element` with its "%1" replaced by its number, and
+// `stray` inserted after the element numbered `strayAfter`.
+QByteArray Repeated(const char* element, int count, int strayAfter = -1, const char* stray = "")
+{
+    QByteArray image;
+    for (int i = 0; i < count; ++i) {
+        image += QByteArray(element).replace("%1", QByteArray::number(i));
+        if (i == strayAfter)
+            image += stray;
+    }
+    return image;
+}
+
 } // namespace
 
 class TestMarkupReader : public QObject
@@ -62,6 +75,8 @@ private Q_SLOTS:
     void childrenAndRewind();
     void unclosedElement_data();
     void unclosedElement();
+    void manyTags_data();
+    void manyTags();
     void firstAttributeWins();
     void longNamesAndValuesAreCut();
     void neverReadsOutsideTheImage();
@@ -225,6 +240,66 @@ void TestMarkupReader::unclosedElement()
         QCOMPARE(element.ContentEnd(), image.size());
         QCOMPARE(Describe(element) + ": " + Dump(reader, element), unclosed);
     }
+}
+
+// Large images: a project's tags are found once, and an image crowded with
+// tags (only a hostile one) is searched byte by byte; both walk alike.
+void TestMarkupReader::manyTags_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("nested"); // the elements are the children of the first one
+    QTest::addColumn<int>("walked");
+    QTest::addColumn<QByteArray>("last");
+
+    const char* sparse = "<rec id=%1 note=\"the quick brown fox jumps over\"></rec>\n";
+    const char* dense = "<r id=%1></r>";
+    QTest::newRow("3000 records, sparse")
+        << Repeated(sparse, 3000) << false << 3000
+        << QByteArray("rec{id=2999;note=the quick brown fox jumps over}");
+    QTest::newRow("3000 records, dense")
+        << Repeated(dense, 3000) << false << 3000 << QByteArray("r{id=2999}");
+    QTest::newRow("stray > after record 2000, sparse")
+        << Repeated(sparse, 3000, 2000, " > ") << false << 2001
+        << QByteArray("rec{id=2000;note=the quick brown fox jumps over}");
+    QTest::newRow("stray > after record 2000, dense")
+        << Repeated(dense, 3000, 2000, " > ") << false << 2001 << QByteArray("r{id=2000}");
+    QTest::newRow("inside one element, sparse")
+        << "<all>" + Repeated(sparse, 3000) + "</all>" << true << 3000
+        << QByteArray("rec{id=2999;note=the quick brown fox jumps over}");
+    QTest::newRow("inside one element, dense")
+        << "<all>" + Repeated(dense, 3000) + "</all>" << true << 3000 << QByteArray("r{id=2999}");
+    // Record x lacks its closing tag: that of the record after it closes it,
+    // and the walk goes on after that.
+    QTest::newRow("a closing tag missing, sparse")
+        << Repeated(sparse, 1500) + "<rec id=x>" + Repeated(sparse, 1500) << false << 3000
+        << QByteArray("rec{id=1499;note=the quick brown fox jumps over}");
+    QTest::newRow("a closing tag missing, dense")
+        << Repeated(dense, 1500) + "<r id=x>" + Repeated(dense, 1500) << false << 3000
+        << QByteArray("r{id=1499}");
+}
+
+void TestMarkupReader::manyTags()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(bool, nested);
+    QFETCH(int, walked);
+    QFETCH(QByteArray, last);
+
+    const MarkupReader reader(image);
+    MarkupElement root = reader.OpenMarkup();
+    MarkupElement parent;
+    if (nested)
+        QVERIFY(reader.NextElement(root, parent));
+    MarkupElement& walkedParent = nested ? parent : root;
+    int count = 0;
+    QByteArray described;
+    MarkupElement child;
+    while (reader.NextElement(walkedParent, child)) {
+        ++count;
+        described = Describe(child);
+    }
+    QCOMPARE(count, walked);
+    QCOMPARE(described, last);
 }
 
 void TestMarkupReader::firstAttributeWins()

@@ -72,12 +72,16 @@ void CJournalRightDownPaneDlg::ShowDays(const QStringList& journalNames,
                                         const QList<CJournalDay*>& days,
                                         const CComplexArray& complexes)
 {
-    m_pList->setUpdatesEnabled(false);
     m_pList->DeleteAllRows();
     for (qsizetype i = 0; i < days.size(); ++i)
         AddDayRows(journalNames.at(i), *days.at(i), complexes);
     m_pList->setEnabled(!days.isEmpty());
-    m_pList->setUpdatesEnabled(true);
+    // Laid out now, the rows and the scroll bar's range are ready for the one
+    // paint that follows; left to the list, its layout would come during that
+    // paint and the scroll bar would be drawn a second time. Only the rows
+    // are drawn again (and the scroll bar when its range changed), not the
+    // header and frame, which is why updates are not switched off and on.
+    m_pList->doItemsLayout();
 }
 
 // One day: the journal's and the complex's names on its first row, each
