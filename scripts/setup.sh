@@ -3,7 +3,8 @@
 # so that a second run costs nothing. Uses sudo only when not already root.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev)
+# poppler-utils: pdftotext, with which the print tests read the PDF they print.
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev poppler-utils)
 if [ "${ATHLODEX_EXTRA_PACKAGES:-}" != "" ]; then
     read -r -a extra <<<"$ATHLODEX_EXTRA_PACKAGES"
     packages+=("${extra[@]}")

@@ -3,9 +3,6 @@
 #include "clock.h"
 #include "localdates.h"
 
-#include <QDateTime>
-#include <QLocale>
-
 int CProgramElement::GetState() const
 {
     const CProgram* program = programs ? programs->FindById(programId) : nullptr;
@@ -40,10 +37,7 @@ QString CProgramElement::StateText(int state)
 
 QString CProgramElement::GetStartDateText() const
 {
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(startDate);
-    if (!local.isValid())
-        return {};
-    return QLocale::c().toString(local.date(), QStringLiteral("dd MMMM yyyy"));
+    return LocalDates::DateText(startDate);
 }
 
 qsizetype CProgramElement::DayIndexOn(qint64 date) const

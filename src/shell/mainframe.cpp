@@ -147,11 +147,10 @@ void CMainFrame::CreateActions()
                          {},
                          "Quit the application; prompts to save documents",
                          nullptr});
-    // Printing does not exist: the button and its key are there, disabled.
-    m_pPrint =
-        NewAction({"printAction", "Print", ThemeIcon("document-print", DrawnPrinterIcon()),
-                   QKeySequence(Qt::CTRL | Qt::Key_P), "Print the active document", "Print"});
-    m_pPrint->setEnabled(false);
+    // Enabled while the shown tab has something to print.
+    m_pPrint = NewAction(
+        {"printAction", "&Print...\tCtrl+P", ThemeIcon("document-print", DrawnPrinterIcon()),
+         QKeySequence(Qt::CTRL | Qt::Key_P), "Print the active document", "Print"});
     // There is no help to show: the item stays disabled.
     m_pHelp = NewAction({"helpAction", "Help"});
     m_pHelp->setEnabled(false);
@@ -169,6 +168,7 @@ void CMainFrame::CreateActions()
     connect(m_pSave, &QAction::triggered, m_pView, &CAthlodexView::OnFileSave);
     connect(m_pSaveAs, &QAction::triggered, m_pView, &CAthlodexView::OnFileSaveAs);
     connect(m_pClose, &QAction::triggered, m_pView, &CAthlodexView::OnFileClose);
+    connect(m_pPrint, &QAction::triggered, m_pView, &CAthlodexView::OnFilePrint);
     connect(m_pExit, &QAction::triggered, this, &QWidget::close);
     connect(m_pCheckUpdate, &QAction::triggered, m_pView, &CAthlodexView::OnCheckUpdate);
     connect(m_pAbout, &QAction::triggered, this, &CMainFrame::ShowAbout);
@@ -180,6 +180,8 @@ void CMainFrame::CreateMenus()
     m_pFileMenu->setObjectName(QStringLiteral("fileMenu"));
     m_pFileMenu->addActions({m_pNew, m_pOpen, m_pSave, m_pSaveAs, m_pClose});
     BuildEncodingMenu();
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_pPrint);
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pExit);
 
@@ -299,6 +301,7 @@ void CMainFrame::RefreshCommands()
     m_pSave->setEnabled(shown);
     m_pSaveAs->setEnabled(shown);
     m_pClose->setEnabled(shown);
+    m_pPrint->setEnabled(m_pView->CanPrint());
     RefreshCodePage(shown);
     const QString document = DocumentTitle();
     setWindowTitle(document.isEmpty() ? AppName() : document + QStringLiteral(" - ") + AppName());

@@ -131,7 +131,7 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QVERIFY(Action("languageAction0")->isChecked());
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
-                          "Close", "Reopen with &Encoding", "", "E&xit"}));
+                          "Close", "Reopen with &Encoding", "", "&Print...\tCtrl+P", "", "E&xit"}));
 
     Action("languageAction1")->trigger();
     QVERIFY(Action("languageAction1")->isChecked());
@@ -142,7 +142,8 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QCOMPARE(titles, (QStringList{"&Datei", "&Einstellungen", "&Hilfe"}));
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), "&Speichern", "Speichern &unter...",
-                          QStringLiteral("S&chließen"), "Reopen with &Encoding", "", "&Beenden"}));
+                          QStringLiteral("S&chließen"), "Reopen with &Encoding", "",
+                          "&Print...\tCtrl+P", "", "&Beenden"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"&Hilfe anzeigen", "Nach &Updates suchen",
                                              QStringLiteral("Über Athlodex...")}));
     // The language names stay as they are.
@@ -162,8 +163,9 @@ void TestMainFrame::languageMenuRelabelsEverything()
     // English brings the built-in texts, without the menu's own shortcut hints.
     Action("languageAction0")->trigger();
     QVERIFY(Action("languageAction0")->isChecked());
-    QCOMPARE(Texts("fileMenu"), (QStringList{"New", "Open", "Save", "SaveAs", "Close",
-                                             "Reopen with &Encoding", "", "Exit"}));
+    QCOMPARE(Texts("fileMenu"),
+             (QStringList{"New", "Open", "Save", "SaveAs", "Close", "Reopen with &Encoding", "",
+                          "&Print...\tCtrl+P", "", "Exit"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"Help", "Check update", "About..."}));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Exercises"));
     QCOMPARE(addButton->text(), QStringLiteral("Add"));
