@@ -2,6 +2,7 @@
 
 #include "athlodexview.h"
 #include "consoleprompts.h"
+#include "controls/windowfitter.h"
 #include "lang/langselection.h"
 #include "mainframe.h"
 #include "requareupdatedlg.h"
@@ -28,6 +29,7 @@ CAthlodexApp::~CAthlodexApp()
 bool CAthlodexApp::InitInstance(const StartOptions& options)
 {
     m_dictionary.LoadDefaults();
+    m_pWindowFitter = std::make_unique<CWindowFitter>();
     if (!Prompts::Instance()) {
         if (options.screenshotPath.isEmpty())
             m_pPrompts = std::make_unique<WidgetPrompts>();

@@ -2,6 +2,7 @@
 
 #include "aboutdlg.h"
 #include "athlodexview.h"
+#include "controls/screenfit.h"
 #include "lang/langdictionary.h"
 #include "project/athlodexdoc.h"
 #include "project/codepage.h"
@@ -69,7 +70,6 @@ CMainFrame::CMainFrame(CAthlodexDoc& doc, CLangDictionary& dictionary, const CAp
       m_languages(dictionary)
 {
     setObjectName(QStringLiteral("mainFrame"));
-    setMinimumSize(kMinimumSize);
     ApplyPlacement();
 
     m_pView = new CAthlodexView(m_doc, m_settings, this);
@@ -89,12 +89,22 @@ CMainFrame::~CMainFrame()
     StoreSettings();
 }
 
+// The stored placement is kept as it is in the settings; what is shown is
+// fitted into the screen it overlaps most (the primary screen when it
+// overlaps none), so a placement stored on another screen or at another
+// scale factor neither hangs off the screen nor is larger than it.
 void CMainFrame::ApplyPlacement()
 {
+    // On a screen smaller than the usual minimum, a maximised window still
+    // fits, status bar included.
+    setMinimumSize(ScreenFit::BoundedToScreen(this, kMinimumSize));
     if (m_settings.HasStoredPlacement()) {
-        // A stored placement is used as it is, even off the screen.
-        move(m_settings.FrameX, m_settings.FrameY);
-        resize(m_settings.FrameW, m_settings.FrameH);
+        const QRect stored(m_settings.FrameX, m_settings.FrameY, m_settings.FrameW,
+                           m_settings.FrameH);
+        const QRect shown =
+            ScreenFit::FitInto(stored, ScreenFit::AreaFor(stored, ScreenFit::AvailableAreas()));
+        move(shown.topLeft());
+        resize(shown.size());
         return;
     }
     QSize size = kDefaultSize;
