@@ -6,10 +6,11 @@ set -euo pipefail
 # The desktop tools check and register the installed files (tests run them);
 # dpkg-dev lets CPack find the package's dependencies; the SVG plugin draws the
 # icon. Qt's own translations put its buttons and dialogs in the chosen
-# language.
+# language. poppler-utils: pdftotext, with which the print tests read the PDF
+# they print.
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libqt6svg6
     desktop-file-utils appstream shared-mime-info xdg-utils dpkg-dev
-    qt6-translations-l10n)
+    qt6-translations-l10n poppler-utils)
 if [ "${ATHLODEX_EXTRA_PACKAGES:-}" != "" ]; then
     read -r -a extra <<<"$ATHLODEX_EXTRA_PACKAGES"
     packages+=("${extra[@]}")

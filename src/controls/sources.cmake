@@ -10,4 +10,6 @@ target_sources(athlodex_ui PRIVATE
     controls/praxiselemlistctrl.cpp controls/praxiselemlistctrl.h
     controls/reportlistctrl.cpp controls/reportlistctrl.h
     controls/rowhighlightdelegate.cpp controls/rowhighlightdelegate.h
+    controls/screenfit.cpp controls/screenfit.h
+    controls/windowfitter.cpp controls/windowfitter.h
 )

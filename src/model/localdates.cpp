@@ -1,6 +1,7 @@
 #include "localdates.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 qint64 LocalDates::Midnight(QDate date)
 {
@@ -12,6 +13,14 @@ qint64 LocalDates::Midnight(QDate date)
 QDate LocalDates::DateOf(qint64 seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds).date();
+}
+
+QString LocalDates::DateText(qint64 seconds, const QLocale& locale)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(seconds);
+    if (!local.isValid())
+        return {};
+    return locale.toString(local.date(), QStringLiteral("dd MMMM yyyy"));
 }
 
 qint64 LocalDates::MidnightDaysLater(qint64 seconds, qint64 days)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
+#include <QString>
 
 // Journal dates are seconds since the epoch at local midnight. Days are counted
 // as calendar dates in local time, never as 86,400-second steps, so a daylight
@@ -14,6 +16,11 @@ public:
 
     // The local calendar date of an instant.
     static QDate DateOf(qint64 seconds);
+
+    // The local date of an instant as the journals show it, "10 March 2026"
+    // with the month names of `locale` (the C locale's are English); empty
+    // for an instant that is no date.
+    static QString DateText(qint64 seconds, const QLocale& locale = QLocale::c());
 
     // The first moment of the local date `days` calendar days after the local
     // date of `seconds` (see Midnight).

@@ -3,9 +3,6 @@
 #include "clock.h"
 #include "localdates.h"
 
-#include <QDateTime>
-#include <QLocale>
-
 int CProgramElement::GetState() const
 {
     const CProgram* program = programs ? programs->FindById(programId) : nullptr;
@@ -40,10 +37,7 @@ QString CProgramElement::StateText(int state)
 
 QString CProgramElement::GetStartDateText(const QLocale& locale) const
 {
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(startDate);
-    if (!local.isValid())
-        return {};
-    return locale.toString(local.date(), QStringLiteral("dd MMMM yyyy"));
+    return LocalDates::DateText(startDate, locale);
 }
 
 qsizetype CProgramElement::DayIndexOn(qint64 date) const

@@ -2,6 +2,7 @@
 
 #include "athlodexview.h"
 #include "consoleprompts.h"
+#include "controls/windowfitter.h"
 #include "lang/langselection.h"
 #include "mainframe.h"
 #include "requareupdatedlg.h"
@@ -32,6 +33,7 @@ bool CAthlodexApp::InitInstance(const StartOptions& options)
     // Our icon on every window and in the About box, built in so that it is
     // there wherever the program runs from.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.athlodex.Athlodex.svg")));
+    m_pWindowFitter = std::make_unique<CWindowFitter>();
     if (!Prompts::Instance()) {
         if (options.screenshotPath.isEmpty())
             m_pPrompts = std::make_unique<WidgetPrompts>();

@@ -8,6 +8,7 @@
 
 class CAppSettings;
 class CMainFrame;
+class CWindowFitter;
 class Prompts;
 struct StartOptions;
 
@@ -45,6 +46,8 @@ private:
     bool WriteScreenshot(const QString& path);
 
     CLangDictionary m_dictionary;
+    // Fits every window shown into its screen, for the whole run.
+    std::unique_ptr<CWindowFitter> m_pWindowFitter;
     std::unique_ptr<Prompts> m_pPrompts;
     CAthlodexDoc m_doc;
     std::unique_ptr<CMainFrame> m_pFrame;

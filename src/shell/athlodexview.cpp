@@ -1,6 +1,7 @@
 #include "athlodexview.h"
 
 #include "browser.h"
+#include "printpreview.h"
 #include "project/athlodexdoc.h"
 #include "settings/appsettings.h"
 #include "shelltexts.h"
@@ -82,8 +83,10 @@ void CAthlodexView::CreatePages(const CAppSettings& settings)
         page->setObjectName(QLatin1String(kTabs[i].objectName));
         m_pTabs->addTab(page, LangText(kTabs[i].textKey));
         m_pages[i] = page;
+        connect(page, &CTabPage::printableChanged, this, &CAthlodexView::StateChanged);
     }
     m_pTabs->setCurrentIndex(PraxisTab);
+    connect(m_pTabs, &QTabWidget::currentChanged, this, &CAthlodexView::StateChanged);
     ConnectTabs();
 }
 
@@ -124,10 +127,29 @@ void CAthlodexView::StoreSettings() const
         page->StoreSettings();
 }
 
+CTabPage* CAthlodexView::ShownPage() const
+{
+    return qobject_cast<CTabPage*>(m_pTabs->currentWidget());
+}
+
 bool CAthlodexView::CommitPending()
 {
-    auto* page = qobject_cast<CTabPage*>(m_pTabs->currentWidget());
+    CTabPage* page = ShownPage();
     return !m_bProjectOpen || !page || page->CommitPending();
+}
+
+bool CAthlodexView::CanPrint() const
+{
+    const CTabPage* page = ShownPage();
+    return m_bProjectOpen && page && page->CanPrint();
+}
+
+// What is being typed goes into its record first, so the sheet shows it.
+void CAthlodexView::OnFilePrint()
+{
+    if (!CommitPending() || !CanPrint())
+        return;
+    CPrintPreview::Run(*ShownPage(), window());
 }
 
 void CAthlodexView::OnFileNew()

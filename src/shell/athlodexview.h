@@ -43,6 +43,10 @@ public:
     // was refused, and the command asking must stop.
     bool CommitPending();
 
+    // Whether Print has something to print: a project is shown and its shown
+    // tab has something (a selected record, a day of training).
+    bool CanPrint() const;
+
     // The four tab texts, then every page.
     void ApplyLanguage();
     // At exit: the project path (kept after Close, empty for a project never
@@ -65,11 +69,14 @@ public:
     // File > Reopen with Encoding: the project's file read again in the
     // code page of that name.
     void OnReopenWithCodePage(const QString& codePage);
+    // Print: the shown tab's sheet in the print preview.
+    void OnFilePrint();
     void OnCheckUpdate();
 
 Q_SIGNALS:
-    // Whether a project is shown, or its path, may have changed: the frame
-    // brings its commands' enabled state and its title up to date.
+    // Whether a project is shown, its path, or what the shown tab can print
+    // may have changed: the frame brings its commands' enabled state and its
+    // title up to date.
     void StateChanged();
     // The document's changed flag was set or cleared.
     void ModifiedChanged();
@@ -79,6 +86,7 @@ Q_SIGNALS:
 private:
     void CreatePages(const CAppSettings& settings);
     CTabPage* CreatePage(Tab tab, const CAppSettings& settings);
+    CTabPage* ShownPage() const;
     void ConnectTabs();
 
     CAthlodexDoc& m_doc;

@@ -3,6 +3,7 @@
 #include "aboutdlg.h"
 #include "athlodexview.h"
 #include "controls/dialogrunner.h"
+#include "controls/screenfit.h"
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
 #include "project/athlodexdoc.h"
@@ -103,7 +104,6 @@ CMainFrame::CMainFrame(CAthlodexDoc& doc, CLangDictionary& dictionary, const CAp
       m_languages(dictionary)
 {
     setObjectName(QStringLiteral("mainFrame"));
-    setMinimumSize(kMinimumSize);
     ApplyPlacement();
 
     m_pView = new CAthlodexView(m_doc, m_settings, this);
@@ -125,12 +125,22 @@ CMainFrame::~CMainFrame()
     StoreSettings();
 }
 
+// The stored placement is kept as it is in the settings; what is shown is
+// fitted into the screen it overlaps most (the primary screen when it
+// overlaps none), so a placement stored on another screen or at another
+// scale factor neither hangs off the screen nor is larger than it.
 void CMainFrame::ApplyPlacement()
 {
+    // On a screen smaller than the usual minimum, a maximised window still
+    // fits, status bar included.
+    setMinimumSize(ScreenFit::BoundedToScreen(this, kMinimumSize));
     if (m_settings.HasStoredPlacement()) {
-        // A stored placement is used as it is, even off the screen.
-        move(m_settings.FrameX, m_settings.FrameY);
-        resize(m_settings.FrameW, m_settings.FrameH);
+        const QRect stored(m_settings.FrameX, m_settings.FrameY, m_settings.FrameW,
+                           m_settings.FrameH);
+        const QRect shown =
+            ScreenFit::FitInto(stored, ScreenFit::AreaFor(stored, ScreenFit::AvailableAreas()));
+        move(shown.topLeft());
+        resize(shown.size());
         return;
     }
     QSize size = kDefaultSize;
@@ -179,10 +189,10 @@ void CMainFrame::CreateActions()
     m_pClose = NewAction({"closeAction", "Close"});
     m_pRestoreBackup = NewAction({"restoreBackupAction", "Restore &Backup\u2026"});
     m_pExit = NewAction({"exitAction", "E&xit", {}, {}, "STATUS_TIP_EXIT", nullptr});
-    // Printing does not exist: the button and its key are there, disabled.
-    m_pPrint = NewAction({"printAction", "Print", ThemeIcon("document-print", DrawnPrinterIcon()),
+    // Enabled while the shown tab has something to print.
+    m_pPrint = NewAction({"printAction", "&Print...\tCtrl+P",
+                          ThemeIcon("document-print", DrawnPrinterIcon()),
                           QKeySequence(Qt::CTRL | Qt::Key_P), "STATUS_TIP_PRINT", "TOOLTIP_PRINT"});
-    m_pPrint->setEnabled(false);
     // There is no help to show: the item stays disabled.
     m_pHelp = NewAction({"helpAction", "Help"});
     m_pHelp->setEnabled(false);
@@ -201,6 +211,7 @@ void CMainFrame::CreateActions()
     connect(m_pSaveAs, &QAction::triggered, m_pView, &CAthlodexView::OnFileSaveAs);
     connect(m_pClose, &QAction::triggered, m_pView, &CAthlodexView::OnFileClose);
     connect(m_pRestoreBackup, &QAction::triggered, this, &CMainFrame::RestoreBackup);
+    connect(m_pPrint, &QAction::triggered, m_pView, &CAthlodexView::OnFilePrint);
     connect(m_pExit, &QAction::triggered, this, &QWidget::close);
     connect(m_pCheckUpdate, &QAction::triggered, m_pView, &CAthlodexView::OnCheckUpdate);
     connect(m_pAbout, &QAction::triggered, this, &CMainFrame::ShowAbout);
@@ -220,6 +231,8 @@ void CMainFrame::CreateMenus()
     m_pFileMenu->addActions({m_pSave, m_pSaveAs, m_pClose});
     BuildEncodingMenu();
     m_pFileMenu->addAction(m_pRestoreBackup);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_pPrint);
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pExit);
 
@@ -403,6 +416,7 @@ void CMainFrame::RefreshCommands()
     m_pSave->setEnabled(shown);
     m_pSaveAs->setEnabled(shown);
     m_pClose->setEnabled(shown);
+    m_pPrint->setEnabled(m_pView->CanPrint());
     RefreshCodePage(shown);
     // "[*]" is where Qt shows the unsaved-changes marker.
     const QString document = DocumentTitle();

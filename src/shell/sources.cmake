@@ -6,6 +6,7 @@ target_sources(athlodex_ui PRIVATE
     shell/browser.cpp shell/browser.h
     shell/consoleprompts.cpp shell/consoleprompts.h
     shell/mainframe.cpp shell/mainframe.h
+    shell/printpreview.cpp shell/printpreview.h
     shell/qttranslations.cpp shell/qttranslations.h
     shell/requareupdatedlg.cpp shell/requareupdatedlg.h
     shell/restorebackupdlg.cpp shell/restorebackupdlg.h

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace {
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void placementSurvivesARestart();
     void maximisedStateSurvivesARestart();
     void placementNeedsAllFourValues();
+    void placementIsFittedIntoTheScreen_data();
+    void placementIsFittedIntoTheScreen();
     void sampleProjectShowsFourTabsAndTitle();
     void projectAtStart_data();
     void projectAtStart();
@@ -206,6 +209,39 @@ void TestAthlodexApp::placementNeedsAllFourValues()
     Start();
     QVERIFY(m_app->MainFrame()->pos() != QPoint(40, 50));
     QVERIFY(m_app->MainFrame()->width() != 640);
+}
+
+void TestAthlodexApp::placementIsFittedIntoTheScreen_data()
+{
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("frame");
+    // The offscreen screen: 800 x 800, frames 2 pixels wide on every side.
+    QTest::newRow("larger than the screen") << QRect(40, 50, 1600, 1200) << QRect(0, 0, 800, 800);
+    QTest::newRow("beyond the right and bottom")
+        << QRect(2000, 1500, 640, 520) << QRect(156, 276, 644, 524);
+    QTest::newRow("left of and above the screen")
+        << QRect(-900, -700, 640, 520) << QRect(0, 0, 644, 524);
+    QTest::newRow("from a larger scale factor")
+        << QRect(-20, 0, 1300, 560) << QRect(0, 0, 800, 564);
+}
+
+// A placement stored on another screen or at another scale factor is shown
+// inside the screen, no larger than it; the status bar stays on the screen.
+void TestAthlodexApp::placementIsFittedIntoTheScreen()
+{
+    QFETCH(QRect, stored);
+    QFETCH(QRect, frame);
+    CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
+    CAppSettings::WriteSetting(QStringLiteral("FrameX"), stored.x());
+    CAppSettings::WriteSetting(QStringLiteral("FrameY"), stored.y());
+    CAppSettings::WriteSetting(QStringLiteral("FrameW"), stored.width());
+    CAppSettings::WriteSetting(QStringLiteral("FrameH"), stored.height());
+    Start();
+    CMainFrame* window = m_app->MainFrame();
+    QCOMPARE(window->frameGeometry(), frame);
+    const QWidget* status = window->statusBar();
+    QVERIFY(status->isVisible());
+    QVERIFY(window->rect().contains(QRect(status->pos(), status->size())));
 }
 
 void TestAthlodexApp::sampleProjectShowsFourTabsAndTitle()
@@ -367,8 +403,8 @@ void TestAthlodexApp::screenshotWritesPictureAndSettings()
 {
     CAppSettings::WriteSetting(QStringLiteral("FrameX"), 0);
     CAppSettings::WriteSetting(QStringLiteral("FrameY"), 0);
-    CAppSettings::WriteSetting(QStringLiteral("FrameW"), 800);
-    CAppSettings::WriteSetting(QStringLiteral("FrameH"), 600);
+    CAppSettings::WriteSetting(QStringLiteral("FrameW"), 720);
+    CAppSettings::WriteSetting(QStringLiteral("FrameH"), 560);
     const QString picture = m_env.FilePath(QStringLiteral("shot.png"));
     ModalWatcher watcher;
     {
@@ -381,7 +417,7 @@ void TestAthlodexApp::screenshotWritesPictureAndSettings()
     // A first start, yet no reminder in the picture.
     QCOMPARE(watcher.Seen(), QStringList());
     const QImage image(picture);
-    QCOMPARE(image.size(), QSize(800, 600));
+    QCOMPARE(image.size(), QSize(720, 560));
     const CAppSettings stored = StoredSettings();
     QCOMPARE(stored.runs, 0u);
     QCOMPARE(stored.project, kSample);

@@ -135,7 +135,7 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Recent &Projects", "&Save\tCtrl+S",
                           "Save &As...", "Close", "Reopen with &Encoding", "Restore &Backup…", "",
-                          "E&xit"}));
+                          "&Print...\tCtrl+P", "", "E&xit"}));
 
     Action("languageAction1")->trigger();
     QVERIFY(Action("languageAction1")->isChecked());
@@ -148,7 +148,8 @@ void TestMainFrame::languageMenuRelabelsEverything()
              (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), QStringLiteral("&Zuletzt geöffnet"),
                           "&Speichern", "Speichern &unter...", QStringLiteral("S&chließen"),
                           QStringLiteral("Mit &Kodierung neu öffnen"),
-                          QStringLiteral("&Sicherung wiederherstellen…"), "", "&Beenden"}));
+                          QStringLiteral("&Sicherung wiederherstellen…"), "", "&Drucken...", "",
+                          "&Beenden"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"&Hilfe anzeigen", "Nach &Updates suchen",
                                              QStringLiteral("Über Athlodex...")}));
     // The language names stay as they are.
@@ -170,7 +171,7 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QVERIFY(Action("languageAction0")->isChecked());
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"New", "Open", "Recent &Projects", "Save", "SaveAs", "Close",
-                          "Reopen with &Encoding", "Restore &Backup…", "", "Exit"}));
+                          "Reopen with &Encoding", "Restore &Backup…", "", "Print", "", "Exit"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"Help", "Check update", "About..."}));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Exercises"));
     QCOMPARE(addButton->text(), QStringLiteral("Add"));

@@ -4,8 +4,10 @@
 #include "controls/myedit.h"
 #include "controls/praxiselemlistctrl.h"
 #include "modifypraxiselemdlg.h"
+#include "print/printsheets.h"
 
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -40,6 +42,11 @@ QString CComplexDlg::JoinEntryNames(const CComplex& complex)
     for (const CPraxisElement& entry : complex.entries)
         names << entry.GetName();
     return names.join(u';');
+}
+
+void CComplexDlg::WritePrintDocument(QTextDocument& document, const CComplex& complex) const
+{
+    document.setHtml(PrintSheets::ComplexSheet(complex));
 }
 
 void CComplexDlg::WriteRowCells(int row, const CComplex& complex)

@@ -43,6 +43,7 @@ private:
     void RecordRemoved(qint32 id) override;
     bool CommitOtherField(int field) override;
     void WriteRowCells(int row, const CComplex& complex) override;
+    void WritePrintDocument(QTextDocument& document, const CComplex& complex) const override;
     // The entry list follows the selected complex.
     void SelectionChanged() override;
 

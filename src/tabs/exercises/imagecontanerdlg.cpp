@@ -8,7 +8,15 @@
 CImageContanerDlg::CImageContanerDlg(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pictureBox"));
-    setFixedSize(BoxSide, BoxSide);
+    // Only the height gives way: the editor is never narrower than the box.
+    setMinimumSize(BoxSide, MinimumHeight);
+    setMaximumSize(BoxSide, BoxSide);
+}
+
+QRect CImageContanerDlg::Square() const
+{
+    const int side = qMin(width(), height());
+    return QRect((width() - side) / 2, 0, side, side);
 }
 
 void CImageContanerDlg::SetImage(std::shared_ptr<const QImage> image, const QString& caption)
@@ -42,7 +50,9 @@ void CImageContanerDlg::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(FitRect(m_pImage->size()), *m_pImage);
+    const QRect square = Square();
+    painter.drawImage(FitRect(m_pImage->size(), square.width()).translated(square.topLeft()),
+                      *m_pImage);
 }
 
 void CImageContanerDlg::mouseDoubleClickEvent(QMouseEvent* event)

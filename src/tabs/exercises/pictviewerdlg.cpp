@@ -1,5 +1,7 @@
 #include "pictviewerdlg.h"
 
+#include "controls/screenfit.h"
+
 #include <QPainter>
 
 CPictViewerDlg::CPictViewerDlg(const QImage& image, QWidget* owner)
@@ -9,7 +11,11 @@ CPictViewerDlg::CPictViewerDlg(const QImage& image, QWidget* owner)
     setObjectName(QStringLiteral("pictureViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    resize(m_image.size().expandedTo(QSize(1, 1)));
+    // The picture's own size, or scaled down with its proportions to the
+    // largest size that fits on the owner's screen.
+    const QSize own = m_image.size().expandedTo(QSize(1, 1));
+    const QSize room = ScreenFit::BoundedToScreen(owner ? owner->window() : this, own);
+    resize(own == room ? own : own.scaled(room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     if (owner) {
         const QRect area = owner->window()->frameGeometry();
         move(area.center() - rect().center());

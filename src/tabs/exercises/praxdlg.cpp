@@ -3,11 +3,14 @@
 #include "controls/myedit.h"
 #include "controls/myricheditctrl.h"
 #include "imagecontanerdlg.h"
+#include "print/printsheets.h"
 #include "project/picturefilter.h"
 
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QUrl>
 
 namespace {
 
@@ -66,6 +69,14 @@ void CPraxDlg::WriteRowCells(int row, const CPraxis& praxis)
     List()->SetCellText(row, 0, praxis.GetName());
     List()->SetCellText(row, 1, praxis.muscle);
     List()->SetCellText(row, 2, ListDescription(praxis.descr));
+}
+
+void CPraxDlg::WritePrintDocument(QTextDocument& document, const CPraxis& praxis) const
+{
+    if (praxis.picture && !praxis.picture->isNull())
+        document.addResource(QTextDocument::ImageResource,
+                             QUrl(QLatin1String(PrintSheets::kPictureResource)), *praxis.picture);
+    document.setHtml(PrintSheets::PraxisSheet(praxis));
 }
 
 void CPraxDlg::RefreshPanes()

@@ -39,6 +39,8 @@ private:
     void RecordRemoved(qint32 id) override;
     bool CommitOtherField(int field) override;
     void WriteRowCells(int row, const CPraxis& praxis) override;
+    // The exercise with its description and picture.
+    void WritePrintDocument(QTextDocument& document, const CPraxis& praxis) const override;
 
     void CommitDescr();
     void UpdatePicture(const CPraxis* praxis);

@@ -18,11 +18,17 @@ CPraxisRightPaneDlg::CPraxisRightPaneDlg(QWidget* parent)
     m_pPictureButton->setObjectName(QStringLiteral("pictureButton"));
     m_pPictureButton->setMinimumWidth(120);
     connect(m_pPictureButton, &QPushButton::clicked, this, &CPraxisRightPaneDlg::pictureClicked);
+    // Where the editor is short of room the description gives up its height
+    // first, down to a few lines; only then does the picture shrink.
+    m_pDescr->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    m_pDescr->setMinimumHeight(m_pDescr->minimumSizeHint().height());
 
-    // The picture area: the no-picture label at its top, or the fixed box
-    // centred; one of the two is shown.
+    // The picture area: the no-picture label at its top, or the box centred;
+    // one of the two is shown. The area is as high as the box, less when the
+    // editor is short of room, so the box never reaches over the button.
     auto* pictureArea = new QWidget;
-    pictureArea->setFixedHeight(CImageContanerDlg::BoxSide);
+    pictureArea->setMinimumHeight(CImageContanerDlg::MinimumHeight);
+    pictureArea->setMaximumHeight(CImageContanerDlg::BoxSide);
     auto* area = new QGridLayout(pictureArea);
     area->setContentsMargins(0, 0, 0, 0);
     area->addWidget(m_pNoPicture, 0, 0, Qt::AlignLeft | Qt::AlignTop);

@@ -11,11 +11,13 @@
 #include "model/clock.h"
 #include "model/localdates.h"
 #include "modifyprogelemdlg.h"
+#include "print/printsheets.h"
 #include "project/athlodexdoc.h"
 #include "project/prompts.h"
 
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 
 CJournalDlg::CJournalDlg(CAthlodexDoc& doc, const CAppSettings& settings,
                          CPaneSplitter::Setting listWidth, CPaneSplitter::Setting calendarHeight,
@@ -80,8 +82,30 @@ void CJournalDlg::ShowDate(qint64 date)
     m_nShownDate = date;
     QList<CJournalDay*> days;
     QStringList names;
-    m_doc.ProgramElemArray().CollectDaysForDate(date, days, names);
+    CollectShownDays(days, names);
     m_pDayPane->ShowDays(names, days, m_doc.ComplexArray());
+    Q_EMIT printableChanged();
+}
+
+qint32 CJournalDlg::CollectShownDays(QList<CJournalDay*>& days, QStringList& names) const
+{
+    return m_doc.ProgramElemArray().CollectDaysForDate(m_nShownDate, days, names);
+}
+
+bool CJournalDlg::CanPrint() const
+{
+    QList<CJournalDay*> days;
+    QStringList names;
+    return CollectShownDays(days, names) > 0;
+}
+
+void CJournalDlg::BuildPrintDocument(QTextDocument& document) const
+{
+    QList<CJournalDay*> days;
+    QStringList names;
+    CollectShownDays(days, names);
+    const QList<const CJournalDay*> shown(days.begin(), days.end());
+    document.setHtml(PrintSheets::WorkoutSheet(m_nShownDate, names, shown, m_doc.ComplexArray()));
 }
 
 CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId)

@@ -3,6 +3,7 @@
 #include "tabs/pattern/tabcontroller.h"
 
 class CJournalApproach;
+class CJournalDay;
 class CJournalLeftPaneDlg;
 class CJournalRightDownPaneDlg;
 class CJournalRightUpPaneDlg;
@@ -33,6 +34,10 @@ public:
     void RefreshPanes() override;
     // Ends a cell edit that is open, storing its value, before a command.
     bool CommitPending() override;
+    // Print prints the calendar's date as a workout sheet, when a journal
+    // has a day on it.
+    bool CanPrint() const override;
+    void BuildPrintDocument(QTextDocument& document) const override;
 
     void AddRecord() override;
     void DeleteRecord() override;
@@ -58,6 +63,9 @@ protected:
 private:
     bool InsertRow(const CProgramElement& journal);
     void ShowCalendarDate() { ShowDate(GetCalendarDate()); }
+    // The journal days on the shown date and their journals' names; returns
+    // how many there are.
+    qint32 CollectShownDays(QList<CJournalDay*>& days, QStringList& names) const;
 
     CJournalLeftPaneDlg* m_pLeftPane;
     CJournalRightUpPaneDlg* m_pCalendarPane;

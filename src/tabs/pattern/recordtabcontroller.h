@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <utility>
 
 // A tab controller over one of the document's record arrays (exercises,
 // complexes, programs) with its list pane and editor pane: the list rows and
@@ -62,6 +63,7 @@ public:
         SelectionChanged();
         RefreshPanes();
         m_doc.SetChanged();
+        Q_EMIT printableChanged();
     }
 
     // Empties the list and adds a row for every record (the last one on
@@ -76,6 +78,14 @@ public:
         }
         SelectionChanged();
         RefreshPanes();
+    }
+
+    // Print prints the selected record.
+    bool CanPrint() const override { return SelectedRecord() != nullptr; }
+    void BuildPrintDocument(QTextDocument& document) const override
+    {
+        if (const Record* record = SelectedRecord())
+            WritePrintDocument(document, *record);
     }
 
     ListPaneType* LeftPane() const { return m_pLeftPane; }
@@ -94,14 +104,17 @@ protected:
     Array& Records() { return (m_doc.*m_kind.array)(); }
     bool CanChange(qint32 id) const { return (m_doc.*m_kind.guard)(id); }
     // The record of the selected row, or null.
-    Record* SelectedRecord()
+    Record* SelectedRecord() { return const_cast<Record*>(std::as_const(*this).SelectedRecord()); }
+    const Record* SelectedRecord() const
     {
         const qint32 id = GetSelectedId();
-        return id == -1 ? nullptr : Records().FindById(id);
+        return id == -1 ? nullptr : (m_doc.*m_kind.array)().FindById(id);
     }
 
     // The cells of a record's row, column 0 included.
     virtual void WriteRowCells(int row, const Record& record) = 0;
+    // The record's sheet, as Print prints it.
+    virtual void WritePrintDocument(QTextDocument& document, const Record& record) const = 0;
     void InsertRow(const Record& record)
     {
         WriteRowCells(InsertTopRow(record.GetName(), record.id), record);

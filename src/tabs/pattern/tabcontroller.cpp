@@ -158,6 +158,12 @@ bool CTabController::CommitPending()
     return committed;
 }
 
+void CTabController::OnSelectionChanged()
+{
+    CommitAndRefresh(true);
+    Q_EMIT printableChanged();
+}
+
 void CTabController::CommitAndRefresh(bool tabStep)
 {
     CommitPendingFields();

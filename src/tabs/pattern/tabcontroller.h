@@ -96,7 +96,7 @@ protected:
     qint32 m_nEditId = -1;
 
 private:
-    void OnSelectionChanged() { CommitAndRefresh(true); }
+    void OnSelectionChanged();
     bool CommitPendingFields();
     bool HasFocus(int field) const;
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QTextDocument;
+
 // One page of the main view's tab widget: the controller of a tab, which
 // splits its page into a list pane and an editing pane. The main view creates
 // the four pages once and reaches them only through this interface.
@@ -26,4 +28,15 @@ public:
     // project. False when the commit was refused (an empty name, after its
     // message): the command must stop.
     virtual bool CommitPending() = 0;
+
+    // Whether the page shows something Print can print (a selected record,
+    // a day with training); a page prints nothing unless it says so.
+    virtual bool CanPrint() const { return false; }
+    // Fills `document` with what Print prints from the page; called only
+    // while CanPrint() holds.
+    virtual void BuildPrintDocument(QTextDocument& /*document*/) const {}
+
+Q_SIGNALS:
+    // What CanPrint() answers may have changed (the selection, the date).
+    void printableChanged();
 };

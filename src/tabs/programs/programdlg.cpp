@@ -2,6 +2,7 @@
 
 #include "controls/myedit.h"
 #include "daymover.h"
+#include "print/printsheets.h"
 #include "programdayslistbox.h"
 #include "programleftpanedlg.h"
 #include "programrightpanedlg.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextDocument>
 
 namespace {
 
@@ -41,6 +43,11 @@ void CProgramDlg::WriteRowCells(int row, const CProgram& program)
 {
     List()->SetCellText(row, 0, program.GetName());
     List()->SetCellText(row, 1, QString::number(program.days.size()));
+}
+
+void CProgramDlg::WritePrintDocument(QTextDocument& document, const CProgram& program) const
+{
+    document.setHtml(PrintSheets::ProgramSheet(program, m_doc.ComplexArray()));
 }
 
 void CProgramDlg::RefreshPanes()

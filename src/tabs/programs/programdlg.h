@@ -44,6 +44,7 @@ public Q_SLOTS:
 protected:
     void SelectionChanged() override;
     void WriteRowCells(int row, const CProgram& program) override;
+    void WritePrintDocument(QTextDocument& document, const CProgram& program) const override;
     void showEvent(QShowEvent* event) override;
 
 private:

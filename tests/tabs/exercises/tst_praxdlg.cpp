@@ -57,6 +57,8 @@ private Q_SLOTS:
     void pictureIsFittedAndSurvivesSaveAndReopen();
     void pictureThatDoesNotDecode();
     void viewersHoldTheirOwnCopy();
+    void viewerOfALargePictureFitsTheScreen();
+    void pictureNeverCoversItsButton();
     void fitRect_data();
     void fitRect();
     void languageReachesTheTab();
@@ -69,6 +71,9 @@ private:
     QString WriteProject(const QString& name, bool withJournal);
     void ClickRow(int row);
     static void CheckPictureFilters(const QString& prompt);
+    // Starts on a project whose exercise 12, on the list's top row, has a
+    // picture of one colour, and selects it.
+    void ShowPicture(QSize size, Qt::GlobalColor color);
     // Selects the row, clicks into the name box, selects its text and types
     // `text` over it (an empty text clears the box); returns the box.
     CMyEdit* TypeName(int row, const QString& text);
@@ -648,6 +653,58 @@ void TestPraxDlg::viewersHoldTheirOwnCopy()
     QCOMPARE(QColor(shot.pixel(295, 95)), QColor(Qt::blue));
     for (QWidget* v : viewers)
         v->close();
+}
+
+void TestPraxDlg::ShowPicture(QSize size, Qt::GlobalColor color)
+{
+    Start(WriteProject("p.qx", false));
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(color);
+    Doc().PraxisArray().FindById(12)->picture = std::make_shared<const QImage>(picture);
+    ClickRow(0);
+}
+
+// A picture larger than the screen (800 x 800 offscreen, 2-pixel frames)
+// opens scaled down with its proportions, wholly on the screen.
+void TestPraxDlg::viewerOfALargePictureFitsTheScreen()
+{
+    ShowPicture(QSize(2000, 1000), Qt::blue);
+    CImageContanerDlg* box = Editor()->PictureBox();
+    QWidget* viewer = nullptr;
+    connect(box, &CImageContanerDlg::viewerOpened, this, [&viewer](QWidget* v) { viewer = v; });
+    QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(90, 90));
+    QVERIFY(viewer && viewer->isVisible());
+    QCOMPARE(viewer->size(), QSize(796, 398));
+    QVERIFY(QRect(0, 0, 800, 800).contains(viewer->frameGeometry()));
+    viewer->close();
+}
+
+// At the window's smallest size the picture box gets lower rather than reach
+// over the button below it; with room it is 180 x 180 again.
+void TestPraxDlg::pictureNeverCoversItsButton()
+{
+    ShowPicture(QSize(400, 400), Qt::red);
+    CImageContanerDlg* box = Editor()->PictureBox();
+    QPushButton* button = Editor()->PictureButton();
+    CMainFrame* window = m_app->MainFrame();
+    const auto inEditor = [this](const QWidget* widget) {
+        return QRect(widget->mapTo(Editor(), QPoint(0, 0)), widget->size());
+    };
+
+    window->resize(window->minimumSize());
+    QTRY_COMPARE(window->size(), QSize(500, 500));
+    QTRY_VERIFY(box->height() < 180);
+    QVERIFY(box->isVisible() && button->isVisible());
+    QVERIFY(box->height() >= 48);
+    QVERIFY(inEditor(box).bottom() < inEditor(button).top());
+    QVERIFY(Editor()->rect().contains(inEditor(button)));
+    // The box's square is where the picture is drawn: red at its centre.
+    const QRect square = box->Square();
+    QCOMPARE(QColor(box->grab().toImage().pixel(square.center())), QColor(Qt::red));
+
+    window->resize(700, 600);
+    QTRY_COMPARE(box->size(), QSize(180, 180));
+    QVERIFY(inEditor(box).bottom() < inEditor(button).top());
 }
 
 void TestPraxDlg::fitRect_data()

@@ -6,6 +6,7 @@
 #include "model/buildjournaldays.h"
 #include "model/clock.h"
 #include "model/localdates.h"
+#include "plannedentry.h"
 #include "project/projectwriter.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
@@ -77,15 +78,7 @@ ProjectRecords Catalogue()
         praxis.SetName(QLatin1String(name));
         records.praxis.append(praxis);
     }
-    const auto entry = [](qint32 praxisId, const char* name, qint32 rest,
-                          const CApproachArray& sets) {
-        CPraxisElement planned;
-        planned.praxisID = praxisId;
-        planned.SetName(QLatin1String(name));
-        planned.timeOut = rest;
-        planned.approaches = sets;
-        return planned;
-    };
+    const auto entry = PlannedEntry;
     CComplex a;
     a.id = kComplexA;
     a.SetName(QStringLiteral("A"));

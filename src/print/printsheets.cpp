@@ -1,0 +1,171 @@
+#include "printsheets.h"
+
+#include "htmlsheet.h"
+#include "lang/langdictionary.h"
+#include "lang/langlocale.h"
+#include "model/journalday.h"
+#include "model/localdates.h"
+
+namespace PrintSheets {
+
+namespace {
+
+// A label of the window used as a column header: without its colon.
+QString Caption(const char* key)
+{
+    QString text = LangText(key).trimmed();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// A planned value as the lists show it: "-" for none.
+QString PlannedValue(qint32 value)
+{
+    return value == -1 ? QStringLiteral("-") : QString::number(value);
+}
+
+// "10 × 50": repetitions times weight of a planned set.
+QString SetText(const CApproach& set)
+{
+    return PlannedValue(set.countRepetition) + QStringLiteral(" × ") + PlannedValue(set.weight);
+}
+
+// An entry and its sets on one line: "Squat: 10 × 50, 8 × 60".
+QString EntryLine(const CPraxisElement& entry)
+{
+    QStringList sets;
+    for (const CApproach& set : entry.approaches)
+        sets << SetText(set);
+    return sets.isEmpty()
+               ? entry.GetName()
+               : entry.GetName() + QStringLiteral(": ") + sets.join(QStringLiteral(", "));
+}
+
+// The name of a journal day's complex; one no longer in the project (only a
+// file edited by hand gets there) by its identifier, as the day pane shows it.
+QString DayComplexText(const CJournalDay& day, const CComplexArray& complexes)
+{
+    const CComplex* complex = complexes.FindById(day.id);
+    return complex ? complex->GetName() : QStringLiteral("[%1]").arg(day.id);
+}
+
+void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalDay& day,
+                   const CComplexArray& complexes)
+{
+    if (day.IsRestDay()) {
+        sheet.AddHeading(journalName + QStringLiteral(" — ") + LangText("PROGRAM_DAY_RELAX"));
+        return;
+    }
+    sheet.AddHeading(journalName + QStringLiteral(" — ") + DayComplexText(day, complexes));
+    if (day.entries.isEmpty())
+        return;
+    // The planned columns as wide as their texts, the two to write in wide
+    // enough for a hand.
+    sheet.BeginTable({{Caption("JOURNAL_DAY_COL_PRAXIS"), 0},
+                      {Caption("JOURNAL_DAY_NUM_APPROACH"), 0},
+                      {Caption("JOURNAL_DAY_REPET"), 0},
+                      {Caption("JOURNAL_DAY_WEIGHT"), 0},
+                      {Caption("PRAX_ELEM_COL_TIMEOUT"), 0},
+                      {Caption("JOURNAL_DAY_REPET_COMPL"), 18},
+                      {Caption("JOURNAL_DAY_WEIGHT_COMPL"), 18}});
+    for (const CJournalPraxisElem& entry : day.entries) {
+        if (entry.approaches.isEmpty()) {
+            sheet.AddRow({entry.GetName(), QStringLiteral("-"), QStringLiteral("-"),
+                          QStringLiteral("-"), QStringLiteral("-"), QString(), QString()});
+            continue;
+        }
+        for (qsizetype k = 0; k < entry.approaches.size(); ++k) {
+            const CJournalApproach& set = entry.approaches.at(k);
+            sheet.AddRow({k == 0 ? entry.GetName() : QString(), QString::number(k),
+                          QString::number(set.countRep), QString::number(set.weightDef),
+                          QString::number(set.timeOut), QString(), QString()});
+        }
+    }
+    sheet.EndTable();
+}
+
+} // namespace
+
+QString ComplexSheet(const CComplex& complex)
+{
+    HtmlSheet sheet(complex.GetName());
+    sheet.AddField(LangText("COMPLEX_MUSCLE_STATIC"), complex.muscle);
+    sheet.BeginTable({{Caption("PRAX_ELEM_COL_NAME"), 40},
+                      {Caption("PRAX_ELEM_COL_APPROACH_NUM"), 12},
+                      {Caption("PRAX_ELEM_COL_REPET_NUM"), 16},
+                      {Caption("PRAX_ELEM_COL_WEIGHT_NUM"), 16},
+                      {Caption("PRAX_ELEM_COL_TIMEOUT"), 16}});
+    for (const CPraxisElement& entry : complex.entries) {
+        const QString timeOut = QString::number(entry.timeOut);
+        if (entry.approaches.isEmpty()) {
+            sheet.AddRow({entry.GetName(), QStringLiteral("-"), QStringLiteral("-"),
+                          QStringLiteral("-"), timeOut});
+            continue;
+        }
+        for (qsizetype k = 0; k < entry.approaches.size(); ++k) {
+            const CApproach& set = entry.approaches.at(k);
+            sheet.AddRow({k == 0 ? entry.GetName() : QString(), QString::number(k),
+                          PlannedValue(set.countRepetition), PlannedValue(set.weight), timeOut});
+        }
+    }
+    sheet.EndTable();
+    return sheet.Html();
+}
+
+QString ProgramSheet(const CProgram& program, const CComplexArray& complexes)
+{
+    HtmlSheet sheet(program.GetName());
+    sheet.AddField(LangText("PROGRAM_DURATION_STATIC"),
+                   QStringLiteral("%1 ").arg(program.days.size()) +
+                       LangText("PROGRAM_DURATION_METRIC_STATIC"));
+    sheet.BeginTable({{Caption("PROGRAM_DAY_STATIC"), 12},
+                      {Caption("COMPLEX_COL_NAME"), 25},
+                      {Caption("COMPLEX_COL_LIST_PRAXIS"), 0}});
+    for (qsizetype i = 0; i < program.days.size(); ++i) {
+        const QString label = QStringLiteral("%1 ").arg(i + 1) + LangText("PROGRAM_DAY_METRIC");
+        // A complex that is not in the project shows as a rest day, as in the days list.
+        const CComplex* complex = program.days.at(i).IsRestDay()
+                                      ? nullptr
+                                      : complexes.FindById(program.days.at(i).complexID);
+        if (!complex) {
+            sheet.AddRow({label, LangText("PROGRAM_DAY_RELAX"), QString()});
+            continue;
+        }
+        QStringList entries;
+        for (const CPraxisElement& entry : complex->entries)
+            entries << EntryLine(entry);
+        sheet.AddRow({label, complex->GetName(), entries.join(QLatin1Char('\n'))});
+    }
+    sheet.EndTable();
+    return sheet.Html();
+}
+
+QString WorkoutSheet(qint64 date, const QStringList& journalNames,
+                     const QList<const CJournalDay*>& days, const CComplexArray& complexes)
+{
+    HtmlSheet sheet(LocalDates::DateText(date, LangLocale::Current()));
+    for (qsizetype i = 0; i < days.size() && i < journalNames.size(); ++i)
+        AddWorkoutDay(sheet, journalNames.at(i), *days.at(i), complexes);
+    return sheet.Html();
+}
+
+QSize PrintedPictureSize(QSize size)
+{
+    if (size.width() <= kPictureBox.width() && size.height() <= kPictureBox.height())
+        return size;
+    return size.scaled(kPictureBox, Qt::KeepAspectRatio);
+}
+
+QString PraxisSheet(const CPraxis& praxis)
+{
+    HtmlSheet sheet(praxis.GetName());
+    sheet.AddField(LangText("PRAXIS_MUSCLE_STATIC"), praxis.muscle);
+    sheet.AddField(LangText("PRAXIS_DESCR_STATIC"), QString());
+    sheet.AddText(praxis.descr);
+    if (praxis.picture && !praxis.picture->isNull())
+        sheet.AddImage(QLatin1String(kPictureResource), PrintedPictureSize(praxis.picture->size()));
+    return sheet.Html();
+}
+
+} // namespace PrintSheets
