@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSet>
 #include <QTabBar>
 #include <QToolBar>
@@ -128,6 +129,17 @@ QStringList VisibleTexts(QWidget* window)
     return texts;
 }
 
+// The visible push buttons of the window narrower than their text needs.
+QStringList CutButtons(QWidget* window)
+{
+    QStringList cut;
+    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->isVisibleTo(window) && button->width() < button->sizeHint().width())
+            cut << button->text();
+    }
+    return cut;
+}
+
 // The texts of `texts` that are English built-in texts of `english`.
 QStringList EnglishAmong(const QStringList& texts, const QSet<QString>& english)
 {
@@ -215,6 +227,10 @@ void TestTranslations::everyTabInTheLanguage()
         const QStringList left = EnglishAmong(VisibleTexts(frame), english);
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("tab %1 shows English: ").arg(tab) +
                                             left.join(QStringLiteral(" | "))));
+        // A longer translation widens its button rather than being cut.
+        const QStringList cut = CutButtons(frame);
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("tab %1 cuts: ").arg(tab) +
+                                           cut.join(QStringLiteral(" | "))));
     }
 
     m_app.Doc().SetChanged(true);

@@ -2,6 +2,7 @@
 
 #include "controls/myedit.h"
 #include "controls/myricheditctrl.h"
+#include "controls/widebutton.h"
 #include "imagecontanerdlg.h"
 
 #include <QGridLayout>
@@ -11,12 +12,11 @@
 CPraxisRightPaneDlg::CPraxisRightPaneDlg(QWidget* parent)
     : CEditorPane(parent), m_pMuscle(AddLineBox(FIELD_PRAXIS_MUSCLE, "muscleEdit")),
       m_pDescr(AddTextBox(FIELD_PRAXIS_DESCR, "descrEdit")), m_pNoPicture(new QLabel),
-      m_pPicture(new CImageContanerDlg), m_pPictureButton(new QPushButton)
+      m_pPicture(new CImageContanerDlg), m_pPictureButton(new CWideButton(120))
 {
     setObjectName(QStringLiteral("praxisEditorPane"));
     m_pNoPicture->setObjectName(QStringLiteral("noPictureLabel"));
     m_pPictureButton->setObjectName(QStringLiteral("pictureButton"));
-    m_pPictureButton->setMinimumWidth(120);
     connect(m_pPictureButton, &QPushButton::clicked, this, &CPraxisRightPaneDlg::pictureClicked);
     // Where the editor is short of room the description gives up its height
     // first, down to a few lines; only then does the picture shrink.

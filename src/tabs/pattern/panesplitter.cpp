@@ -2,6 +2,8 @@
 
 #include "settings/appsettings.h"
 
+#include <QEvent>
+
 // Large enough for any screen: the second pane takes whatever is left.
 constexpr int kRestOfTheSpace = 100000;
 
@@ -22,6 +24,20 @@ void CPaneSplitter::SetPanes(QWidget* first, QWidget* second)
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
     setSizes({m_nStartSize, kRestOfTheSpace});
+    first->installEventFilter(this);
+    second->installEventFilter(this);
+}
+
+// A pane whose smallest size grew (a button with a longer text after a
+// language change) is given it once the pane has laid itself out again; on
+// its own the splitter would keep the sizes it had and cut the pane's widgets.
+bool CPaneSplitter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && m_bShown) {
+        QMetaObject::invokeMethod(
+            this, [this] { setSizes(sizes()); }, Qt::QueuedConnection);
+    }
+    return QSplitter::eventFilter(watched, event);
 }
 
 int CPaneSplitter::FirstPaneSize() const

@@ -1,6 +1,7 @@
 #include "programrightpanedlg.h"
 
 #include "controls/myedit.h"
+#include "controls/widebutton.h"
 #include "daymover.h"
 #include "lang/langdictionary.h"
 #include "programdayslistbox.h"
@@ -17,7 +18,7 @@
 CProgramRightPaneDlg::CProgramRightPaneDlg(QWidget* parent)
     : CEditorPane(parent), m_pDuration(new QLabel), m_pDaysArea(new QStackedWidget),
       m_pDays(new CProgramDaysListBox), m_pPlaceholder(new QListWidget), m_pMover(new CDayMover),
-      m_pAddDay(new QPushButton), m_pDelDay(new QPushButton)
+      m_pAddDay(new CWideButton(90)), m_pDelDay(new CWideButton(60))
 {
     setObjectName(QStringLiteral("programEditorPane"));
     m_pDuration->setObjectName(QStringLiteral("durationLabel"));
@@ -44,8 +45,6 @@ CProgramRightPaneDlg::CProgramRightPaneDlg(QWidget* parent)
     buttons->addWidget(m_pAddDay);
     buttons->addWidget(m_pDelDay);
     buttons->addStretch();
-    m_pAddDay->setMinimumWidth(90);
-    m_pDelDay->setMinimumWidth(60);
 
     CMyEdit* name = AddNameBox(FIELD_PROGRAM_NAME, "PROGRAM_NAME_STATIC");
     AddLabelled("durationCaption", "PROGRAM_DURATION_STATIC", m_pDuration);
