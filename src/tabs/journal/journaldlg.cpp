@@ -2,6 +2,7 @@
 
 #include "controls/dialogrunner.h"
 #include "controls/editcolumnlistctrl.h"
+#include "history/trainingmarks.h"
 #include "journalleftpanedlg.h"
 #include "journalrightdownpanedlg.h"
 #include "journalrightuppanedlg.h"
@@ -39,6 +40,7 @@ CJournalDlg::CJournalDlg(CAthlodexDoc& doc, const CAppSettings& settings,
     m_pDayPane->SetController(this);
     connect(m_pCalendarPane, &CJournalRightUpPaneDlg::dateSelected, this,
             &CJournalDlg::ShowCalendarDate);
+    connect(m_pCalendarPane, &CJournalRightUpPaneDlg::pageShown, this, &CJournalDlg::RefreshMarks);
     RefreshPanes();
 }
 
@@ -46,6 +48,13 @@ qint64 CJournalDlg::GetCalendarDate() const
 {
     const QDate date = m_pCalendarPane->SelectedDate();
     return date.year() < 1900 ? 0 : LocalDates::Midnight(date);
+}
+
+void CJournalDlg::RefreshMarks()
+{
+    m_pCalendarPane->ShowMarks(TrainingMarks::Compute(m_doc.ProgramElemArray(),
+                                                      m_pCalendarPane->PageFirstDate(),
+                                                      m_pCalendarPane->PageLastDate()));
 }
 
 void CJournalDlg::FillList()
@@ -64,6 +73,7 @@ void CJournalDlg::FillList()
     // The day pane shows the project's journals even when the list cannot:
     // rows left from the project shown before would be wrong.
     ShowCalendarDate();
+    RefreshMarks();
     SelectionChanged();
     RefreshPanes();
 }
@@ -100,6 +110,7 @@ CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId)
 void CJournalDlg::ResultEntered()
 {
     m_doc.SetChanged();
+    RefreshMarks();
 }
 
 bool CJournalDlg::CommitPending()
@@ -152,6 +163,7 @@ void CJournalDlg::AddRecord()
         InsertRow(journal);
     }
     ShowCalendarDate();
+    RefreshMarks();
     m_doc.SetChanged();
 }
 
@@ -163,6 +175,7 @@ void CJournalDlg::DeleteRecord()
         return;
     List()->DeleteRow(row);
     ShowCalendarDate();
+    RefreshMarks();
     SelectionChanged();
     RefreshPanes();
     m_doc.SetChanged();

@@ -14,7 +14,7 @@ class CProgramElement;
 // repetitions and weights actually done. Add starts a journal from a program
 // through the create-journal dialog; Del deletes the selected journal with
 // everything entered in it, which frees its program, complexes and exercises
-// for changes again.
+// for changes again. The calendar marks the training of the page it shows.
 class CJournalDlg : public CTabController
 {
     Q_OBJECT
@@ -46,6 +46,8 @@ public:
     CJournalApproach* FindShownApproach(qint32 setId);
     // A result was written into a journal set.
     void ResultEntered();
+    // The calendar's marks of its page, computed from the journals again.
+    void RefreshMarks();
 
     CJournalLeftPaneDlg* LeftPane() const { return m_pLeftPane; }
     CJournalRightUpPaneDlg* CalendarPane() const { return m_pCalendarPane; }

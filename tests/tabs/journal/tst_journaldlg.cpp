@@ -32,9 +32,11 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextCharFormat>
 #include <QToolButton>
 #include <ctime>
 
@@ -184,6 +186,7 @@ private Q_SLOTS:
     void saveWhileACellIsBeingTyped();
     void splitterSizesAreStored();
     void languageReachesTheTab();
+    void calendarMarksTheTrainingOfItsPage();
 
 private:
     // Writes `records` as a project file and starts the application on it
@@ -202,6 +205,9 @@ private:
     CReportListCtrl* List() const { return Tab()->LeftPane()->List(); }
     CEditColumnListCtrl* DayList() const { return Tab()->DayPane()->List(); }
     QCalendarWidget* Calendar() const { return Tab()->CalendarPane()->Calendar(); }
+    // Every date the calendar draws in another way, "yyyy-MM-dd bold" and
+    // "link" when in the palette's link colour, in date order.
+    QStringList CalendarMarks() const;
     CAthlodexDoc& Doc() const { return m_app->Document(); }
 
     AppTestEnvironment m_env;
@@ -757,6 +763,77 @@ void TestJournalDlg::languageReachesTheTab()
                                    "Weight",
                                    "Reps done",
                                    "With weight"}));
+}
+
+QStringList TestJournalDlg::CalendarMarks() const
+{
+    const QColor link = Calendar()->palette().color(QPalette::Link);
+    QStringList marks;
+    const QMap<QDate, QTextCharFormat> formats = Calendar()->dateTextFormat();
+    for (auto it = formats.cbegin(); it != formats.cend(); ++it) {
+        QStringList kinds;
+        if (it.value().fontWeight() == QFont::Bold)
+            kinds << QStringLiteral("bold");
+        if (it.value().foreground().color() == link)
+            kinds << QStringLiteral("link");
+        if (!kinds.isEmpty())
+            marks << it.key().toString(Qt::ISODate) + QLatin1Char(' ') + kinds.join(u' ');
+    }
+    return marks;
+}
+
+// Training days of every journal on the shown page are bold, those with
+// recorded work in the link colour too; the page is six weeks from the
+// Monday before the month (weeks begin on Monday in the United Kingdom).
+void TestJournalDlg::calendarMarksTheTrainingOfItsPage()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const auto restoreLocale = qScopeGuard([before] { QLocale::setDefault(before); });
+    ProjectRecords records = Catalogue();
+    // "Old": A on Fri 27 Feb (10 reps of the first set done), rest, A on Sun 1 Mar.
+    records.journals.append(FileJournal(records, "Old", kThreeDays, QDate(2026, 2, 27)));
+    records.journals[0].days[0].entries[0].approaches[0].CountRepCompl = 10;
+    // "Spring": A today (Tue 10 Mar), rest, A on Thu 12 Mar.
+    records.journals.append(FileJournal(records, "Spring", kThreeDays, kToday));
+    // "Next": B on Wed 1 Apr, which plans no set.
+    records.journals.append(FileJournal(records, "Next", 32, QDate(2026, 4, 1)));
+    Start(records);
+    QCOMPARE(Calendar()->firstDayOfWeek(), Qt::Monday);
+    QCOMPARE(Tab()->CalendarPane()->PageFirstDate(), QDate(2026, 2, 23));
+    QCOMPARE(Tab()->CalendarPane()->PageLastDate(), QDate(2026, 4, 5));
+    QCOMPARE(CalendarMarks(),
+             (QStringList{"2026-02-27 bold link", "2026-03-01 bold", "2026-03-10 bold",
+                          "2026-03-12 bold", "2026-04-01 bold"}));
+
+    // A done value marks its date at once; a cleared one takes the mark away.
+    EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("8"));
+    QCOMPARE(CalendarMarks(),
+             (QStringList{"2026-02-27 bold link", "2026-03-01 bold", "2026-03-10 bold link",
+                          "2026-03-12 bold", "2026-04-01 bold"}));
+    EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("0"));
+    QCOMPARE(CalendarMarks().at(2), QStringLiteral("2026-03-10 bold"));
+
+    // The next page, which begins on Monday 30 March: only its own marks.
+    QTest::mouseClick(Calendar()->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")),
+                      Qt::LeftButton);
+    QCOMPARE(Tab()->CalendarPane()->PageFirstDate(), QDate(2026, 3, 30));
+    QCOMPARE(CalendarMarks(), QStringList{"2026-04-01 bold"});
+    // A month that begins on a Monday shows the whole week before it.
+    SelectDate(QDate(2026, 6, 15));
+    QCOMPARE(Tab()->CalendarPane()->PageFirstDate(), QDate(2026, 5, 25));
+    QCOMPARE(CalendarMarks(), QStringList());
+
+    // Starting and deleting journals.
+    SelectDate(kToday);
+    StartJournal(QStringLiteral("Summer"), QStringLiteral("Core"));
+    QCOMPARE(CalendarMarks(),
+             (QStringList{"2026-02-27 bold link", "2026-03-01 bold", "2026-03-10 bold",
+                          "2026-03-12 bold", "2026-04-01 bold"}));
+    ClickJournal(List()->FindRow(Doc().ProgramElemArray().at(0).id));
+    QTest::mouseClick(Tab()->LeftPane()->DelButton(), Qt::LeftButton);
+    QCOMPARE(CalendarMarks(),
+             (QStringList{"2026-03-10 bold", "2026-03-12 bold", "2026-04-01 bold"}));
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestJournalDlg)
