@@ -3,7 +3,9 @@
 # so that a second run costs nothing. Uses sudo only when not already root.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev)
+# Qt Charts draws the progress window; its CMake files need those of Qt OpenGL,
+# which the Debian package does not pull in.
+packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev)
 if [ "${ATHLODEX_EXTRA_PACKAGES:-}" != "" ]; then
     read -r -a extra <<<"$ATHLODEX_EXTRA_PACKAGES"
     packages+=("${extra[@]}")

@@ -162,6 +162,25 @@ constexpr DefaultText kDefaultTexts[] = {
     {"PRAXIS_CAN_NOT_CHANGE", "This exercise in journal. You can't change it"},
     {"COMPEX_CAN_NOT_CHANGE", "This complex in journal. You can't change it"},
     {"PROGRAM_CAN_NOT_CHANGE", "This program in journal. You can't change it"},
+    // Progress window and the commands that open it
+    {"PRAXIS_PROGRESS_BUTTON", "Progress"},
+    {"JOURNAL_DAY_PROGRESS", "Progress of the exercise"},
+    {"PROGRESS_TITLE", "Progress"},
+    {"PROGRESS_FIGURE", "Figure:"},
+    {"PROGRESS_TOP_WEIGHT", "Heaviest weight"},
+    {"PROGRESS_E1RM", "Estimated 1RM"},
+    {"PROGRESS_VOLUME", "Volume"},
+    {"PROGRESS_REPS", "Reps done"},
+    {"PROGRESS_MOST_REPS", "Most reps in a set"},
+    {"PROGRESS_BEST_VOLUME", "Best day's volume"},
+    {"PROGRESS_COL_RECORD", "Personal record"},
+    {"PROGRESS_COL_VALUE", "Value"},
+    {"PROGRESS_COL_DATE", "First reached"},
+    {"PROGRESS_RECORDS", "Personal records"},
+    {"PROGRESS_RECORDS_HINT", "Double-click a record to show its date in the journal."},
+    {"PROGRESS_NO_WORK", "No work has been recorded for this exercise yet."},
+    {"PROGRESS_SAVE_IMAGE", "Save as image"},
+    {"PROGRESS_ERROR_SAVE_IMAGE", "The picture could not be saved:"},
 };
 
 } // namespace

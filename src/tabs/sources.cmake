@@ -1,4 +1,5 @@
-# Sources of src/tabs: the tab pattern every tab is built from, and the four tabs.
+# Sources of src/tabs: the tab pattern every tab is built from, the four tabs and the
+# progress windows the exercises and journal tabs open.
 target_sources(athlodex_ui PRIVATE
     tabs/pattern/editorpane.cpp tabs/pattern/editorpane.h
     tabs/pattern/listpane.cpp tabs/pattern/listpane.h
@@ -25,4 +26,6 @@ target_sources(athlodex_ui PRIVATE
     tabs/programs/programdlg.cpp tabs/programs/programdlg.h
     tabs/programs/programleftpanedlg.cpp tabs/programs/programleftpanedlg.h
     tabs/programs/programrightpanedlg.cpp tabs/programs/programrightpanedlg.h
+    tabs/progress/progressdlg.cpp tabs/progress/progressdlg.h
+    tabs/progress/progresswindows.cpp tabs/progress/progresswindows.h
 )

@@ -91,9 +91,9 @@ void TestLangCommand::reportsKeys()
 
     QCOMPARE(Strings(json.value(QStringLiteral("unknownKeys"))), QStringList({"MY_OWN_KEY"}));
     const QStringList missing = Strings(json.value(QStringLiteral("missingKeys")));
-    QCOMPARE(missing.size(), 139);
+    QCOMPARE(missing.size(), 157);
     QCOMPARE(missing.first(), QStringLiteral("ADD_PRAXIS_BUTTON"));
-    QCOMPARE(missing.last(), QStringLiteral("PROGRAM_CAN_NOT_CHANGE"));
+    QCOMPARE(missing.last(), QStringLiteral("PROGRESS_ERROR_SAVE_IMAGE"));
     QVERIFY(!missing.contains(QStringLiteral("ASK_FOR_SAVE")));
     QVERIFY(!missing.contains(QStringLiteral("TAB_PRAXIS_NAME")));
 

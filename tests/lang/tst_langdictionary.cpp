@@ -54,18 +54,22 @@ void TestLangDictionary::defaultsInTableOrder()
 
     const QList<CLangEntries::Entry>& items = dictionary.Entries().Items();
     const std::span<const DefaultText> table = DefaultTexts();
-    QCOMPARE(items.size(), 141);
-    QCOMPARE(qsizetype(table.size()), 141);
+    QCOMPARE(items.size(), 159);
+    QCOMPARE(qsizetype(table.size()), 159);
     for (qsizetype i = 0; i < items.size(); ++i) {
         QCOMPARE(items.at(i).key, QString::fromLatin1(table[i].key));
         QCOMPARE(items.at(i).text, QString::fromUtf8(table[i].text));
     }
     QCOMPARE(items.first().key, QStringLiteral("ADD_PRAXIS_BUTTON"));
     QCOMPARE(items.at(61).key, QStringLiteral("JOURNAL_COL_STATUS"));
-    QCOMPARE(items.last().key, QStringLiteral("PROGRAM_CAN_NOT_CHANGE"));
+    // The 141 texts of the language files written for the application come
+    // first; the progress window's follow.
+    QCOMPARE(items.at(140).key, QStringLiteral("PROGRAM_CAN_NOT_CHANGE"));
+    QCOMPARE(items.at(141).key, QStringLiteral("PRAXIS_PROGRESS_BUTTON"));
+    QCOMPARE(items.last().key, QStringLiteral("PROGRESS_ERROR_SAVE_IMAGE"));
     const QStringList keys = DefaultKeys();
-    QCOMPARE(keys.size(), 141);
-    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 141);
+    QCOMPARE(keys.size(), 159);
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 159);
 }
 
 void TestLangDictionary::defaultTexts_data()
@@ -92,6 +96,8 @@ void TestLangDictionary::defaultTexts_data()
                                         << "Progarm name";
     QTest::newRow("menu text without mnemonic") << "MENU_ITEM_FILE_SAVE_AS"
                                                 << "SaveAs";
+    QTest::newRow("progress window") << "PROGRESS_E1RM"
+                                     << "Estimated 1RM";
 }
 
 void TestLangDictionary::defaultTexts()
@@ -101,7 +107,7 @@ void TestLangDictionary::defaultTexts()
     CLangDictionary dictionary;
     dictionary.LoadDefaults();
     QCOMPARE(dictionary.GetText(key), text);
-    QCOMPARE(dictionary.Entries().Count(), 141); // a found key adds nothing
+    QCOMPARE(dictionary.Entries().Count(), 159); // a found key adds nothing
 }
 
 void TestLangDictionary::missingKeyIsInsertedEmpty()
@@ -113,7 +119,7 @@ void TestLangDictionary::missingKeyIsInsertedEmpty()
     QVERIFY(!dictionary.Entries().Contains(key));
     QCOMPARE(dictionary.GetText(key), QString());
     QVERIFY(dictionary.Entries().Contains(key));
-    QCOMPARE(dictionary.Entries().Count(), 142);
+    QCOMPARE(dictionary.Entries().Count(), 160);
     QCOMPARE(dictionary.Entries().Items().last().key, key);
 
     // Texts fetched before and after many insertions stay intact.
@@ -138,13 +144,13 @@ void TestLangDictionary::languageOverlayAndDefaultsAgain()
     QCOMPARE(dictionary.GetText(QStringLiteral("ASK_FOR_SAVE")), QStringLiteral("Save it?"));
     QCOMPARE(dictionary.GetText(QStringLiteral("ERROR_OPEN_FILE")),
              QStringLiteral("Error open file"));
-    QCOMPARE(dictionary.Entries().Count(), 143);
+    QCOMPARE(dictionary.Entries().Count(), 161);
     // An overlaid key keeps its place in the order.
     QCOMPARE(dictionary.Entries().Items().at(96).key, QStringLiteral("ASK_FOR_SAVE"));
 
     dictionary.LoadDefaults();
     QCOMPARE(dictionary.LangFile(), QString());
-    QCOMPARE(dictionary.Entries().Count(), 141);
+    QCOMPARE(dictionary.Entries().Count(), 159);
     QVERIFY(!dictionary.Entries().Contains(QStringLiteral("LANGUAGE")));
     QVERIFY(!dictionary.Entries().Contains(QStringLiteral("ONLY_IN_FILE")));
     QCOMPARE(dictionary.GetText(QStringLiteral("ASK_FOR_SAVE")), QStringLiteral("Save project?"));

@@ -5,19 +5,24 @@
 #include "imagecontanerdlg.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 CPraxisRightPaneDlg::CPraxisRightPaneDlg(QWidget* parent)
     : CEditorPane(parent), m_pMuscle(AddLineBox(FIELD_PRAXIS_MUSCLE, "muscleEdit")),
       m_pDescr(AddTextBox(FIELD_PRAXIS_DESCR, "descrEdit")), m_pNoPicture(new QLabel),
-      m_pPicture(new CImageContanerDlg), m_pPictureButton(new QPushButton)
+      m_pPicture(new CImageContanerDlg), m_pPictureButton(new QPushButton),
+      m_pProgressButton(new QPushButton)
 {
     setObjectName(QStringLiteral("praxisEditorPane"));
     m_pNoPicture->setObjectName(QStringLiteral("noPictureLabel"));
     m_pPictureButton->setObjectName(QStringLiteral("pictureButton"));
     m_pPictureButton->setMinimumWidth(120);
     connect(m_pPictureButton, &QPushButton::clicked, this, &CPraxisRightPaneDlg::pictureClicked);
+    m_pProgressButton->setObjectName(QStringLiteral("progressButton"));
+    m_pProgressButton->setMinimumWidth(120);
+    connect(m_pProgressButton, &QPushButton::clicked, this, &CPraxisRightPaneDlg::progressClicked);
 
     // The picture area: the no-picture label at its top, or the fixed box
     // centred; one of the two is shown.
@@ -33,5 +38,9 @@ CPraxisRightPaneDlg::CPraxisRightPaneDlg(QWidget* parent)
     AddLabelled("muscleLabel", "PRAXIS_MUSCLE_STATIC", m_pMuscle);
     AddLabelled("descrLabel", "PRAXIS_DESCR_STATIC", m_pDescr, 1);
     AddLabelled("pictureLabel", "PRAXIS_IMAGE_STATIC", pictureArea);
-    AddGroup(m_pPictureButton, Qt::AlignLeft);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_pPictureButton);
+    buttons->addWidget(m_pProgressButton);
+    buttons->addStretch(1);
+    AddGroup(buttons);
 }

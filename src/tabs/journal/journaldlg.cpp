@@ -41,6 +41,8 @@ CJournalDlg::CJournalDlg(CAthlodexDoc& doc, const CAppSettings& settings,
     connect(m_pCalendarPane, &CJournalRightUpPaneDlg::dateSelected, this,
             &CJournalDlg::ShowCalendarDate);
     connect(m_pCalendarPane, &CJournalRightUpPaneDlg::pageShown, this, &CJournalDlg::RefreshMarks);
+    connect(m_pDayPane, &CJournalRightDownPaneDlg::progressRequested, this,
+            &CJournalDlg::progressRequested);
     RefreshPanes();
 }
 
@@ -48,6 +50,11 @@ qint64 CJournalDlg::GetCalendarDate() const
 {
     const QDate date = m_pCalendarPane->SelectedDate();
     return date.year() < 1900 ? 0 : LocalDates::Midnight(date);
+}
+
+void CJournalDlg::SelectDate(QDate date)
+{
+    m_pCalendarPane->SelectDate(date);
 }
 
 void CJournalDlg::RefreshMarks()
@@ -111,6 +118,7 @@ void CJournalDlg::ResultEntered()
 {
     m_doc.SetChanged();
     RefreshMarks();
+    Q_EMIT workChanged();
 }
 
 bool CJournalDlg::CommitPending()
@@ -179,6 +187,7 @@ void CJournalDlg::DeleteRecord()
     SelectionChanged();
     RefreshPanes();
     m_doc.SetChanged();
+    Q_EMIT workChanged();
 }
 
 void CJournalDlg::ApplyLanguage()

@@ -2,6 +2,8 @@
 
 #include "tabs/pattern/tabcontroller.h"
 
+#include <QDate>
+
 class CJournalApproach;
 class CJournalLeftPaneDlg;
 class CJournalRightDownPaneDlg;
@@ -39,6 +41,8 @@ public:
 
     // The calendar's date at local midnight.
     qint64 GetCalendarDate() const;
+    // Selects `date` in the calendar; the day pane follows.
+    void SelectDate(QDate date);
     // Fills the day pane with the journal days that fall on `date`.
     void ShowDate(qint64 date);
 
@@ -52,6 +56,12 @@ public:
     CJournalLeftPaneDlg* LeftPane() const { return m_pLeftPane; }
     CJournalRightUpPaneDlg* CalendarPane() const { return m_pCalendarPane; }
     CJournalRightDownPaneDlg* DayPane() const { return m_pDayPane; }
+
+Q_SIGNALS:
+    // The progress window of an exercise was asked for (in the day pane).
+    void progressRequested(qint32 exerciseId);
+    // The recorded work changed: a done value was entered or a journal deleted.
+    void workChanged();
 
 protected:
     // The details of the selected journal.

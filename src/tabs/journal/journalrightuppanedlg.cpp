@@ -43,6 +43,11 @@ QDate CJournalRightUpPaneDlg::SelectedDate() const
     return m_pCalendar->selectedDate();
 }
 
+void CJournalRightUpPaneDlg::SelectDate(QDate date)
+{
+    m_pCalendar->setSelectedDate(date);
+}
+
 void CJournalRightUpPaneDlg::OnPageChanged(int year, int month)
 {
     const QDate selected = m_pCalendar->selectedDate();

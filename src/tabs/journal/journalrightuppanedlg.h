@@ -23,6 +23,8 @@ public:
 
     QCalendarWidget* Calendar() const { return m_pCalendar; }
     QDate SelectedDate() const;
+    // Selects `date`, showing its month.
+    void SelectDate(QDate date);
 
     // The first and the last date the calendar's page shows: six weeks,
     // with at least one day of the month before.
