@@ -162,7 +162,7 @@ constexpr DefaultText kDefaultTexts[] = {
     {"PRAXIS_CAN_NOT_CHANGE", "This exercise in journal. You can't change it"},
     {"COMPEX_CAN_NOT_CHANGE", "This complex in journal. You can't change it"},
     {"PROGRAM_CAN_NOT_CHANGE", "This program in journal. You can't change it"},
-    // Progress window and the commands that open it
+    // Progress window, the commands that open it, and the rest timer
     {"PRAXIS_PROGRESS_BUTTON", "Progress"},
     {"JOURNAL_DAY_PROGRESS", "Progress of the exercise"},
     {"PROGRESS_TITLE", "Progress"},
@@ -181,6 +181,10 @@ constexpr DefaultText kDefaultTexts[] = {
     {"PROGRESS_NO_WORK", "No work has been recorded for this exercise yet."},
     {"PROGRESS_SAVE_IMAGE", "Save as image"},
     {"PROGRESS_ERROR_SAVE_IMAGE", "The picture could not be saved:"},
+    {"REST_TIMER_CAPTION", "Rest:"},
+    {"REST_TIMER_SKIP", "Skip"},
+    {"REST_TIMER_OVER", "Rest is over"},
+    {"REST_TIMER_OVER_TEXT", "Time for the next set."},
 };
 
 } // namespace

@@ -21,6 +21,8 @@ target_sources(athlodex_ui PRIVATE
     tabs/journal/journalrightdownpanedlg.cpp tabs/journal/journalrightdownpanedlg.h
     tabs/journal/journalrightuppanedlg.cpp tabs/journal/journalrightuppanedlg.h
     tabs/journal/modifyprogelemdlg.cpp tabs/journal/modifyprogelemdlg.h
+    tabs/journal/restnotifier.cpp tabs/journal/restnotifier.h
+    tabs/journal/resttimerbar.cpp tabs/journal/resttimerbar.h
     tabs/programs/daymover.cpp tabs/programs/daymover.h
     tabs/programs/programdayslistbox.cpp tabs/programs/programdayslistbox.h
     tabs/programs/programdlg.cpp tabs/programs/programdlg.h

@@ -54,8 +54,8 @@ void TestLangDictionary::defaultsInTableOrder()
 
     const QList<CLangEntries::Entry>& items = dictionary.Entries().Items();
     const std::span<const DefaultText> table = DefaultTexts();
-    QCOMPARE(items.size(), 159);
-    QCOMPARE(qsizetype(table.size()), 159);
+    QCOMPARE(items.size(), 163);
+    QCOMPARE(qsizetype(table.size()), 163);
     for (qsizetype i = 0; i < items.size(); ++i) {
         QCOMPARE(items.at(i).key, QString::fromLatin1(table[i].key));
         QCOMPARE(items.at(i).text, QString::fromUtf8(table[i].text));
@@ -63,13 +63,13 @@ void TestLangDictionary::defaultsInTableOrder()
     QCOMPARE(items.first().key, QStringLiteral("ADD_PRAXIS_BUTTON"));
     QCOMPARE(items.at(61).key, QStringLiteral("JOURNAL_COL_STATUS"));
     // The 141 texts of the language files written for the application come
-    // first; the progress window's follow.
+    // first; the progress window's and the rest timer's follow.
     QCOMPARE(items.at(140).key, QStringLiteral("PROGRAM_CAN_NOT_CHANGE"));
     QCOMPARE(items.at(141).key, QStringLiteral("PRAXIS_PROGRESS_BUTTON"));
-    QCOMPARE(items.last().key, QStringLiteral("PROGRESS_ERROR_SAVE_IMAGE"));
+    QCOMPARE(items.last().key, QStringLiteral("REST_TIMER_OVER_TEXT"));
     const QStringList keys = DefaultKeys();
-    QCOMPARE(keys.size(), 159);
-    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 159);
+    QCOMPARE(keys.size(), 163);
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 163);
 }
 
 void TestLangDictionary::defaultTexts_data()
@@ -98,6 +98,8 @@ void TestLangDictionary::defaultTexts_data()
                                                 << "SaveAs";
     QTest::newRow("progress window") << "PROGRESS_E1RM"
                                      << "Estimated 1RM";
+    QTest::newRow("rest timer") << "REST_TIMER_SKIP"
+                                << "Skip";
 }
 
 void TestLangDictionary::defaultTexts()
@@ -107,7 +109,7 @@ void TestLangDictionary::defaultTexts()
     CLangDictionary dictionary;
     dictionary.LoadDefaults();
     QCOMPARE(dictionary.GetText(key), text);
-    QCOMPARE(dictionary.Entries().Count(), 159); // a found key adds nothing
+    QCOMPARE(dictionary.Entries().Count(), 163); // a found key adds nothing
 }
 
 void TestLangDictionary::missingKeyIsInsertedEmpty()
@@ -119,7 +121,7 @@ void TestLangDictionary::missingKeyIsInsertedEmpty()
     QVERIFY(!dictionary.Entries().Contains(key));
     QCOMPARE(dictionary.GetText(key), QString());
     QVERIFY(dictionary.Entries().Contains(key));
-    QCOMPARE(dictionary.Entries().Count(), 160);
+    QCOMPARE(dictionary.Entries().Count(), 164);
     QCOMPARE(dictionary.Entries().Items().last().key, key);
 
     // Texts fetched before and after many insertions stay intact.
@@ -144,13 +146,13 @@ void TestLangDictionary::languageOverlayAndDefaultsAgain()
     QCOMPARE(dictionary.GetText(QStringLiteral("ASK_FOR_SAVE")), QStringLiteral("Save it?"));
     QCOMPARE(dictionary.GetText(QStringLiteral("ERROR_OPEN_FILE")),
              QStringLiteral("Error open file"));
-    QCOMPARE(dictionary.Entries().Count(), 161);
+    QCOMPARE(dictionary.Entries().Count(), 165);
     // An overlaid key keeps its place in the order.
     QCOMPARE(dictionary.Entries().Items().at(96).key, QStringLiteral("ASK_FOR_SAVE"));
 
     dictionary.LoadDefaults();
     QCOMPARE(dictionary.LangFile(), QString());
-    QCOMPARE(dictionary.Entries().Count(), 159);
+    QCOMPARE(dictionary.Entries().Count(), 163);
     QVERIFY(!dictionary.Entries().Contains(QStringLiteral("LANGUAGE")));
     QVERIFY(!dictionary.Entries().Contains(QStringLiteral("ONLY_IN_FILE")));
     QCOMPARE(dictionary.GetText(QStringLiteral("ASK_FOR_SAVE")), QStringLiteral("Save project?"));

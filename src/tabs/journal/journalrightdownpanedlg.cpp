@@ -3,6 +3,8 @@
 #include "controls/editcolumnlistctrl.h"
 #include "journaldlg.h"
 #include "lang/langdictionary.h"
+#include "restnotifier.h"
+#include "resttimerbar.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -37,7 +39,7 @@ QString ComplexText(const CJournalDay& day, const CComplexArray& complexes)
 } // namespace
 
 CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
-    : QWidget(parent),
+    : QWidget(parent), m_pRestBar(new CRestTimerBar),
       m_pList(new CEditColumnListCtrl(this, CJournalRightDownPaneDlg::ColRepsDone, this)),
       m_pProgressAction(new QAction(this)), m_pRowMenu(new QMenu(this))
 {
@@ -54,7 +56,10 @@ CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pRestBar);
     layout->addWidget(m_pList);
+    connect(m_pRestBar, &CRestTimerBar::restOver, new CRestNotifier(this), &CRestNotifier::Notify);
     AddProgressCommand();
     ApplyLanguage();
 }
@@ -106,6 +111,7 @@ void CJournalRightDownPaneDlg::ApplyLanguage()
     for (int column = 0; column < ColumnCount; ++column)
         m_pList->SetColumnText(column, LangText(kColumns[column].textKey));
     m_pProgressAction->setText(LangText("JOURNAL_DAY_PROGRESS"));
+    m_pRestBar->ApplyLanguage();
 }
 
 void CJournalRightDownPaneDlg::ShowDays(const QStringList& journalNames,
@@ -205,5 +211,8 @@ void CJournalRightDownPaneDlg::EndEditItem(int row, int column, qint64 itemData,
     else
         return;
     m_nLastEditedRow = row;
+    // A set done: its planned rest begins.
+    if (column == ColRepsDone && set->CountRepCompl > 0)
+        m_pRestBar->Start(qint64(set->timeOut) * 60);
     m_pController->ResultEntered();
 }

@@ -10,6 +10,7 @@
 class CEditColumnListCtrl;
 class CJournalApproach;
 class CJournalDlg;
+class CRestTimerBar;
 class QAction;
 class QMenu;
 
@@ -18,8 +19,10 @@ class QMenu;
 // plan next to what was done. "Reps done" and "With weight" are edited in
 // place; a value is written into its journal set when the edit ends. Each
 // row carries its set's identifier, or -1 for a row without a set (a rest
-// day, an entry without sets), which is never edited. The progress of a row's exercise is asked for
-// from the row's context menu or with Ctrl+G.
+// day, an entry without sets), which is never edited. A "Reps done" value
+// above 0 starts the countdown of the set's rest in the bar above the list.
+// The progress of a row's exercise is asked for from the row's context menu
+// or with Ctrl+G.
 class CJournalRightDownPaneDlg : public QWidget, public NotifyerEndEditItem
 {
     Q_OBJECT
@@ -43,6 +46,7 @@ public:
 
     void SetController(CJournalDlg* controller) { m_pController = controller; }
     CEditColumnListCtrl* List() const { return m_pList; }
+    CRestTimerBar* RestBar() const { return m_pRestBar; }
     QAction* ProgressAction() const { return m_pProgressAction; }
     QMenu* RowMenu() const { return m_pRowMenu; }
 
@@ -78,6 +82,7 @@ private:
     void AddTextRow(const QString& journalName, const QString& complexText);
 
     CJournalDlg* m_pController = nullptr;
+    CRestTimerBar* m_pRestBar;
     CEditColumnListCtrl* m_pList;
     QList<qint32> m_rowExercises; // one per row
     int m_nLastEditedRow = -1;

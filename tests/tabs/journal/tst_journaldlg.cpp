@@ -21,6 +21,7 @@
 #include "tabs/journal/journalrightdownpanedlg.h"
 #include "tabs/journal/journalrightuppanedlg.h"
 #include "tabs/journal/modifyprogelemdlg.h"
+#include "tabs/journal/resttimerbar.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -31,8 +32,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -187,6 +190,7 @@ private Q_SLOTS:
     void splitterSizesAreStored();
     void languageReachesTheTab();
     void calendarMarksTheTrainingOfItsPage();
+    void restTimerFollowsEnteredSets();
 
 private:
     // Writes `records` as a project file and starts the application on it
@@ -211,6 +215,7 @@ private:
     CAthlodexDoc& Doc() const { return m_app->Document(); }
 
     AppTestEnvironment m_env;
+    qint64 m_nNow = 0;
     QString m_strPath;
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
@@ -228,8 +233,8 @@ void TestJournalDlg::init()
 {
     m_env.FreshSettings();
     CAppSettings::WriteSetting(QStringLiteral("runs"), 0); // no update reminder
-    const qint64 now = QDateTime(kToday, QTime(9, 0)).toSecsSinceEpoch();
-    Clock::SetNowFunction([now] { return now; });
+    m_nNow = QDateTime(kToday, QTime(9, 0)).toSecsSinceEpoch();
+    Clock::SetNowFunction([this] { return m_nNow; });
     m_prompts = std::make_unique<ScriptedPrompts>();
     m_dialogs = std::make_unique<ScriptedDialogs>();
 }
@@ -834,6 +839,49 @@ void TestJournalDlg::calendarMarksTheTrainingOfItsPage()
     QTest::mouseClick(Tab()->LeftPane()->DelButton(), Qt::LeftButton);
     QCOMPARE(CalendarMarks(),
              (QStringList{"2026-03-10 bold", "2026-03-12 bold", "2026-04-01 bold"}));
+}
+
+// "Reps done" above 0 counts down the set's planned rest above the day list;
+// the clock stands still until the test moves it.
+void TestJournalDlg::restTimerFollowsEnteredSets()
+{
+    Start(Catalogue());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
+    CRestTimerBar* bar = Tab()->DayPane()->RestBar();
+    QSignalSpy over(bar, &CRestTimerBar::restOver);
+    QVERIFY(bar->isHidden());
+
+    // A weight, or no repetitions, is no set done.
+    EditCell(0, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("50"));
+    EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("0"));
+    QVERIFY(bar->isHidden());
+
+    // Squat: 2 minutes of rest.
+    EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("10"));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("02:00"));
+    QCOMPARE(bar->ProgressBar()->maximum(), 120);
+    m_nNow += 45;
+    bar->Tick();
+    QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("01:15"));
+
+    // Row: 1 minute, counted from now.
+    EditCell(2, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("12"));
+    QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("01:00"));
+    m_nNow += 60;
+    bar->Tick();
+    QCOMPARE(over.count(), 1);
+    QVERIFY(bar->isHidden());
+
+    // Skip ends the countdown without a signal.
+    EditCell(1, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("8"));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->SkipButton()->text(), QStringLiteral("Skip"));
+    QTest::mouseClick(bar->SkipButton(), Qt::LeftButton);
+    QVERIFY(bar->isHidden());
+    m_nNow += 600;
+    bar->Tick();
+    QCOMPARE(over.count(), 1);
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestJournalDlg)
