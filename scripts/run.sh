@@ -2,6 +2,8 @@
 # Builds what changed and starts the application; arguments are passed on:
 #     ./scripts/run.sh [PROJECT]                      open PROJECT instead of the last one
 #     ./scripts/run.sh --screenshot FILE [PROJECT]    write a PNG of the main window and quit
+#     ./scripts/run.sh --screenshot FILE --screenshot-progress EXERCISE [PROJECT]
+#                                                     the same of EXERCISE's progress window
 # The window opens on the X11 desktop (on Wayland through XWayland) with the
 # xcb platform plugin that comes with qt6-base-dev; setup.sh installs it.
 set -euo pipefail

@@ -3,6 +3,7 @@ target_sources(athlodex_core PRIVATE
     model/buildjournaldays.cpp model/buildjournaldays.h
     model/clock.cpp model/clock.h
     model/complex.h
+    model/exercisematch.cpp model/exercisematch.h
     model/idgenerator.cpp model/idgenerator.h
     model/journalapproach.h
     model/journalday.h

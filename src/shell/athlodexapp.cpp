@@ -5,9 +5,12 @@
 #include "controls/windowfitter.h"
 #include "lang/langselection.h"
 #include "mainframe.h"
+#include "model/exercisematch.h"
 #include "requareupdatedlg.h"
 #include "settings/appsettings.h"
 #include "startoptions.h"
+#include "tabs/progress/progressdlg.h"
+#include "tabs/progress/progresswindows.h"
 #include "widgetprompts.h"
 
 #include <QApplication>
@@ -84,12 +87,33 @@ void CAthlodexApp::ShowUpdateReminder(const CAppSettings& settings)
     reminder.exec();
 }
 
-bool CAthlodexApp::WriteScreenshot(const QString& path)
+QWidget* CAthlodexApp::ScreenshotWidget(const StartOptions& options)
 {
+    if (options.screenshotProgress.isEmpty())
+        return m_pFrame.get();
+    const QList<const CPraxis*> found =
+        ExerciseMatch::Find(m_doc.PraxisArray(), options.screenshotProgress);
+    if (found.isEmpty()) {
+        std::fprintf(stderr,
+                     "athlodex: the project has no exercise with the identifier or the name '%s'\n",
+                     qPrintable(options.screenshotProgress));
+        return nullptr;
+    }
+    return m_pFrame->View()->ProgressWindows()->Open(found.constFirst()->id);
+}
+
+bool CAthlodexApp::WriteScreenshot(const StartOptions& options)
+{
+    QWidget* widget = ScreenshotWidget(options);
+    if (!widget)
+        return false;
     // Let every pending layout and paint happen first.
     QApplication::processEvents();
     m_pFrame->View()->CommitPending();
-    return m_pFrame->grab().save(path, "PNG");
+    if (widget->grab().save(options.screenshotPath, "PNG"))
+        return true;
+    std::fprintf(stderr, "athlodex: cannot write %s\n", qPrintable(options.screenshotPath));
+    return false;
 }
 
 int CAthlodexApp::Run(const QStringList& arguments)
@@ -105,9 +129,7 @@ int CAthlodexApp::Run(const QStringList& arguments)
     if (options.screenshotPath.isEmpty())
         return QApplication::exec();
 
-    const bool written = WriteScreenshot(options.screenshotPath);
-    if (!written)
-        std::fprintf(stderr, "athlodex: cannot write %s\n", qPrintable(options.screenshotPath));
+    const bool written = WriteScreenshot(options);
     m_pFrame->close();
     return written ? 0 : 1;
 }

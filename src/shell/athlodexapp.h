@@ -10,6 +10,7 @@ class CAppSettings;
 class CMainFrame;
 class CWindowFitter;
 class Prompts;
+class QWidget;
 struct StartOptions;
 
 // The application object: it holds the dictionary, the document and the main
@@ -33,7 +34,8 @@ public:
 
     // A whole run from the command line: start-up, then the event loop until
     // the main window closes, or the screenshot. Returns the exit code: 0,
-    // 1 when the screenshot cannot be written, 2 for a wrong command line.
+    // 1 when the screenshot cannot be written (or the project has not the
+    // exercise whose progress it should show), 2 for a wrong command line.
     int Run(const QStringList& arguments);
 
     CMainFrame* MainFrame() const { return m_pFrame.get(); }
@@ -43,7 +45,11 @@ public:
 private:
     void OpenStartProject(const StartOptions& options);
     void ShowUpdateReminder(const CAppSettings& settings);
-    bool WriteScreenshot(const QString& path);
+    bool WriteScreenshot(const StartOptions& options);
+    // The widget a screenshot pictures: the main window, or the progress
+    // window the options ask for (null, with a message, when the project
+    // has no such exercise).
+    QWidget* ScreenshotWidget(const StartOptions& options);
 
     CLangDictionary m_dictionary;
     // Fits every window shown into its screen, for the whole run.

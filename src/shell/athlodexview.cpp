@@ -10,6 +10,7 @@
 #include "tabs/journal/journaldlg.h"
 #include "tabs/pattern/tabpage.h"
 #include "tabs/programs/programdlg.h"
+#include "tabs/progress/progresswindows.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -39,7 +40,8 @@ const std::array<TabDescription, CAthlodexView::TabCount> kTabs = {{
 } // namespace
 
 CAthlodexView::CAthlodexView(CAthlodexDoc& doc, const CAppSettings& settings, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_strUpdateUrl(settings.updateUrl)
+    : QWidget(parent), m_doc(doc), m_strUpdateUrl(settings.updateUrl),
+      m_pProgress(new CProgressWindows(doc, this))
 {
     setObjectName(QStringLiteral("mainView"));
     m_pTabs = new QTabWidget(this);
@@ -90,24 +92,45 @@ void CAthlodexView::CreatePages(const CAppSettings& settings)
     ConnectTabs();
 }
 
-// The messages between tabs, all in one place.
+// The messages between tabs and to the progress windows, all in one place.
 void CAthlodexView::ConnectTabs()
 {
-    connect(static_cast<CPraxDlg*>(m_pages[PraxisTab]), &CPraxDlg::praxisDeleted,
-            static_cast<CComplexDlg*>(m_pages[ComplexTab]), &CComplexDlg::OnPraxisDeleted);
+    auto* praxis = static_cast<CPraxDlg*>(m_pages[PraxisTab]);
+    auto* journal = static_cast<CJournalDlg*>(m_pages[JournalTab]);
+    connect(praxis, &CPraxDlg::praxisDeleted, static_cast<CComplexDlg*>(m_pages[ComplexTab]),
+            &CComplexDlg::OnPraxisDeleted);
     connect(static_cast<CComplexDlg*>(m_pages[ComplexTab]), &CComplexDlg::complexDeleted,
             static_cast<CProgramDlg*>(m_pages[ProgramTab]), &CProgramDlg::OnComplexDeleted);
+    connect(praxis, &CPraxDlg::progressRequested, m_pProgress, &CProgressWindows::Open);
+    connect(journal, &CJournalDlg::progressRequested, m_pProgress, &CProgressWindows::Open);
+    connect(praxis, &CPraxDlg::praxisDeleted, m_pProgress, &CProgressWindows::RefreshAll);
+    connect(journal, &CJournalDlg::workChanged, m_pProgress, &CProgressWindows::RefreshAll);
+    connect(m_pProgress, &CProgressWindows::dateChosen, this, &CAthlodexView::ShowJournalDate);
+}
+
+void CAthlodexView::ShowJournalDate(QDate date)
+{
+    if (!m_bProjectOpen || !CommitPending())
+        return;
+    static_cast<CJournalDlg*>(m_pages[JournalTab])->SelectDate(date);
+    m_pTabs->setCurrentIndex(JournalTab);
+    window()->raise();
+    window()->activateWindow();
 }
 
 void CAthlodexView::SetProjectShown(bool shown)
 {
+    if (!shown)
+        m_pProgress->CloseAll();
     m_bProjectOpen = shown;
     m_pTabs->setVisible(shown);
     Q_EMIT StateChanged();
 }
 
+// Another project replaces the shown one: its progress windows go.
 void CAthlodexView::FillAllTabs()
 {
+    m_pProgress->CloseAll();
     for (CTabPage* page : m_pages)
         page->FillList();
 }
@@ -118,6 +141,7 @@ void CAthlodexView::ApplyLanguage()
         m_pTabs->setTabText(i, LangText(kTabs[i].textKey));
     for (CTabPage* page : m_pages)
         page->ApplyLanguage();
+    m_pProgress->ApplyLanguage();
 }
 
 void CAthlodexView::StoreSettings() const

@@ -2,18 +2,21 @@
 
 #include "project/documentview.h"
 
+#include <QDate>
 #include <QWidget>
 #include <array>
 
 class CAppSettings;
 class CAthlodexDoc;
+class CProgressWindows;
 class CTabPage;
 class QTabWidget;
 
 // The main window's client: a tab widget with the four tabs (exercises,
 // complexes, programs, journal), visible only while a project is shown. The
 // File commands and "Check update" arrive here and go to the document; the
-// document reaches the view back through DocumentView.
+// document reaches the view back through DocumentView. The view also keeps
+// the progress windows, which close when the project they show goes.
 class CAthlodexView : public QWidget, public DocumentView
 {
     Q_OBJECT
@@ -55,6 +58,10 @@ public:
 
     QTabWidget* Tabs() const { return m_pTabs; }
     CTabPage* Page(Tab tab) const { return m_pages[tab]; }
+    CProgressWindows* ProgressWindows() const { return m_pProgress; }
+
+    // Shows the journal tab with `date` selected in its calendar.
+    void ShowJournalDate(QDate date);
 
     // The commands, in the order of the File menu, and the Help menu's
     // "Check update". Each first commits what is pending and ends with
@@ -93,5 +100,6 @@ private:
     const QString m_strUpdateUrl;
     QTabWidget* m_pTabs = nullptr;
     std::array<CTabPage*, TabCount> m_pages{};
+    CProgressWindows* m_pProgress;
     bool m_bProjectOpen = false;
 };

@@ -6,6 +6,19 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+// The extension of the first pattern of a name filter such as
+// "Athlodex Files (*.qx)"; empty when it has none.
+QString FilterSuffix(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
+}
+
+} // namespace
 
 QWidget* WidgetPrompts::Owner()
 {
@@ -68,8 +81,9 @@ QString WidgetPrompts::chooseSaveFile(const QString& filter)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The dialog adds the suffix before it checks for an existing file, so
-    // the overwrite question is asked about the file really written.
-    dialog.setDefaultSuffix(QStringLiteral("qx"));
+    // the overwrite question is asked about the file really written. It is
+    // the filter's first one: a project gets ".qx", a picture ".png".
+    dialog.setDefaultSuffix(FilterSuffix(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

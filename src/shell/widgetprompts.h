@@ -19,7 +19,7 @@ public:
     void showMessage(const QString& text) override;
     QString chooseOpenFile(const QString& filter) override;
     // Asks before overwriting, and gives a name typed without an extension
-    // the ".qx" of project files.
+    // that of the filter (".qx" for project files, ".png" for pictures).
     QString chooseSaveFile(const QString& filter) override;
 
 private:

@@ -1,4 +1,5 @@
-# Sources of src/tabs: the tab pattern every tab is built from, and the four tabs.
+# Sources of src/tabs: the tab pattern every tab is built from, the four tabs and the
+# progress windows the exercises and journal tabs open.
 target_sources(athlodex_ui PRIVATE
     tabs/pattern/editorpane.cpp tabs/pattern/editorpane.h
     tabs/pattern/listpane.cpp tabs/pattern/listpane.h
@@ -20,9 +21,13 @@ target_sources(athlodex_ui PRIVATE
     tabs/journal/journalrightdownpanedlg.cpp tabs/journal/journalrightdownpanedlg.h
     tabs/journal/journalrightuppanedlg.cpp tabs/journal/journalrightuppanedlg.h
     tabs/journal/modifyprogelemdlg.cpp tabs/journal/modifyprogelemdlg.h
+    tabs/journal/restnotifier.cpp tabs/journal/restnotifier.h
+    tabs/journal/resttimerbar.cpp tabs/journal/resttimerbar.h
     tabs/programs/daymover.cpp tabs/programs/daymover.h
     tabs/programs/programdayslistbox.cpp tabs/programs/programdayslistbox.h
     tabs/programs/programdlg.cpp tabs/programs/programdlg.h
     tabs/programs/programleftpanedlg.cpp tabs/programs/programleftpanedlg.h
     tabs/programs/programrightpanedlg.cpp tabs/programs/programrightpanedlg.h
+    tabs/progress/progressdlg.cpp tabs/progress/progressdlg.h
+    tabs/progress/progresswindows.cpp tabs/progress/progresswindows.h
 )

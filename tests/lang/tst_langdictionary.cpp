@@ -54,8 +54,8 @@ void TestLangDictionary::defaultsInTableOrder()
 
     const QList<CLangEntries::Entry>& items = dictionary.Entries().Items();
     const std::span<const DefaultText> table = DefaultTexts();
-    QCOMPARE(items.size(), 200);
-    QCOMPARE(qsizetype(table.size()), 200);
+    QCOMPARE(items.size(), 222);
+    QCOMPARE(qsizetype(table.size()), 222);
     for (qsizetype i = 0; i < items.size(); ++i) {
         QCOMPARE(items.at(i).key, QString::fromLatin1(table[i].key));
         QCOMPARE(items.at(i).text, QString::fromUtf8(table[i].text));
@@ -63,13 +63,14 @@ void TestLangDictionary::defaultsInTableOrder()
     QCOMPARE(items.first().key, QStringLiteral("ADD_PRAXIS_BUTTON"));
     QCOMPARE(items.at(61).key, QStringLiteral("JOURNAL_COL_STATUS"));
     // The 141 texts of the language files written for the application come
-    // first; the texts added since follow.
+    // first; the texts added since follow, the progress window's and the rest
+    // timer's last.
     QCOMPARE(items.at(140).key, QStringLiteral("PROGRAM_CAN_NOT_CHANGE"));
     QCOMPARE(items.at(141).key, QStringLiteral("STATUS_READY"));
-    QCOMPARE(items.last().key, QStringLiteral("LOCK_HOLDER_UNKNOWN"));
+    QCOMPARE(items.last().key, QStringLiteral("REST_TIMER_OVER_TEXT"));
     const QStringList keys = DefaultKeys();
-    QCOMPARE(keys.size(), 200);
-    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 200);
+    QCOMPARE(keys.size(), 222);
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 222);
 }
 
 void TestLangDictionary::defaultTexts_data()
@@ -100,6 +101,10 @@ void TestLangDictionary::defaultTexts_data()
                                 << "Ready";
     QTest::newRow("message with placeholders") << "FILE_CANNOT_OPEN"
                                                << "%1 cannot be opened: %2.";
+    QTest::newRow("progress window") << "PROGRESS_E1RM"
+                                     << "Estimated 1RM";
+    QTest::newRow("rest timer") << "REST_TIMER_SKIP"
+                                << "Skip";
 }
 
 void TestLangDictionary::defaultTexts()
@@ -109,7 +114,7 @@ void TestLangDictionary::defaultTexts()
     CLangDictionary dictionary;
     dictionary.LoadDefaults();
     QCOMPARE(dictionary.GetText(key), text);
-    QCOMPARE(dictionary.Entries().Count(), 200); // a found key adds nothing
+    QCOMPARE(dictionary.Entries().Count(), 222); // a found key adds nothing
 }
 
 void TestLangDictionary::missingKeyIsInsertedEmpty()
@@ -121,7 +126,7 @@ void TestLangDictionary::missingKeyIsInsertedEmpty()
     QVERIFY(!dictionary.Entries().Contains(key));
     QCOMPARE(dictionary.GetText(key), QString());
     QVERIFY(dictionary.Entries().Contains(key));
-    QCOMPARE(dictionary.Entries().Count(), 201);
+    QCOMPARE(dictionary.Entries().Count(), 223);
     QCOMPARE(dictionary.Entries().Items().last().key, key);
 
     // Texts fetched before and after many insertions stay intact.
@@ -146,13 +151,13 @@ void TestLangDictionary::languageOverlayAndDefaultsAgain()
     QCOMPARE(dictionary.GetText(QStringLiteral("ASK_FOR_SAVE")), QStringLiteral("Save it?"));
     QCOMPARE(dictionary.GetText(QStringLiteral("ERROR_OPEN_FILE")),
              QStringLiteral("Error open file"));
-    QCOMPARE(dictionary.Entries().Count(), 202);
+    QCOMPARE(dictionary.Entries().Count(), 224);
     // An overlaid key keeps its place in the order.
     QCOMPARE(dictionary.Entries().Items().at(96).key, QStringLiteral("ASK_FOR_SAVE"));
 
     dictionary.LoadDefaults();
     QCOMPARE(dictionary.LangFile(), QString());
-    QCOMPARE(dictionary.Entries().Count(), 200);
+    QCOMPARE(dictionary.Entries().Count(), 222);
     QVERIFY(!dictionary.Entries().Contains(QStringLiteral("LANGUAGE")));
     QVERIFY(!dictionary.Entries().Contains(QStringLiteral("ONLY_IN_FILE")));
     QCOMPARE(dictionary.GetText(QStringLiteral("ASK_FOR_SAVE")), QStringLiteral("Save project?"));

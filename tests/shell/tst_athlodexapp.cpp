@@ -6,6 +6,8 @@
 #include "shell/athlodexview.h"
 #include "shell/mainframe.h"
 #include "shell/startoptions.h"
+#include "tabs/progress/progressdlg.h"
+#include "tabs/progress/progresswindows.h"
 
 #include <QAction>
 #include <QFile>
@@ -68,6 +70,8 @@ private Q_SLOTS:
     void storedLanguage();
     void splitterWidthSurvivesARestart();
     void screenshotWritesPictureAndSettings();
+    void screenshotOfAProgressWindow_data();
+    void screenshotOfAProgressWindow();
     void wrongCommandLine();
 
 private:
@@ -438,12 +442,54 @@ void TestAthlodexApp::screenshotWritesPictureAndSettings()
     QCOMPARE(unwritable.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"),
                              m_env.FilePath(QStringLiteral("no/such/folder/shot.png"))}),
              1);
+
+    // An exercise the project does not have: nothing is written.
+    QFile::remove(picture);
+    CAthlodexApp unknown;
+    QCOMPARE(
+        unknown.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"), picture,
+                     QStringLiteral("--screenshot-progress"), QStringLiteral("Squat"), kSample}),
+        1);
+    QVERIFY(!QFile::exists(picture));
+    QCOMPARE(watcher.Seen(), QStringList());
+}
+
+void TestAthlodexApp::screenshotOfAProgressWindow_data()
+{
+    QTest::addColumn<QString>("exercise");
+    QTest::newRow("by name") << "Squat";
+    QTest::newRow("by identifier") << "7";
+}
+
+// The progress window of the exercise is pictured instead of the main window.
+void TestAthlodexApp::screenshotOfAProgressWindow()
+{
+    QFETCH(QString, exercise);
+    const QString history = QStringLiteral(ATHLODEX_TEST_DATA "/history/history.qx");
+    const QString picture = m_env.FilePath(QStringLiteral("progress.png"));
+    QFile::remove(picture);
+    ModalWatcher watcher;
+    CAthlodexApp app;
+    QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"), picture,
+                      QStringLiteral("--screenshot-progress"), exercise, history}),
+             0);
+    QCOMPARE(watcher.Seen(), QStringList());
+    const QList<CProgressDlg*> windows = app.MainFrame()->View()->ProgressWindows()->Windows();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows.at(0)->windowTitle(), QStringLiteral("Squat - Progress"));
+    const QImage image(picture);
+    QCOMPARE(image.size(), QSize(760, 600));
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
+             windows.at(0)->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestAthlodexApp::wrongCommandLine()
 {
     CAthlodexApp app;
     QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--no-such-option")}), 2);
+    QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot-progress"),
+                      QStringLiteral("Squat")}),
+             2);
     QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("a.qx"), QStringLiteral("b.qx")}),
              2);
     QVERIFY(!app.MainFrame());

@@ -227,10 +227,11 @@ void TestTranslations::everyTabInTheLanguage()
         const QStringList left = EnglishAmong(VisibleTexts(frame), english);
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("tab %1 shows English: ").arg(tab) +
                                             left.join(QStringLiteral(" | "))));
-        // A longer translation widens its button rather than being cut.
-        const QStringList cut = CutButtons(frame);
-        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("tab %1 cuts: ").arg(tab) +
-                                           cut.join(QStringLiteral(" | "))));
+        // A longer translation widens its button rather than being cut, once
+        // the panes have laid themselves out again.
+        QTRY_VERIFY2(CutButtons(frame).isEmpty(),
+                     qPrintable(QStringLiteral("tab %1 cuts: ").arg(tab) +
+                                CutButtons(frame).join(QStringLiteral(" | "))));
     }
 
     m_app.Doc().SetChanged(true);

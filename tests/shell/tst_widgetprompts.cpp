@@ -169,18 +169,26 @@ void TestWidgetPrompts::message()
 
 void TestWidgetPrompts::saveDialogAddsTheExtension_data()
 {
+    QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("no extension") << "diary"
+    const QString project = QStringLiteral("Athlodex Files (*.qx)");
+    const QString picture = QStringLiteral("PNG Images (*.png)");
+    QTest::newRow("no extension") << project << "diary"
                                   << "diary.qx";
-    QTest::newRow("project extension") << "diary.qx"
+    QTest::newRow("project extension") << project << "diary.qx"
                                        << "diary.qx";
-    QTest::newRow("another extension") << "diary.txt"
+    QTest::newRow("another extension") << project << "diary.txt"
                                        << "diary.txt";
+    QTest::newRow("picture without extension") << picture << "squat"
+                                               << "squat.png";
+    QTest::newRow("picture with extension") << picture << "squat.png"
+                                            << "squat.png";
 }
 
 void TestWidgetPrompts::saveDialogAddsTheExtension()
 {
+    QFETCH(QString, filter);
     QFETCH(QString, typed);
     QFETCH(QString, chosen);
     QTemporaryDir dir;
@@ -196,9 +204,8 @@ void TestWidgetPrompts::saveDialogAddsTheExtension()
         name->setText(typed);
         static_cast<QDialog*>(dialog)->accept(); // as the Save button does
     });
-    QCOMPARE(m_prompts.chooseSaveFile(QStringLiteral("Athlodex Files (*.qx)")),
-             QDir(dir.path()).filePath(chosen));
-    QCOMPARE(filters, QStringList{QStringLiteral("Athlodex Files (*.qx)")});
+    QCOMPARE(m_prompts.chooseSaveFile(filter), QDir(dir.path()).filePath(chosen));
+    QCOMPARE(filters, QStringList{filter});
 }
 
 void TestWidgetPrompts::openDialogCancelled()

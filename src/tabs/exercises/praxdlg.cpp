@@ -42,6 +42,7 @@ CPraxDlg::CPraxDlg(CAthlodexDoc& doc, const CAppSettings& settings,
 {
     setObjectName(QStringLiteral("praxisTab"));
     connect(RightPane(), &CPraxisRightPaneDlg::pictureClicked, this, &CPraxDlg::ChangePicture);
+    connect(RightPane(), &CPraxisRightPaneDlg::progressClicked, this, &CPraxDlg::RequestProgress);
     RefreshPanes();
 }
 
@@ -91,6 +92,8 @@ void CPraxDlg::RefreshPanes()
     SetTextIfDiffers(
         pane->PictureButton(),
         LangText(selected && praxis->picture ? "PRAXIS_IMAGE_CHANGE" : "PRAXIS_IMAGE_ADD"));
+    pane->ProgressButton()->setEnabled(selected);
+    SetTextIfDiffers(pane->ProgressButton(), LangText("PRAXIS_PROGRESS_BUTTON"));
     SetTextIfDiffers(pane->NoPictureLabel(),
                      selected ? LangText("PRAXIS_IMAGE_STAT_STATIC") : QString());
     UpdatePicture(praxis);
@@ -144,6 +147,13 @@ void CPraxDlg::CommitDescr()
         return;
     CommitText(&CPraxis::descr, StoredDescription(box->toPlainText()));
     box->document()->setModified(false);
+}
+
+void CPraxDlg::RequestProgress()
+{
+    const qint32 id = GetSelectedId();
+    if (id != -1)
+        Q_EMIT progressRequested(id);
 }
 
 void CPraxDlg::ChangePicture()

@@ -10,7 +10,7 @@
 // The exercises tab: the list of exercises on the left, the editor of the
 // selected one on the right. Changes are written into the document's records
 // as they are committed; an exercise used by a journal can be neither renamed
-// nor deleted.
+// nor deleted. Progress asks for the selected exercise's progress window.
 class CPraxDlg : public CRecordTabController<CPraxisArray, CPraxisLeftPaneDlg, CPraxisRightPaneDlg>
 {
     Q_OBJECT
@@ -32,6 +32,8 @@ public:
 Q_SIGNALS:
     // An exercise was deleted, and with it its entries in every complex.
     void praxisDeleted();
+    // The progress window of an exercise was asked for.
+    void progressRequested(qint32 exerciseId);
 
 private:
     CPraxis NewRecord() const override;
@@ -43,5 +45,6 @@ private:
     void WritePrintDocument(QTextDocument& document, const CPraxis& praxis) const override;
 
     void CommitDescr();
+    void RequestProgress();
     void UpdatePicture(const CPraxis* praxis);
 };

@@ -6,13 +6,15 @@
 #include "imagecontanerdlg.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 CPraxisRightPaneDlg::CPraxisRightPaneDlg(QWidget* parent)
     : CEditorPane(parent), m_pMuscle(AddLineBox(FIELD_PRAXIS_MUSCLE, "muscleEdit")),
       m_pDescr(AddTextBox(FIELD_PRAXIS_DESCR, "descrEdit")), m_pNoPicture(new QLabel),
-      m_pPicture(new CImageContanerDlg), m_pPictureButton(new CWideButton(120))
+      m_pPicture(new CImageContanerDlg), m_pPictureButton(new CWideButton(120)),
+      m_pProgressButton(new CWideButton(120))
 {
     setObjectName(QStringLiteral("praxisEditorPane"));
     m_pNoPicture->setObjectName(QStringLiteral("noPictureLabel"));
@@ -22,6 +24,8 @@ CPraxisRightPaneDlg::CPraxisRightPaneDlg(QWidget* parent)
     // first, down to a few lines; only then does the picture shrink.
     m_pDescr->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     m_pDescr->setMinimumHeight(m_pDescr->minimumSizeHint().height());
+    m_pProgressButton->setObjectName(QStringLiteral("progressButton"));
+    connect(m_pProgressButton, &QPushButton::clicked, this, &CPraxisRightPaneDlg::progressClicked);
 
     // The picture area: the no-picture label at its top, or the box centred;
     // one of the two is shown. The area is as high as the box, less when the
@@ -39,5 +43,9 @@ CPraxisRightPaneDlg::CPraxisRightPaneDlg(QWidget* parent)
     AddLabelled("muscleLabel", "PRAXIS_MUSCLE_STATIC", m_pMuscle);
     AddLabelled("descrLabel", "PRAXIS_DESCR_STATIC", m_pDescr, 1);
     AddLabelled("pictureLabel", "PRAXIS_IMAGE_STATIC", pictureArea);
-    AddGroup(m_pPictureButton, Qt::AlignLeft);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_pPictureButton);
+    buttons->addWidget(m_pProgressButton);
+    buttons->addStretch(1);
+    AddGroup(buttons);
 }

@@ -9,7 +9,8 @@ class QLabel;
 class QPushButton;
 
 // The editor pane of the exercises tab: name, muscle group, description and
-// picture of the selected exercise. The controller fills it in its update pass.
+// picture of the selected exercise, and the button that opens its progress
+// window. The controller fills it in its update pass.
 class CPraxisRightPaneDlg : public CEditorPane
 {
     Q_OBJECT
@@ -20,11 +21,13 @@ public:
     CMyEdit* MuscleEdit() const { return m_pMuscle; }
     CMyRichEditCtrl* DescrEdit() const { return m_pDescr; }
     QPushButton* PictureButton() const { return m_pPictureButton; }
+    QPushButton* ProgressButton() const { return m_pProgressButton; }
     QLabel* NoPictureLabel() const { return m_pNoPicture; }
     CImageContanerDlg* PictureBox() const { return m_pPicture; }
 
 Q_SIGNALS:
     void pictureClicked();
+    void progressClicked();
 
 private:
     CMyEdit* m_pMuscle;
@@ -32,4 +35,5 @@ private:
     QLabel* m_pNoPicture;
     CImageContanerDlg* m_pPicture;
     QPushButton* m_pPictureButton;
+    QPushButton* m_pProgressButton;
 };

@@ -2,6 +2,7 @@
 
 #include "controls/dialogrunner.h"
 #include "controls/editcolumnlistctrl.h"
+#include "history/trainingmarks.h"
 #include "journalleftpanedlg.h"
 #include "journalrightdownpanedlg.h"
 #include "journalrightuppanedlg.h"
@@ -32,6 +33,9 @@ CJournalDlg::CJournalDlg(CAthlodexDoc& doc, const CAppSettings& settings,
     m_pDayPane->SetController(this);
     connect(m_pCalendarPane, &CJournalRightUpPaneDlg::dateSelected, this,
             &CJournalDlg::ShowCalendarDate);
+    connect(m_pCalendarPane, &CJournalRightUpPaneDlg::pageShown, this, &CJournalDlg::RefreshMarks);
+    connect(m_pDayPane, &CJournalRightDownPaneDlg::progressRequested, this,
+            &CJournalDlg::progressRequested);
     RefreshPanes();
 }
 
@@ -39,6 +43,18 @@ qint64 CJournalDlg::GetCalendarDate() const
 {
     const QDate date = m_pCalendarPane->SelectedDate();
     return date.year() < 1900 ? 0 : LocalDates::Midnight(date);
+}
+
+void CJournalDlg::SelectDate(QDate date)
+{
+    m_pCalendarPane->SelectDate(date);
+}
+
+void CJournalDlg::RefreshMarks()
+{
+    m_pCalendarPane->ShowMarks(TrainingMarks::Compute(m_doc.ProgramElemArray(),
+                                                      m_pCalendarPane->PageFirstDate(),
+                                                      m_pCalendarPane->PageLastDate()));
 }
 
 void CJournalDlg::FillList()
@@ -58,6 +74,7 @@ void CJournalDlg::FillList()
     // The day pane shows the project's journals even when the list cannot:
     // rows left from the project shown before would be wrong.
     ShowCalendarDate();
+    RefreshMarks();
     SelectionChanged();
     RefreshPanes();
 }
@@ -116,6 +133,8 @@ CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId)
 void CJournalDlg::ResultEntered()
 {
     m_doc.SetChanged();
+    RefreshMarks();
+    Q_EMIT workChanged();
 }
 
 bool CJournalDlg::CommitPending()
@@ -171,6 +190,7 @@ void CJournalDlg::AddRecord()
         InsertRow(journal);
     }
     ShowCalendarDate();
+    RefreshMarks();
     m_doc.SetChanged();
 }
 
@@ -182,9 +202,11 @@ void CJournalDlg::DeleteRecord()
         return;
     List()->DeleteRow(row);
     ShowCalendarDate();
+    RefreshMarks();
     SelectionChanged();
     RefreshPanes();
     m_doc.SetChanged();
+    Q_EMIT workChanged();
 }
 
 void CJournalDlg::ApplyLanguage()

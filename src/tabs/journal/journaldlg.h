@@ -2,6 +2,8 @@
 
 #include "tabs/pattern/tabcontroller.h"
 
+#include <QDate>
+
 class CJournalApproach;
 class CJournalDay;
 class CJournalLeftPaneDlg;
@@ -15,7 +17,7 @@ class CProgramElement;
 // repetitions and weights actually done. Add starts a journal from a program
 // through the create-journal dialog; Del deletes the selected journal with
 // everything entered in it, which frees its program, complexes and exercises
-// for changes again.
+// for changes again. The calendar marks the training of the page it shows.
 class CJournalDlg : public CTabController
 {
     Q_OBJECT
@@ -44,6 +46,8 @@ public:
 
     // The calendar's date at local midnight.
     qint64 GetCalendarDate() const;
+    // Selects `date` in the calendar; the day pane follows.
+    void SelectDate(QDate date);
     // Fills the day pane with the journal days that fall on `date`.
     void ShowDate(qint64 date);
 
@@ -51,10 +55,18 @@ public:
     CJournalApproach* FindShownApproach(qint32 setId);
     // A result was written into a journal set.
     void ResultEntered();
+    // The calendar's marks of its page, computed from the journals again.
+    void RefreshMarks();
 
     CJournalLeftPaneDlg* LeftPane() const { return m_pLeftPane; }
     CJournalRightUpPaneDlg* CalendarPane() const { return m_pCalendarPane; }
     CJournalRightDownPaneDlg* DayPane() const { return m_pDayPane; }
+
+Q_SIGNALS:
+    // The progress window of an exercise was asked for (in the day pane).
+    void progressRequested(qint32 exerciseId);
+    // The recorded work changed: a done value was entered or a journal deleted.
+    void workChanged();
 
 protected:
     // The details of the selected journal.

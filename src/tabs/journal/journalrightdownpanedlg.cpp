@@ -3,8 +3,12 @@
 #include "controls/editcolumnlistctrl.h"
 #include "journaldlg.h"
 #include "lang/langdictionary.h"
+#include "restnotifier.h"
+#include "resttimerbar.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QMenu>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,8 +39,9 @@ QString ComplexText(const CJournalDay& day, const CComplexArray& complexes)
 } // namespace
 
 CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
-    : QWidget(parent),
-      m_pList(new CEditColumnListCtrl(this, CJournalRightDownPaneDlg::ColRepsDone, this))
+    : QWidget(parent), m_pRestBar(new CRestTimerBar),
+      m_pList(new CEditColumnListCtrl(this, CJournalRightDownPaneDlg::ColRepsDone, this)),
+      m_pProgressAction(new QAction(this)), m_pRowMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("journalDayPane"));
     m_pList->setObjectName(QStringLiteral("journalDayList"));
@@ -51,8 +56,47 @@ CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pRestBar);
     layout->addWidget(m_pList);
+    connect(m_pRestBar, &CRestTimerBar::restOver, new CRestNotifier(this), &CRestNotifier::Notify);
+    AddProgressCommand();
     ApplyLanguage();
+}
+
+// One command, in the rows' context menu and on Ctrl+G while the list (or a
+// cell being edited) has the focus.
+void CJournalRightDownPaneDlg::AddProgressCommand()
+{
+    m_pProgressAction->setObjectName(QStringLiteral("dayProgressAction"));
+    m_pProgressAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_pProgressAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_pList->addAction(m_pProgressAction);
+    connect(m_pProgressAction, &QAction::triggered, this,
+            &CJournalRightDownPaneDlg::RequestProgress);
+    m_pRowMenu->setObjectName(QStringLiteral("dayRowMenu"));
+    m_pRowMenu->addAction(m_pProgressAction);
+    m_pList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pList, &QWidget::customContextMenuRequested, this,
+            &CJournalRightDownPaneDlg::ShowRowMenu);
+}
+
+// `position` is in the list's viewport.
+void CJournalRightDownPaneDlg::ShowRowMenu(const QPoint& position)
+{
+    const int row = m_pList->indexAt(position).row();
+    if (ExerciseOfRow(row) == -1)
+        return;
+    m_pList->SelectRow(row);
+    m_pRowMenu->popup(m_pList->viewport()->mapToGlobal(position));
+}
+
+void CJournalRightDownPaneDlg::RequestProgress()
+{
+    const int selected = m_pList->SelectedRow();
+    const qint32 exercise = ExerciseOfRow(selected >= 0 ? selected : m_nLastEditedRow);
+    if (exercise != -1)
+        Q_EMIT progressRequested(exercise);
 }
 
 CJournalRightDownPaneDlg::~CJournalRightDownPaneDlg()
@@ -66,6 +110,8 @@ void CJournalRightDownPaneDlg::ApplyLanguage()
 {
     for (int column = 0; column < ColumnCount; ++column)
         m_pList->SetColumnText(column, LangText(kColumns[column].textKey));
+    m_pProgressAction->setText(LangText("JOURNAL_DAY_PROGRESS"));
+    m_pRestBar->ApplyLanguage();
 }
 
 void CJournalRightDownPaneDlg::ShowDays(const QStringList& journalNames,
@@ -73,6 +119,8 @@ void CJournalRightDownPaneDlg::ShowDays(const QStringList& journalNames,
                                         const CComplexArray& complexes)
 {
     m_pList->DeleteAllRows();
+    m_rowExercises.clear();
+    m_nLastEditedRow = -1;
     for (qsizetype i = 0; i < days.size(); ++i)
         AddDayRows(journalNames.at(i), *days.at(i), complexes);
     m_pList->setEnabled(!days.isEmpty());
@@ -106,22 +154,23 @@ void CJournalRightDownPaneDlg::AddDayRows(const QString& journalName, const CJou
         const QString journalText = i == 0 ? journalName : QString();
         const QString complexCell = i == 0 ? complexText : QString();
         if (entry.approaches.isEmpty()) {
-            AddSetRow(journalText, complexCell, entry.GetName(), 0, nullptr);
+            AddSetRow(journalText, complexCell, entry.GetName(), 0, nullptr, entry.id);
             continue;
         }
         for (qsizetype k = 0; k < entry.approaches.size(); ++k) {
             AddSetRow(journalText, complexCell, k == 0 ? entry.GetName() : QString(), int(k),
-                      &entry.approaches.at(k));
+                      &entry.approaches.at(k), entry.id);
         }
     }
 }
 
 void CJournalRightDownPaneDlg::AddSetRow(const QString& journalText, const QString& complexText,
                                          const QString& entryText, int position,
-                                         const CJournalApproach* set)
+                                         const CJournalApproach* set, qint32 exerciseId)
 {
     const int row = m_pList->RowCount();
     m_pList->InsertRow(row, position == 0 ? journalText : QString(), set ? set->id : kNoSet);
+    m_rowExercises.append(exerciseId);
     if (position == 0)
         m_pList->SetCellText(row, ColComplex, complexText);
     m_pList->SetCellText(row, ColPraxis, entryText);
@@ -142,6 +191,7 @@ void CJournalRightDownPaneDlg::AddTextRow(const QString& journalName, const QStr
 {
     const int row = m_pList->RowCount();
     m_pList->InsertRow(row, journalName, kNoSet);
+    m_rowExercises.append(-1);
     m_pList->SetCellText(row, ColComplex, complexText);
 }
 
@@ -151,7 +201,7 @@ bool CJournalRightDownPaneDlg::CanEditItem(int /*row*/, int /*column*/, qint64 i
            m_pController->FindShownApproach(qint32(itemData));
 }
 
-void CJournalRightDownPaneDlg::EndEditItem(int /*row*/, int column, qint64 itemData, QString& text)
+void CJournalRightDownPaneDlg::EndEditItem(int row, int column, qint64 itemData, QString& text)
 {
     if (!m_pController || itemData == kNoSet)
         return;
@@ -164,5 +214,9 @@ void CJournalRightDownPaneDlg::EndEditItem(int /*row*/, int column, qint64 itemD
         set->weightComp = text.toInt();
     else
         return;
+    m_nLastEditedRow = row;
+    // A set done: its planned rest begins.
+    if (column == ColRepsDone && set->CountRepCompl > 0)
+        m_pRestBar->Start(qint64(set->timeOut) * 60);
     m_pController->ResultEntered();
 }

@@ -10,13 +10,19 @@
 class CEditColumnListCtrl;
 class CJournalApproach;
 class CJournalDlg;
+class CRestTimerBar;
+class QAction;
+class QMenu;
 
 // The day pane of the journal tab: the training of the date selected in the
 // calendar, one row per set of every journal with a day on that date, the
 // plan next to what was done. "Reps done" and "With weight" are edited in
 // place; a value is written into its journal set when the edit ends. Each
 // row carries its set's identifier, or -1 for a row without a set (a rest
-// day, an entry without sets), which is never edited.
+// day, an entry without sets), which is never edited. A "Reps done" value
+// above 0 starts the countdown of the set's rest in the bar above the list.
+// The progress of a row's exercise is asked for from the row's context menu
+// or with Ctrl+G.
 class CJournalRightDownPaneDlg : public QWidget, public NotifyerEndEditItem
 {
     Q_OBJECT
@@ -40,6 +46,12 @@ public:
 
     void SetController(CJournalDlg* controller) { m_pController = controller; }
     CEditColumnListCtrl* List() const { return m_pList; }
+    CRestTimerBar* RestBar() const { return m_pRestBar; }
+    QAction* ProgressAction() const { return m_pProgressAction; }
+    QMenu* RowMenu() const { return m_pRowMenu; }
+
+    // The exercise of a row, or -1 (a rest day, a day whose complex is gone).
+    qint32 ExerciseOfRow(int row) const { return m_rowExercises.value(row, -1); }
 
     // The rows of `days` (with their journals' names, in the same order);
     // the complexes give the days' complex names. The list is disabled when
@@ -53,13 +65,27 @@ public:
     bool CanEditItem(int row, int column, qint64 itemData) override;
     void EndEditItem(int row, int column, qint64 itemData, QString& text) override;
 
+Q_SIGNALS:
+    // The progress window of an exercise was asked for.
+    void progressRequested(qint32 exerciseId);
+
 private:
+    void AddProgressCommand();
+    void ShowRowMenu(const QPoint& position);
+    // The selected row's exercise, else that of the row whose value was
+    // entered last (an edit leaves no row selected).
+    void RequestProgress();
     void AddDayRows(const QString& journalName, const CJournalDay& day,
                     const CComplexArray& complexes);
     void AddSetRow(const QString& journalText, const QString& complexText, const QString& entryText,
-                   int position, const CJournalApproach* set);
+                   int position, const CJournalApproach* set, qint32 exerciseId);
     void AddTextRow(const QString& journalName, const QString& complexText);
 
     CJournalDlg* m_pController = nullptr;
+    CRestTimerBar* m_pRestBar;
     CEditColumnListCtrl* m_pList;
+    QList<qint32> m_rowExercises; // one per row
+    int m_nLastEditedRow = -1;
+    QAction* m_pProgressAction;
+    QMenu* m_pRowMenu;
 };

@@ -1,5 +1,7 @@
 #include "journalrightuppanedlg.h"
 
+#include "history/trainingmarks.h"
+
 #include <QCalendarWidget>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -41,11 +43,45 @@ QDate CJournalRightUpPaneDlg::SelectedDate() const
     return m_pCalendar->selectedDate();
 }
 
+void CJournalRightUpPaneDlg::SelectDate(QDate date)
+{
+    m_pCalendar->setSelectedDate(date);
+}
+
 void CJournalRightUpPaneDlg::OnPageChanged(int year, int month)
 {
     const QDate selected = m_pCalendar->selectedDate();
-    if (selected.year() == year && selected.month() == month)
+    if (selected.year() != year || selected.month() != month) {
+        const QDate first(year, month, 1);
+        m_pCalendar->setSelectedDate(first.addDays(qMin(selected.day(), first.daysInMonth()) - 1));
+    }
+    Q_EMIT pageShown();
+}
+
+// As the calendar lays out its page: the week of the month's first day,
+// or the week before when the month begins on the first day of the week.
+QDate CJournalRightUpPaneDlg::PageFirstDate() const
+{
+    const QDate first(m_pCalendar->yearShown(), m_pCalendar->monthShown(), 1);
+    int before = (first.dayOfWeek() - m_pCalendar->firstDayOfWeek() + 7) % 7;
+    if (before == 0)
+        before = 7;
+    return first.addDays(-before);
+}
+
+void CJournalRightUpPaneDlg::ShowMarks(const TrainingMarks& marks)
+{
+    m_pCalendar->setDateTextFormat(QDate(), QTextCharFormat()); // every mark away
+    QTextCharFormat training;
+    training.setFontWeight(QFont::Bold);
+    QTextCharFormat worked = training;
+    worked.setForeground(palette().color(QPalette::Link));
+    if (!marks.First().isValid())
         return;
-    const QDate first(year, month, 1);
-    m_pCalendar->setSelectedDate(first.addDays(qMin(selected.day(), first.daysInMonth()) - 1));
+    for (QDate date = marks.First(); date <= marks.Last(); date = date.addDays(1)) {
+        if (marks.HasRecordedWork(date))
+            m_pCalendar->setDateTextFormat(date, worked);
+        else if (marks.IsTrainingDay(date))
+            m_pCalendar->setDateTextFormat(date, training);
+    }
 }

@@ -22,6 +22,7 @@
 #include "tabs/journal/journalrightdownpanedlg.h"
 #include "tabs/journal/journalrightuppanedlg.h"
 #include "tabs/journal/modifyprogelemdlg.h"
+#include "tabs/journal/resttimerbar.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -32,10 +33,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextCharFormat>
 #include <QToolButton>
 #include <ctime>
 
@@ -177,6 +182,8 @@ private Q_SLOTS:
     void saveWhileACellIsBeingTyped();
     void splitterSizesAreStored();
     void languageReachesTheTab();
+    void calendarMarksTheTrainingOfItsPage();
+    void restTimerFollowsEnteredSets();
 
 private:
     // Writes `records` as a project file and starts the application on it
@@ -195,9 +202,13 @@ private:
     CReportListCtrl* List() const { return Tab()->LeftPane()->List(); }
     CEditColumnListCtrl* DayList() const { return Tab()->DayPane()->List(); }
     QCalendarWidget* Calendar() const { return Tab()->CalendarPane()->Calendar(); }
+    // Every date the calendar draws in another way, "yyyy-MM-dd bold" and
+    // "link" when in the palette's link colour, in date order.
+    QStringList CalendarMarks() const;
     CAthlodexDoc& Doc() const { return m_app->Document(); }
 
     AppTestEnvironment m_env;
+    qint64 m_nNow = 0;
     QString m_strPath;
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
@@ -215,8 +226,8 @@ void TestJournalDlg::init()
 {
     m_env.FreshSettings();
     CAppSettings::WriteSetting(QStringLiteral("runs"), 0); // no update reminder
-    const qint64 now = QDateTime(kToday, QTime(9, 0)).toSecsSinceEpoch();
-    Clock::SetNowFunction([now] { return now; });
+    m_nNow = QDateTime(kToday, QTime(9, 0)).toSecsSinceEpoch();
+    Clock::SetNowFunction([this] { return m_nNow; });
     m_prompts = std::make_unique<ScriptedPrompts>();
     m_dialogs = std::make_unique<ScriptedDialogs>();
 }
@@ -750,6 +761,120 @@ void TestJournalDlg::languageReachesTheTab()
                                    "Weight",
                                    "Reps done",
                                    "With weight"}));
+}
+
+QStringList TestJournalDlg::CalendarMarks() const
+{
+    const QColor link = Calendar()->palette().color(QPalette::Link);
+    QStringList marks;
+    const QMap<QDate, QTextCharFormat> formats = Calendar()->dateTextFormat();
+    for (auto it = formats.cbegin(); it != formats.cend(); ++it) {
+        QStringList kinds;
+        if (it.value().fontWeight() == QFont::Bold)
+            kinds << QStringLiteral("bold");
+        if (it.value().foreground().color() == link)
+            kinds << QStringLiteral("link");
+        if (!kinds.isEmpty())
+            marks << it.key().toString(Qt::ISODate) + QLatin1Char(' ') + kinds.join(u' ');
+    }
+    return marks;
+}
+
+// Training days of every journal on the shown page are bold, those with
+// recorded work in the link colour too; the page is six weeks from the
+// Monday before the month (weeks begin on Monday in the United Kingdom).
+void TestJournalDlg::calendarMarksTheTrainingOfItsPage()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const auto restoreLocale = qScopeGuard([before] { QLocale::setDefault(before); });
+    ProjectRecords records = Catalogue();
+    // "Old": A on Fri 27 Feb (10 reps of the first set done), rest, A on Sun 1 Mar.
+    records.journals.append(FileJournal(records, "Old", kThreeDays, QDate(2026, 2, 27)));
+    records.journals[0].days[0].entries[0].approaches[0].CountRepCompl = 10;
+    // "Spring": A today (Tue 10 Mar), rest, A on Thu 12 Mar.
+    records.journals.append(FileJournal(records, "Spring", kThreeDays, kToday));
+    // "Next": B on Wed 1 Apr, which plans no set.
+    records.journals.append(FileJournal(records, "Next", 32, QDate(2026, 4, 1)));
+    Start(records);
+    QCOMPARE(Calendar()->firstDayOfWeek(), Qt::Monday);
+    QCOMPARE(Tab()->CalendarPane()->PageFirstDate(), QDate(2026, 2, 23));
+    QCOMPARE(Tab()->CalendarPane()->PageLastDate(), QDate(2026, 4, 5));
+    QCOMPARE(CalendarMarks(),
+             (QStringList{"2026-02-27 bold link", "2026-03-01 bold", "2026-03-10 bold",
+                          "2026-03-12 bold", "2026-04-01 bold"}));
+
+    // A done value marks its date at once; a cleared one takes the mark away.
+    EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("8"));
+    QCOMPARE(CalendarMarks(),
+             (QStringList{"2026-02-27 bold link", "2026-03-01 bold", "2026-03-10 bold link",
+                          "2026-03-12 bold", "2026-04-01 bold"}));
+    EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("0"));
+    QCOMPARE(CalendarMarks().at(2), QStringLiteral("2026-03-10 bold"));
+
+    // The next page, which begins on Monday 30 March: only its own marks.
+    QTest::mouseClick(Calendar()->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")),
+                      Qt::LeftButton);
+    QCOMPARE(Tab()->CalendarPane()->PageFirstDate(), QDate(2026, 3, 30));
+    QCOMPARE(CalendarMarks(), QStringList{"2026-04-01 bold"});
+    // A month that begins on a Monday shows the whole week before it.
+    SelectDate(QDate(2026, 6, 15));
+    QCOMPARE(Tab()->CalendarPane()->PageFirstDate(), QDate(2026, 5, 25));
+    QCOMPARE(CalendarMarks(), QStringList());
+
+    // Starting and deleting journals.
+    SelectDate(kToday);
+    StartJournal(QStringLiteral("Summer"), QStringLiteral("Core"));
+    QCOMPARE(CalendarMarks(),
+             (QStringList{"2026-02-27 bold link", "2026-03-01 bold", "2026-03-10 bold",
+                          "2026-03-12 bold", "2026-04-01 bold"}));
+    ClickJournal(List()->FindRow(Doc().ProgramElemArray().at(0).id));
+    QTest::mouseClick(Tab()->LeftPane()->DelButton(), Qt::LeftButton);
+    QCOMPARE(CalendarMarks(),
+             (QStringList{"2026-03-10 bold", "2026-03-12 bold", "2026-04-01 bold"}));
+}
+
+// "Reps done" above 0 counts down the set's planned rest above the day list;
+// the clock stands still until the test moves it.
+void TestJournalDlg::restTimerFollowsEnteredSets()
+{
+    Start(Catalogue());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
+    CRestTimerBar* bar = Tab()->DayPane()->RestBar();
+    QSignalSpy over(bar, &CRestTimerBar::restOver);
+    QVERIFY(bar->isHidden());
+
+    // A weight, or no repetitions, is no set done.
+    EditCell(0, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("50"));
+    EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("0"));
+    QVERIFY(bar->isHidden());
+
+    // Squat: 2 minutes of rest.
+    EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("10"));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("02:00"));
+    QCOMPARE(bar->ProgressBar()->maximum(), 120);
+    m_nNow += 45;
+    bar->Tick();
+    QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("01:15"));
+
+    // Row: 1 minute, counted from now.
+    EditCell(2, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("12"));
+    QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("01:00"));
+    m_nNow += 60;
+    bar->Tick();
+    QCOMPARE(over.count(), 1);
+    QVERIFY(bar->isHidden());
+
+    // Skip ends the countdown without a signal.
+    EditCell(1, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("8"));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->SkipButton()->text(), QStringLiteral("Skip"));
+    QTest::mouseClick(bar->SkipButton(), Qt::LeftButton);
+    QVERIFY(bar->isHidden());
+    m_nNow += 600;
+    bar->Tick();
+    QCOMPARE(over.count(), 1);
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestJournalDlg)

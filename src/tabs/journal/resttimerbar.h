@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The bar above the day list that counts down the rest after a set: the
+// time left as mm:ss, a progress bar that empties, and Skip. It is hidden
+// while nothing is counted. The time left is always read from Clock, so a
+// test moves the clock on and calls Tick(); the timer only says when to
+// look at the clock again.
+class CRestTimerBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CRestTimerBar(QWidget* parent = nullptr);
+
+    // Counts `seconds` down from now, replacing a countdown that runs.
+    void Start(qint64 seconds);
+    // Ends the countdown without telling anyone (Skip).
+    void Stop();
+    bool IsRunning() const { return m_nTotal > 0; }
+    // The seconds left by the clock; 0 when nothing is counted.
+    qint64 Remaining() const;
+    // Shows the time left; at zero the countdown ends and restOver() is emitted.
+    void Tick();
+
+    // The caption and Skip from the dictionary.
+    void ApplyLanguage();
+
+    QLabel* TimeLabel() const { return m_pTime; }
+    QProgressBar* ProgressBar() const { return m_pBar; }
+    QPushButton* SkipButton() const { return m_pSkip; }
+
+    // "mm:ss" of a number of seconds (minutes beyond 59 are not carried).
+    static QString TimeText(qint64 seconds);
+
+Q_SIGNALS:
+    // The rest counted down to zero.
+    void restOver();
+
+private:
+    QLabel* m_pCaption;
+    QLabel* m_pTime;
+    QProgressBar* m_pBar;
+    QPushButton* m_pSkip;
+    QTimer m_timer;
+    qint64 m_nEnd = 0;   // when the rest ends, by Clock
+    qint64 m_nTotal = 0; // the rest counted, seconds; 0 when none
+};

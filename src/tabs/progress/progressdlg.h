@@ -1,0 +1,111 @@
+#pragma once
+
+#include "history/exercisehistory.h"
+
+#include <QDate>
+#include <QWidget>
+
+class CAthlodexDoc;
+class QChart;
+class QChartView;
+class QComboBox;
+class QDateTimeAxis;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QTableWidget;
+class QValueAxis;
+
+// A window of its own with the progress of one exercise: one figure of its
+// recorded work (heaviest weight, estimated one-rep maximum, volume or
+// reps) as a line over the dates it was trained, every point marked and
+// told in a tooltip on hover, and below it the personal records with the
+// dates they were first reached. It holds no records: Refresh() computes the
+// history from the document's journals again. A double click on a record
+// asks for its date to be shown in the journal.
+class CProgressDlg : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Figure
+    {
+        TopWeight,
+        EstimatedMax,
+        Volume,
+        Reps,
+        FigureCount
+    };
+    // The rows of the records table.
+    enum Record
+    {
+        TopWeightRecord,
+        EstimatedMaxRecord,
+        MostRepsRecord,
+        VolumeRecord,
+        RecordCount
+    };
+    enum RecordColumn
+    {
+        ColRecord,
+        ColValue,
+        ColDate,
+        RecordColumnCount
+    };
+
+    // The window of the exercise `exerciseId`; Refresh() fills it.
+    CProgressDlg(CAthlodexDoc& doc, qint32 exerciseId, QWidget* parent = nullptr);
+
+    qint32 ExerciseId() const { return m_nExerciseId; }
+    // The history computed again from the journals, and shown. False when
+    // the exercise is no longer in the project (the window has nothing to show).
+    bool Refresh();
+    // The window's texts from the dictionary.
+    void ApplyLanguage();
+
+    void ShowFigure(Figure figure);
+    Figure ShownFigure() const;
+    // Asks for a PNG file and writes the chart into it.
+    void SaveImage();
+
+    // "date: value" of a point of the shown series, as its tooltip says it.
+    QString PointText(const QPointF& point) const;
+
+    QComboBox* FigureCombo() const { return m_pFigure; }
+    QChartView* ChartView() const { return m_pChartView; }
+    QLineSeries* Series() const { return m_pSeries; }
+    QTableWidget* RecordsTable() const { return m_pRecords; }
+    QPushButton* SaveButton() const { return m_pSave; }
+    QLabel* NoWorkLabel() const { return m_pNoWork; }
+
+Q_SIGNALS:
+    // A record's date was double-clicked.
+    void dateChosen(QDate date);
+
+private:
+    void BuildChart();
+    QWidget* BuildRecordsTable();
+    void FillSeries();
+    void FitAxes();
+    void FillRecords();
+    void OnHovered(const QPointF& point, bool entered);
+    void OnRecordActivated(int row);
+
+    CAthlodexDoc& m_doc;
+    const qint32 m_nExerciseId;
+    QString m_strExerciseName;
+    ExerciseHistory m_history;
+
+    QLabel* m_pFigureLabel;
+    QComboBox* m_pFigure;
+    QPushButton* m_pSave;
+    QLabel* m_pNoWork;
+    QChart* m_pChart;
+    QChartView* m_pChartView;
+    QLineSeries* m_pSeries;
+    QDateTimeAxis* m_pDateAxis;
+    QValueAxis* m_pValueAxis;
+    QLabel* m_pRecordsLabel;
+    QTableWidget* m_pRecords;
+    QLabel* m_pRecordsHint;
+};
