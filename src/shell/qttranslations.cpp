@@ -18,13 +18,14 @@ QStringList TranslationFolders()
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))};
 }
 
-void TellWidgetsLocaleChanged()
+// Widgets keep the locale they were made with; the windows pass the new one
+// down to all of theirs (the calendar's month and day names), and windows
+// made later take the default.
+void GiveWindowsLocale(const QLocale& locale)
 {
-    const QList<QWidget*> widgets = QApplication::allWidgets();
-    for (QWidget* widget : widgets) {
-        QEvent event(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(widget, &event);
-    }
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        window->setLocale(locale);
 }
 
 } // namespace
@@ -44,7 +45,8 @@ bool CQtTranslations::Apply(const QLocale& locale)
         m_pTranslator.reset();
     }
     const bool language = LangLocale::IsLanguage(locale);
-    QLocale::setDefault(language ? locale : m_startLocale);
+    const QLocale shown = language ? locale : m_startLocale;
+    QLocale::setDefault(shown);
     bool found = !language;
     if (language) {
         auto translator = std::make_unique<QTranslator>();
@@ -57,6 +59,6 @@ bool CQtTranslations::Apply(const QLocale& locale)
             }
         }
     }
-    TellWidgetsLocaleChanged();
+    GiveWindowsLocale(shown);
     return found;
 }

@@ -18,7 +18,7 @@ public:
 
     // Replaces the translations installed before with those of `locale`,
     // makes `locale` the default for dates and numbers shown by Qt's widgets,
-    // and tells every widget that the locale changed. The C locale (the
+    // and gives it to every window and its widgets. The C locale (the
     // built-in English texts) installs none and brings back the locale the
     // program started with. False when Qt's translation for a language was
     // not found: its widgets then stay English.

@@ -6,6 +6,7 @@
 #include "shell/widgetprompts.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
@@ -39,7 +40,10 @@ QByteArray FixtureProject()
                "<journal_day id=21>\n<journal_prax_el id=11 name=\"Squat X\">\n"
                "<journal_day_appr id=42 countRep=5 timeOut=2 weightDef=100 weightComp=0 "
                "CountRepCompl=0></journal_day_appr>\n</journal_prax_el>\n</journal_day>\n"
-               "<journal_day id=-1>\n</journal_day>\n</prog_elem>\n</JournalArray>\n")
+               "<journal_day id=-1>\n</journal_day>\n</prog_elem>\n"
+               "<prog_elem id=51 name=\"Spring X\" programId=31 day=5 month=3 year=2007>\n"
+               "<journal_day id=-1>\n</journal_day>\n<journal_day id=-1>\n</journal_day>\n"
+               "</prog_elem>\n</JournalArray>\n")
         .arg(today.day())
         .arg(today.month())
         .arg(today.year())
@@ -195,11 +199,15 @@ void TestTranslations::everyTabInTheLanguage_data()
     QTest::addColumn<QString>("langFile");
     QTest::addColumn<QString>("ready");
     QTest::addColumn<QString>("saveQuestion");
+    QTest::addColumn<QString>("startDate");
+    QTest::addColumn<int>("language");
     QTest::newRow("German") << QByteArray("languageAction1") << "German.lng"
                             << "Bereit"
-                            << "Projekt speichern?";
+                            << "Projekt speichern?" << QStringLiteral("05 März 2007")
+                            << int(QLocale::German);
     QTest::newRow("Russian") << QByteArray("languageAction2") << "Russian.lng"
-                             << QStringLiteral("Готово") << QStringLiteral("Сохранить проект?");
+                             << QStringLiteral("Готово") << QStringLiteral("Сохранить проект?")
+                             << QStringLiteral("05 марта 2007") << int(QLocale::Russian);
 }
 
 void TestTranslations::everyTabInTheLanguage()
@@ -208,6 +216,8 @@ void TestTranslations::everyTabInTheLanguage()
     QFETCH(QString, langFile);
     QFETCH(QString, ready);
     QFETCH(QString, saveQuestion);
+    QFETCH(QString, startDate);
+    QFETCH(int, language);
     StartIn(action.constData());
     const QSet<QString> english = TranslatedEnglishTexts(langFile);
     // The file must translate the texts checked below, or the test proves nothing.
@@ -233,6 +243,15 @@ void TestTranslations::everyTabInTheLanguage()
                      qPrintable(QStringLiteral("tab %1 cuts: ").arg(tab) +
                                 CutButtons(frame).join(QStringLiteral(" | "))));
     }
+
+    // Dates name their months in the language: the journal list and the
+    // calendar made before the language was chosen.
+    const auto* journals = m_app.View()
+                               ->Page(CAthlodexView::JournalTab)
+                               ->findChild<CReportListCtrl*>(QStringLiteral("journalList"));
+    QCOMPARE(journals->CellText(journals->FindRow(51), 2), startDate);
+    const auto* calendar = frame->findChild<QCalendarWidget*>();
+    QCOMPARE(int(calendar->locale().language()), language);
 
     m_app.Doc().SetChanged(true);
     m_app.Prompts().AnswerCancel();

@@ -212,5 +212,11 @@ void CJournalDlg::DeleteRecord()
 void CJournalDlg::ApplyLanguage()
 {
     m_pDayPane->ApplyLanguage();
+    // The start dates name their months in the language.
+    for (int row = 0; row < List()->RowCount(); ++row) {
+        if (const CProgramElement* journal =
+                m_doc.ProgramElemArray().FindById(List()->ItemData(row)))
+            List()->SetCellText(row, 2, journal->GetStartDateText(LangLocale::Current()));
+    }
     CTabController::ApplyLanguage();
 }

@@ -1,6 +1,7 @@
 #include "progressdlg.h"
 
 #include "lang/langdictionary.h"
+#include "lang/langlocale.h"
 #include "model/clock.h"
 #include "model/localdates.h"
 #include "project/athlodexdoc.h"
@@ -45,10 +46,11 @@ const char* const kRecordKeys[CProgressDlg::RecordCount] = {
 const char* const kRecordColumnKeys[CProgressDlg::RecordColumnCount] = {
     "PROGRESS_COL_RECORD", "PROGRESS_COL_VALUE", "PROGRESS_COL_DATE"};
 
-// The application's other date texts (the journals' start dates) read the same.
+// The application's other date texts (the journals' start dates) read the
+// same, with the month names of the chosen language.
 QString DateText(QDate date)
 {
-    return QLocale::c().toString(date, QStringLiteral("dd MMMM yyyy"));
+    return LangLocale::Current().toString(date, QStringLiteral("dd MMMM yyyy"));
 }
 
 QString NumberText(double value, int decimals)
@@ -250,6 +252,8 @@ void CProgressDlg::FitAxes()
     }
     m_pDateAxis->setRange(QDateTime(first.addDays(-1), QTime(0, 0)),
                           QDateTime(last.addDays(1), QTime(23, 59)));
+    // No more ticks than days shown, so no date is labelled twice.
+    m_pDateAxis->setTickCount(int(std::clamp<qint64>(first.daysTo(last) + 3, 2, 5)));
     const double margin = std::max((high - low) * 0.1, 1.0);
     low = std::max(0.0, low - margin);
     high += margin;
