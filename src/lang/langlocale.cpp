@@ -18,7 +18,16 @@ QLocale LangLocale::Of(const QString& langFile)
     return coded == QLocale::AnyLanguage ? QLocale::c() : QLocale(coded);
 }
 
+// Asked once per date shown (every row of the journal list): the search
+// through Qt's language names is made again only when the language changed.
 QLocale LangLocale::Current()
 {
-    return Of(g_pDictionary ? g_pDictionary->LangFile() : QString());
+    static QString lastFile;
+    static QLocale lastLocale = QLocale::c();
+    const QString file = g_pDictionary ? g_pDictionary->LangFile() : QString();
+    if (file != lastFile) {
+        lastLocale = Of(file);
+        lastFile = file;
+    }
+    return lastLocale;
 }

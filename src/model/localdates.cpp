@@ -20,7 +20,12 @@ QString LocalDates::DateText(qint64 seconds, const QLocale& locale)
     const QDateTime local = QDateTime::fromSecsSinceEpoch(seconds);
     if (!local.isValid())
         return {};
-    return locale.toString(local.date(), QStringLiteral("dd MMMM yyyy"));
+    return DateText(local.date(), locale);
+}
+
+QString LocalDates::DateText(QDate date, const QLocale& locale)
+{
+    return locale.toString(date, QStringLiteral("dd MMMM yyyy"));
 }
 
 qint64 LocalDates::MidnightDaysLater(qint64 seconds, qint64 days)

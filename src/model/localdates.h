@@ -21,6 +21,8 @@ public:
     // with the month names of `locale` (the C locale's are English); empty
     // for an instant that is no date.
     static QString DateText(qint64 seconds, const QLocale& locale = QLocale::c());
+    // A date written the same way.
+    static QString DateText(QDate date, const QLocale& locale = QLocale::c());
 
     // The first moment of the local date `days` calendar days after the local
     // date of `seconds` (see Midnight).

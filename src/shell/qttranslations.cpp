@@ -38,7 +38,7 @@ CQtTranslations::~CQtTranslations()
         QCoreApplication::removeTranslator(m_pTranslator.get());
 }
 
-bool CQtTranslations::Apply(const QLocale& locale)
+void CQtTranslations::Apply(const QLocale& locale)
 {
     if (m_pTranslator) {
         QCoreApplication::removeTranslator(m_pTranslator.get());
@@ -47,18 +47,21 @@ bool CQtTranslations::Apply(const QLocale& locale)
     const bool language = LangLocale::IsLanguage(locale);
     const QLocale shown = language ? locale : m_startLocale;
     QLocale::setDefault(shown);
-    bool found = !language;
-    if (language) {
-        auto translator = std::make_unique<QTranslator>();
-        for (const QString& folder : TranslationFolders()) {
-            if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
-                found = true;
-                QCoreApplication::installTranslator(translator.get());
-                m_pTranslator = std::move(translator);
-                break;
-            }
+    if (language)
+        InstallQtTranslation(locale);
+    GiveWindowsLocale(shown);
+}
+
+// Where Qt's translation for the language is not found, its widgets stay
+// English.
+void CQtTranslations::InstallQtTranslation(const QLocale& locale)
+{
+    auto translator = std::make_unique<QTranslator>();
+    for (const QString& folder : TranslationFolders()) {
+        if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(translator.get());
+            m_pTranslator = std::move(translator);
+            return;
         }
     }
-    GiveWindowsLocale(shown);
-    return found;
 }

@@ -20,11 +20,12 @@ public:
     // makes `locale` the default for dates and numbers shown by Qt's widgets,
     // and gives it to every window and its widgets. The C locale (the
     // built-in English texts) installs none and brings back the locale the
-    // program started with. False when Qt's translation for a language was
-    // not found: its widgets then stay English.
-    bool Apply(const QLocale& locale);
+    // program started with.
+    void Apply(const QLocale& locale);
 
 private:
+    void InstallQtTranslation(const QLocale& locale);
+
     std::unique_ptr<QTranslator> m_pTranslator;
     QLocale m_startLocale;
 };

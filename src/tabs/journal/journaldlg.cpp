@@ -86,10 +86,15 @@ bool CJournalDlg::InsertRow(const CProgramElement& journal)
         return false;
     const int row = InsertTopRow(journal.GetName(), journal.id);
     List()->SetCellText(row, 1, program->GetName());
-    List()->SetCellText(row, 2, journal.GetStartDateText(LangLocale::Current()));
+    SetStartDateCell(row, journal);
     List()->SetCellText(row, 3, QString::number(program->days.size()));
     List()->SetCellText(row, 4, journal.GetStateText());
     return true;
+}
+
+void CJournalDlg::SetStartDateCell(int row, const CProgramElement& journal)
+{
+    List()->SetCellText(row, 2, journal.GetStartDateText(LangLocale::Current()));
 }
 
 void CJournalDlg::ShowDate(qint64 date)
@@ -216,7 +221,7 @@ void CJournalDlg::ApplyLanguage()
     for (int row = 0; row < List()->RowCount(); ++row) {
         if (const CProgramElement* journal =
                 m_doc.ProgramElemArray().FindById(List()->ItemData(row)))
-            List()->SetCellText(row, 2, journal->GetStartDateText(LangLocale::Current()));
+            SetStartDateCell(row, *journal);
     }
     CTabController::ApplyLanguage();
 }

@@ -74,6 +74,8 @@ protected:
 
 private:
     bool InsertRow(const CProgramElement& journal);
+    // The start date in the language in force, in the list row of `journal`.
+    void SetStartDateCell(int row, const CProgramElement& journal);
     void ShowCalendarDate() { ShowDate(GetCalendarDate()); }
     // The journal days on the shown date and their journals' names; returns
     // how many there are.

@@ -34,10 +34,25 @@ void CPaneSplitter::SetPanes(QWidget* first, QWidget* second)
 bool CPaneSplitter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest && m_bShown) {
-        QMetaObject::invokeMethod(
-            this, [this] { setSizes(sizes()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &CPaneSplitter::GiveShortPanesTheirMinimum,
+                                  Qt::QueuedConnection);
     }
     return QSplitter::eventFilter(watched, event);
+}
+
+// Most layout requests change no pane's smallest size: the sizes are laid
+// out again only when a pane is smaller than it may be.
+void CPaneSplitter::GiveShortPanesTheirMinimum()
+{
+    const bool across = orientation() == Qt::Horizontal;
+    for (int i = 0; i < count(); ++i) {
+        const QWidget* pane = widget(i);
+        const QSize least = pane->minimumSizeHint().expandedTo(pane->minimumSize());
+        if (across ? pane->width() < least.width() : pane->height() < least.height()) {
+            setSizes(sizes());
+            return;
+        }
+    }
 }
 
 int CPaneSplitter::FirstPaneSize() const

@@ -37,6 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void GiveShortPanesTheirMinimum();
+
     QString m_strSettingName;
     int m_nStartSize;
     bool m_bShown = false;

@@ -46,11 +46,11 @@ const char* const kRecordKeys[CProgressDlg::RecordCount] = {
 const char* const kRecordColumnKeys[CProgressDlg::RecordColumnCount] = {
     "PROGRESS_COL_RECORD", "PROGRESS_COL_VALUE", "PROGRESS_COL_DATE"};
 
-// The application's other date texts (the journals' start dates) read the
-// same, with the month names of the chosen language.
+// Written as the journals' start dates are, with the month names of the
+// chosen language.
 QString DateText(QDate date)
 {
-    return LangLocale::Current().toString(date, QStringLiteral("dd MMMM yyyy"));
+    return LocalDates::DateText(date, LangLocale::Current());
 }
 
 QString NumberText(double value, int decimals)
