@@ -14,7 +14,7 @@ void HistoryPoint::AddSet(qint32 repsDone, qint32 weightDone)
     HistoryPoint set;
     set.topWeight = weightDone;
     set.e1rm = EstimatedMax(repsDone, weightDone);
-    set.volume = qint64(repsDone) * weightDone;
+    set.volume = double(repsDone) * double(weightDone);
     set.reps = repsDone;
     set.sets = 1;
     set.mostRepsInSet = repsDone;

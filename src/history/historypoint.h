@@ -7,9 +7,12 @@
 struct HistoryPoint
 {
     QDate date;
-    qint32 topWeight = 0;     // heaviest weight done
-    double e1rm = 0;          // best estimated one-rep maximum
-    qint64 volume = 0;        // sum of repetitions done x weight done
+    qint32 topWeight = 0; // heaviest weight done
+    double e1rm = 0;      // best estimated one-rep maximum
+    // Sum of repetitions done x weight done. A double: one set alone reaches
+    // 2^62 and a hand-edited file can add up hundreds of thousands of them,
+    // past any 64-bit integer; every sum below 2^53 is still exact.
+    double volume = 0;
     qint64 reps = 0;          // repetitions done
     qint32 sets = 0;          // sets with repetitions done
     qint32 mostRepsInSet = 0; // most repetitions done in one set

@@ -11,7 +11,7 @@ struct PersonalRecords
     PersonalRecord<qint32> topWeight; // heaviest weight done
     PersonalRecord<double> e1rm;      // best estimated one-rep maximum
     PersonalRecord<qint32> mostReps;  // most repetitions in one set, at any weight
-    PersonalRecord<qint64> volume;    // best volume in one day
+    PersonalRecord<double> volume;    // best volume in one day
 
     // The records of `points`, which are in date order.
     static PersonalRecords Of(const QList<HistoryPoint>& points);

@@ -15,7 +15,7 @@ QString Describe(const HistoryPoint& point)
         .arg(point.date.toString(Qt::ISODate))
         .arg(point.topWeight)
         .arg(point.e1rm, 0, 'f', 3)
-        .arg(point.volume)
+        .arg(QString::number(point.volume, 'f', 0))
         .arg(point.reps)
         .arg(point.sets)
         .arg(point.mostRepsInSet);
@@ -83,6 +83,7 @@ private Q_SLOTS:
     void pointsAndRecords();
     void oneSetFigures_data();
     void oneSetFigures();
+    void volumeNeverWrapsRound();
     void datesAcrossDaylightSaving_data();
     void datesAcrossDaylightSaving();
 };
@@ -206,6 +207,26 @@ void TestExerciseHistory::oneSetFigures()
     set.CountRepCompl = reps;
     set.weightComp = weight;
     QCOMPARE(Describe(ExerciseHistory::Compute(project, 7).Points()), QStringList{point});
+}
+
+// A hand-edited file can hold the largest numbers there are: (2^31 - 1)^2 is
+// past 2^62, so three such sets would wrap a 64-bit sum round to a negative
+// volume.
+void TestExerciseHistory::volumeNeverWrapsRound()
+{
+    ProjectRecords project;
+    project.journals.append(DailyJournal(QDate(2025, 1, 1), 1));
+    CJournalPraxisElem& entry = project.journals[0].days[0].entries[0];
+    entry.approaches[0].CountRepCompl = 2147483647;
+    entry.approaches[0].weightComp = 2147483647;
+    entry.approaches << entry.approaches[0] << entry.approaches[0];
+    const ExerciseHistory history = ExerciseHistory::Compute(project, 7);
+    QCOMPARE(history.Points().size(), qsizetype(1));
+    QCOMPARE(QString::number(history.Points()[0].volume, 'f', 0),
+             QStringLiteral("13835058042397261824"));
+    QCOMPARE(history.Points()[0].reps, qint64(6442450941));
+    QCOMPARE(QString::number(history.Records().volume.value, 'f', 0),
+             QStringLiteral("13835058042397261824"));
 }
 
 void TestExerciseHistory::datesAcrossDaylightSaving_data()

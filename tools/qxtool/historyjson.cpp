@@ -49,7 +49,8 @@ void HistoryJson::WriteDays(JsonWriter& json, const QList<HistoryPoint>& points)
         json.Field(QStringLiteral("topWeight"), point.topWeight);
         json.Key(QStringLiteral("e1rm"));
         json.Fixed(point.e1rm, kE1rmDecimals);
-        json.Field(QStringLiteral("volume"), point.volume);
+        json.Key(QStringLiteral("volume"));
+        json.Fixed(point.volume, 0);
         json.Field(QStringLiteral("reps"), point.reps);
         json.Field(QStringLiteral("sets"), point.sets);
         json.EndObject();
@@ -66,6 +67,7 @@ void HistoryJson::WriteRecords(JsonWriter& json, const PersonalRecords& records)
     WriteRecord(json, QStringLiteral("topWeight"), records.topWeight, whole);
     WriteRecord(json, QStringLiteral("e1rm"), records.e1rm, e1rm);
     WriteRecord(json, QStringLiteral("mostReps"), records.mostReps, whole);
-    WriteRecord(json, QStringLiteral("volume"), records.volume, whole);
+    WriteRecord(json, QStringLiteral("volume"), records.volume,
+                [&json](double value) { json.Fixed(value, 0); });
     json.EndObject();
 }
