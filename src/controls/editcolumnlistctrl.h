@@ -5,14 +5,19 @@
 class NotifyerEndEditItem;
 class QLineEdit;
 
-// A list whose number cells are edited in place: one click on an editable
-// cell opens a box on it at once (digits only, at most three). The owner
-// decides whether a cell may be edited and stores the value when the edit
-// ends; an emptied box is stored as "0", and Escape stores too. After an
-// edit the row is no longer selected. Without a mouse, Left and Right move
-// the current column along the selected row, and F2 or Enter opens the edit
-// on that row: in the current column when that one is editable, else in the
-// first editable column.
+// A list whose number cells are edited in place. The list always has a
+// current cell, on an editable row and column, framed and with its column's
+// header marked while the list has the focus; the owner decides which rows
+// can be edited at all. With the mouse, one click on an editable cell opens
+// a box on it at once. With the keyboard: Up and Down move between editable
+// rows (skipping the others), Left and Right one editable column; F2, Enter
+// or a digit opens the box on the current cell (a digit replaces its text).
+// In the box, Enter stores and goes to the same column of the next row, Tab
+// stores and goes to the next editable cell in reading order, Shift+Tab to
+// the one before, Escape cancels without storing; leaving the box by a
+// click stores. An emptied box is stored as "0". Space on a row is handed
+// to the owner (spacePressed). The owner decides whether a cell may be
+// edited and stores the value when the edit ends.
 class CEditColumnListCtrl : public CReportListCtrl
 {
     Q_OBJECT
@@ -27,22 +32,54 @@ public:
     int EditColumn() const { return m_nEditCol; }
     // The open box, or null.
     QLineEdit* EditBox() const { return m_pEdit; }
-    // Ends an open edit as if the box had lost the focus.
+    // Ends an open edit as if the box had lost the focus: the text is stored.
     void EndEdit();
+
+    // The current cell: its row (-1 when none) and its editable column.
+    int CurrentRow() const;
+    int CurrentColumn() const;
+    // Makes a cell current (and its row selected); a column before the first
+    // editable one means the first editable one.
+    void SetCurrentCell(int row, int column);
+    // The editable row after (or before, `step` -1) `row`, or -1.
+    int NextEditableRow(int row, int step) const;
+
+Q_SIGNALS:
+    // Space was pressed on the current row (no edit open).
+    void spacePressed(int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BeginEdit(int row, int column);
+    enum class After
+    {
+        Stay,
+        NextRow,
+        NextCell,
+        PreviousCell
+    };
+    bool IsEditableRow(int row) const;
+    bool IsCurrentCell(const QModelIndex& index) const;
+    bool MoveWithKey(int key);
+    void MoveAfterEdit(int row, int column, After after);
+    // Opens the box on the cell; `typed` replaces its text when not empty.
+    void BeginEdit(int row, int column, const QString& typed = QString());
+    bool HandleEditKey(int key, Qt::KeyboardModifiers modifiers);
+    void CancelEdit();
+    void CloseBox();
+    void MarkHeader();
 
     NotifyerEndEditItem* m_pNotifyer;
     int m_nFirstEditCol;
     int m_nEditCol = -1;
     int m_nEditRow = -1;
+    int m_nMarkedCol = -1;
     QLineEdit* m_pEdit = nullptr;
     bool m_bEnding = false;
 };

@@ -14,4 +14,7 @@ public:
     // May the cell be edited now? False keeps the editor closed; the owner may
     // show its own message here.
     virtual bool CanEditItem(int row, int column, qint64 itemData) = 0;
+    // Whether a row holds cells that can be edited at all; the keyboard passes
+    // over the others. Asked often and silently: no message here.
+    virtual bool IsEditableRow(int /*row*/, qint64 /*itemData*/) const { return true; }
 };

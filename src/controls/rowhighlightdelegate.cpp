@@ -5,17 +5,19 @@
 #include <QPainter>
 #include <QTreeView>
 
-CRowHighlightDelegate::CRowHighlightDelegate(HighlightFunction highlight, QObject* parent)
-    : QStyledItemDelegate(parent), m_highlight(std::move(highlight))
+CRowHighlightDelegate::CRowHighlightDelegate(HighlightFunction highlight, FrameFunction frame,
+                                             QObject* parent)
+    : QStyledItemDelegate(parent), m_highlight(std::move(highlight)), m_frame(std::move(frame))
 {
 }
 
-void CRowHighlightDelegate::Install(QTreeView* view, HighlightFunction highlight)
+void CRowHighlightDelegate::Install(QTreeView* view, HighlightFunction highlight,
+                                    FrameFunction frame)
 {
     // With the focus shown per cell instead of across the row, the style draws
     // no frame of its own over the row: the focus is told by the colours alone.
     view->setAllColumnsShowFocus(false);
-    view->setItemDelegate(new CRowHighlightDelegate(std::move(highlight), view));
+    view->setItemDelegate(new CRowHighlightDelegate(std::move(highlight), std::move(frame), view));
 }
 
 void CRowHighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -46,5 +48,13 @@ void CRowHighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->setFont(option.font);
     painter->setPen(text);
     painter->drawText(area, int(alignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+    if (m_frame && m_frame(index)) {
+        // Two pixels in the text's colour: plain to see on the row's highlight.
+        QPen pen(text, 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
     painter->restore();
 }

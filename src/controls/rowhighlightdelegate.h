@@ -21,14 +21,18 @@ public:
         Unfocused
     };
     using HighlightFunction = std::function<Highlight(int row)>;
+    // Whether a cell gets a frame: the current cell of a list edited by keys.
+    using FrameFunction = std::function<bool(const QModelIndex& index)>;
 
-    CRowHighlightDelegate(HighlightFunction highlight, QObject* parent);
+    CRowHighlightDelegate(HighlightFunction highlight, FrameFunction frame, QObject* parent);
 
-    static void Install(class QTreeView* view, HighlightFunction highlight);
+    static void Install(class QTreeView* view, HighlightFunction highlight,
+                        FrameFunction frame = {});
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
 private:
     HighlightFunction m_highlight;
+    FrameFunction m_frame;
 };

@@ -252,6 +252,9 @@ constexpr DefaultText kDefaultTexts[] = {
     // Progress window, the commands that open it, and the rest timer
     {"PRAXIS_PROGRESS_BUTTON", "Progress"},
     {"JOURNAL_DAY_PROGRESS", "Progress of the exercise"},
+    {"JOURNAL_DAY_DONE_SET", "Set done as planned"},
+    {"JOURNAL_DAY_DONE_ENTRY", "All sets of this exercise done as planned"},
+    {"JOURNAL_DAY_DONE_DAY", "Whole day done as planned"},
     {"PROGRESS_TITLE", "Progress"},
     {"PROGRESS_FIGURE", "Figure:"},
     {"PROGRESS_TOP_WEIGHT", "Heaviest weight"},

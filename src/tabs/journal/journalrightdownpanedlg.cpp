@@ -41,7 +41,8 @@ QString ComplexText(const CJournalDay& day, const CComplexArray& complexes)
 CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
     : QWidget(parent), m_pRestBar(new CRestTimerBar),
       m_pList(new CEditColumnListCtrl(this, CJournalRightDownPaneDlg::ColRepsDone, this)),
-      m_pProgressAction(new QAction(this)), m_pRowMenu(new QMenu(this))
+      m_pProgressAction(new QAction(this)), m_pDoneSetAction(nullptr), m_pDoneEntryAction(nullptr),
+      m_pDoneDayAction(nullptr), m_pRowMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("journalDayPane"));
     m_pList->setObjectName(QStringLiteral("journalDayList"));
@@ -61,7 +62,97 @@ CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
     layout->addWidget(m_pList);
     connect(m_pRestBar, &CRestTimerBar::restOver, new CRestNotifier(this), &CRestNotifier::Notify);
     AddProgressCommand();
+    AddDoneCommands();
     ApplyLanguage();
+}
+
+// Done as planned: Space on a set, and three commands of the row menu.
+void CJournalRightDownPaneDlg::AddDoneCommands()
+{
+    m_pRowMenu->addSeparator();
+    m_pDoneSetAction = AddDoneAction("doneSetAction", Scope::Set);
+    // Shown in the menu as the key that does it; the list handles the key.
+    m_pDoneSetAction->setShortcut(QKeySequence(Qt::Key_Space));
+    m_pDoneSetAction->setShortcutContext(Qt::WidgetShortcut);
+    m_pDoneEntryAction = AddDoneAction("doneEntryAction", Scope::Entry);
+    m_pDoneDayAction = AddDoneAction("doneDayAction", Scope::Day);
+    connect(m_pList, &CEditColumnListCtrl::spacePressed, this,
+            &CJournalRightDownPaneDlg::DoneWithKey);
+}
+
+QAction* CJournalRightDownPaneDlg::AddDoneAction(const char* objectName, Scope scope)
+{
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(objectName));
+    connect(action, &QAction::triggered, this,
+            [this, scope] { DoneAsPlanned(m_pList->SelectedRow(), scope); });
+    m_pRowMenu->addAction(action);
+    return action;
+}
+
+void CJournalRightDownPaneDlg::DoneWithKey(int row)
+{
+    DoneAsPlanned(row, Scope::Set);
+    const int next = m_pList->NextEditableRow(row, 1);
+    if (next >= 0)
+        m_pList->SetCurrentCell(next, m_pList->CurrentColumn());
+}
+
+bool CJournalRightDownPaneDlg::InScope(int row, int around, Scope scope) const
+{
+    const RowInfo& info = m_rows.at(row);
+    const RowInfo& of = m_rows.at(around);
+    switch (scope) {
+    case Scope::Set:
+        return row == around;
+    case Scope::Entry:
+        return info.entry == of.entry;
+    case Scope::Day:
+        return info.day == of.day;
+    }
+    return false;
+}
+
+bool CJournalRightDownPaneDlg::DoneAsPlanned(int row, Scope scope)
+{
+    if (!m_pController || row < 0 || row >= m_rows.size() || m_rows.at(row).day < 0)
+        return false;
+    m_pList->EndEdit();
+    bool stored = false;
+    const CJournalApproach* done = nullptr;
+    for (int other = 0; other < m_pList->RowCount(); ++other) {
+        const qint64 id = m_pList->ItemData(other);
+        if (id == kNoSet || !InScope(other, row, scope))
+            continue;
+        CJournalApproach* set = m_pController->FindShownApproach(qint32(id));
+        // A set with a result keeps it, whatever it is.
+        if (!set || set->CountRepCompl != 0 || set->weightComp != 0)
+            continue;
+        set->CountRepCompl = set->countRep;
+        set->weightComp = set->weightDef;
+        ShowResults(other, *set);
+        if (set->CountRepCompl > 0)
+            done = set;
+        m_nLastEditedRow = other;
+        stored = true;
+    }
+    if (!stored)
+        return false;
+    if (done)
+        SetDone(*done);
+    m_pController->ResultEntered();
+    return true;
+}
+
+void CJournalRightDownPaneDlg::ShowResults(int row, const CJournalApproach& set)
+{
+    m_pList->SetCellText(row, ColRepsDone, QString::number(set.CountRepCompl));
+    m_pList->SetCellText(row, ColWeightDone, QString::number(set.weightComp));
+}
+
+void CJournalRightDownPaneDlg::SetDone(const CJournalApproach& set)
+{
+    m_pRestBar->Start(qint64(set.timeOut) * 60);
 }
 
 // One command, in the rows' context menu and on Ctrl+G while the list (or a
@@ -88,6 +179,8 @@ void CJournalRightDownPaneDlg::ShowRowMenu(const QPoint& position)
     if (ExerciseOfRow(row) == -1)
         return;
     m_pList->SelectRow(row);
+    const bool onSet = m_pList->ItemData(row) != kNoSet;
+    m_pDoneSetAction->setEnabled(onSet);
     m_pRowMenu->popup(m_pList->viewport()->mapToGlobal(position));
 }
 
@@ -111,6 +204,9 @@ void CJournalRightDownPaneDlg::ApplyLanguage()
     for (int column = 0; column < ColumnCount; ++column)
         m_pList->SetColumnText(column, LangText(kColumns[column].textKey));
     m_pProgressAction->setText(LangText("JOURNAL_DAY_PROGRESS"));
+    m_pDoneSetAction->setText(LangText("JOURNAL_DAY_DONE_SET"));
+    m_pDoneEntryAction->setText(LangText("JOURNAL_DAY_DONE_ENTRY"));
+    m_pDoneDayAction->setText(LangText("JOURNAL_DAY_DONE_DAY"));
     m_pRestBar->ApplyLanguage();
 }
 
@@ -119,7 +215,9 @@ void CJournalRightDownPaneDlg::ShowDays(const QStringList& journalNames,
                                         const CComplexArray& complexes)
 {
     m_pList->DeleteAllRows();
-    m_rowExercises.clear();
+    m_rows.clear();
+    m_nEntries = 0;
+    m_nDays = 0;
     m_nLastEditedRow = -1;
     for (qsizetype i = 0; i < days.size(); ++i)
         AddDayRows(journalNames.at(i), *days.at(i), complexes);
@@ -149,28 +247,30 @@ void CJournalRightDownPaneDlg::AddDayRows(const QString& journalName, const CJou
             AddTextRow(journalName, complexText);
         return;
     }
+    const int dayNumber = m_nDays++;
     for (qsizetype i = 0; i < day.entries.size(); ++i) {
         const CJournalPraxisElem& entry = day.entries.at(i);
         const QString journalText = i == 0 ? journalName : QString();
         const QString complexCell = i == 0 ? complexText : QString();
+        const RowInfo info{entry.id, m_nEntries++, dayNumber};
         if (entry.approaches.isEmpty()) {
-            AddSetRow(journalText, complexCell, entry.GetName(), 0, nullptr, entry.id);
+            AddSetRow(journalText, complexCell, entry.GetName(), 0, nullptr, info);
             continue;
         }
         for (qsizetype k = 0; k < entry.approaches.size(); ++k) {
             AddSetRow(journalText, complexCell, k == 0 ? entry.GetName() : QString(), int(k),
-                      &entry.approaches.at(k), entry.id);
+                      &entry.approaches.at(k), info);
         }
     }
 }
 
 void CJournalRightDownPaneDlg::AddSetRow(const QString& journalText, const QString& complexText,
                                          const QString& entryText, int position,
-                                         const CJournalApproach* set, qint32 exerciseId)
+                                         const CJournalApproach* set, const RowInfo& info)
 {
     const int row = m_pList->RowCount();
     m_pList->InsertRow(row, position == 0 ? journalText : QString(), set ? set->id : kNoSet);
-    m_rowExercises.append(exerciseId);
+    m_rows.append(info);
     if (position == 0)
         m_pList->SetCellText(row, ColComplex, complexText);
     m_pList->SetCellText(row, ColPraxis, entryText);
@@ -182,8 +282,7 @@ void CJournalRightDownPaneDlg::AddSetRow(const QString& journalText, const QStri
     m_pList->SetCellText(row, ColSetNumber, QString::number(position));
     m_pList->SetCellText(row, ColReps, QString::number(set->countRep));
     m_pList->SetCellText(row, ColWeight, QString::number(set->weightDef));
-    m_pList->SetCellText(row, ColRepsDone, QString::number(set->CountRepCompl));
-    m_pList->SetCellText(row, ColWeightDone, QString::number(set->weightComp));
+    ShowResults(row, *set);
 }
 
 // A row of a day without sets: the journal's name and one text.
@@ -191,8 +290,13 @@ void CJournalRightDownPaneDlg::AddTextRow(const QString& journalName, const QStr
 {
     const int row = m_pList->RowCount();
     m_pList->InsertRow(row, journalName, kNoSet);
-    m_rowExercises.append(-1);
+    m_rows.append(RowInfo());
     m_pList->SetCellText(row, ColComplex, complexText);
+}
+
+bool CJournalRightDownPaneDlg::IsEditableRow(int /*row*/, qint64 itemData) const
+{
+    return itemData != kNoSet;
 }
 
 bool CJournalRightDownPaneDlg::CanEditItem(int /*row*/, int /*column*/, qint64 itemData)
@@ -208,6 +312,7 @@ void CJournalRightDownPaneDlg::EndEditItem(int row, int column, qint64 itemData,
     CJournalApproach* set = m_pController->FindShownApproach(qint32(itemData));
     if (!set)
         return;
+    const qint32 repsBefore = set->CountRepCompl;
     if (column == ColRepsDone)
         set->CountRepCompl = text.toInt();
     else if (column == ColWeightDone)
@@ -215,8 +320,14 @@ void CJournalRightDownPaneDlg::EndEditItem(int row, int column, qint64 itemData,
     else
         return;
     m_nLastEditedRow = row;
-    // A set done: its planned rest begins.
-    if (column == ColRepsDone && set->CountRepCompl > 0)
-        m_pRestBar->Start(qint64(set->timeOut) * 60);
+    // Reps done without a weight yet: the planned one is what was lifted
+    // (and stays editable); a planned 0 is body weight and stays 0.
+    if (column == ColRepsDone && set->CountRepCompl > 0 && set->weightComp == 0) {
+        set->weightComp = set->weightDef;
+        ShowResults(row, *set);
+    }
+    // A set done just now, not one corrected: its planned rest begins.
+    if (column == ColRepsDone && repsBefore == 0 && set->CountRepCompl > 0)
+        SetDone(*set);
     m_pController->ResultEntered();
 }

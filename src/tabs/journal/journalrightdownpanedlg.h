@@ -51,7 +51,18 @@ public:
     QMenu* RowMenu() const { return m_pRowMenu; }
 
     // The exercise of a row, or -1 (a rest day, a day whose complex is gone).
-    qint32 ExerciseOfRow(int row) const { return m_rowExercises.value(row, -1); }
+    qint32 ExerciseOfRow(int row) const { return m_rows.value(row).exerciseId; }
+
+    // Which sets "done as planned" stores into, seen from one row.
+    enum class Scope
+    {
+        Set,
+        Entry,
+        Day
+    };
+    // Stores the plan as done in every set of `scope` around `row` that has
+    // no result yet (reps and weight done both 0). True when one was stored.
+    bool DoneAsPlanned(int row, Scope scope);
 
     // The rows of `days` (with their journals' names, in the same order);
     // the complexes give the days' complex names. The list is disabled when
@@ -64,13 +75,32 @@ public:
 
     bool CanEditItem(int row, int column, qint64 itemData) override;
     void EndEditItem(int row, int column, qint64 itemData, QString& text) override;
+    bool IsEditableRow(int row, qint64 itemData) const override;
 
 Q_SIGNALS:
     // The progress window of an exercise was asked for.
     void progressRequested(qint32 exerciseId);
 
 private:
+    // What a row shows: its exercise, and which entry and day it belongs to
+    // (numbered over the whole list; -1 for a row of neither).
+    struct RowInfo
+    {
+        qint32 exerciseId = -1;
+        int entry = -1;
+        int day = -1;
+    };
+
     void AddProgressCommand();
+    void AddDoneCommands();
+    QAction* AddDoneAction(const char* objectName, Scope scope);
+    // Space on a set: done as planned, then on to the next set.
+    void DoneWithKey(int row);
+    bool InScope(int row, int around, Scope scope) const;
+    // Writes a set's results into its row.
+    void ShowResults(int row, const CJournalApproach& set);
+    // A set has just been done: its rest begins.
+    void SetDone(const CJournalApproach& set);
     void ShowRowMenu(const QPoint& position);
     // The selected row's exercise, else that of the row whose value was
     // entered last (an edit leaves no row selected).
@@ -78,14 +108,19 @@ private:
     void AddDayRows(const QString& journalName, const CJournalDay& day,
                     const CComplexArray& complexes);
     void AddSetRow(const QString& journalText, const QString& complexText, const QString& entryText,
-                   int position, const CJournalApproach* set, qint32 exerciseId);
+                   int position, const CJournalApproach* set, const RowInfo& info);
     void AddTextRow(const QString& journalName, const QString& complexText);
 
     CJournalDlg* m_pController = nullptr;
     CRestTimerBar* m_pRestBar;
     CEditColumnListCtrl* m_pList;
-    QList<qint32> m_rowExercises; // one per row
+    QList<RowInfo> m_rows; // one per row
+    int m_nEntries = 0;    // entries and days numbered so far while filling
+    int m_nDays = 0;
     int m_nLastEditedRow = -1;
     QAction* m_pProgressAction;
+    QAction* m_pDoneSetAction;
+    QAction* m_pDoneEntryAction;
+    QAction* m_pDoneDayAction;
     QMenu* m_pRowMenu;
 };

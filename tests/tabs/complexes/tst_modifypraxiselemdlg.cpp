@@ -92,7 +92,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void addModeStoresRestAndSetsEditedInPlace();
-    void addingASetSelectsItAndAnEditDeselectsIt();
+    void addingASetSelectsItAndAnEditKeepsIt();
     void changeModeShowsTheEntry();
     void deletingTheMiddleSetRenumbers();
     void cancelLeavesTheEntryAsItWas_data();
@@ -220,7 +220,7 @@ void TestModifyPraxisElemDlg::addModeStoresRestAndSetsEditedInPlace()
     QCOMPARE(m_prompts->TakeLog(), QStringList());
 }
 
-void TestModifyPraxisElemDlg::addingASetSelectsItAndAnEditDeselectsIt()
+void TestModifyPraxisElemDlg::addingASetSelectsItAndAnEditKeepsIt()
 {
     CPraxisElement entry;
     m_dialogs->Then([](QDialog& shown) {
@@ -232,8 +232,8 @@ void TestModifyPraxisElemDlg::addingASetSelectsItAndAnEditDeselectsIt()
         QVERIFY(dialog.DelSetButton()->isEnabled());
 
         EditCell(dialog, 1, 1, QStringLiteral("5"));
-        QCOMPARE(dialog.SetList()->SelectedRow(), -1);
-        QVERIFY(!dialog.DelSetButton()->isEnabled());
+        QCOMPARE(dialog.SetList()->SelectedRow(), 1); // Del set still knows which
+        QVERIFY(dialog.DelSetButton()->isEnabled());
         QCOMPARE(Sets(dialog.Approaches()), QStringLiteral("0/0 5/0"));
     });
     QCOMPARE(Run(CModifyPraxisElemDlg::MODE_ADD, entry), int(QDialog::Rejected));
@@ -492,27 +492,20 @@ void TestModifyPraxisElemDlg::wholeEntryWithoutAMouse()
     m_dialogs->Then([](QDialog& shown) {
         CModifyPraxisElemDlg& dialog = Dlg(shown);
         auto key = [](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
-        auto type = [](const char* text) {
-            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(text));
+        auto type = [](const char* text) { // each key to where the focus is then
+            for (const char* c = text; *c; ++c)
+                QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*c)));
         };
         type("D");        // the choice has the focus first
         key(Qt::Key_Tab); // rest box, its text selected
         type("4");
-        key(Qt::Key_Tab);  // set list
-        key(Qt::Key_Down); // set "0"
-        key(Qt::Key_F2);
-        type("11");
-        key(Qt::Key_Return);
-        key(Qt::Key_Down); // set "0" again: the edit left no current row
-        key(Qt::Key_Right);
-        key(Qt::Key_Right);
-        key(Qt::Key_F2); // the weight
+        key(Qt::Key_Tab); // set list: set "0" and its reps are current
+        type("11");       // the first digit opens the cell
+        key(Qt::Key_Tab); // stored; on to the weight of the same set
         type("52");
-        key(Qt::Key_Return);
-        key(Qt::Key_Down);
-        key(Qt::Key_Down); // set "1"
-        key(Qt::Key_Tab);  // Add set
-        key(Qt::Key_Tab);  // Del set
+        key(Qt::Key_Return); // stored; on to the weight of set "1"
+        key(Qt::Key_Tab);    // Add set
+        key(Qt::Key_Tab);    // Del set
         QCOMPARE(QApplication::focusWidget(), dialog.DelSetButton());
         key(Qt::Key_Space);
         QCOMPARE(Rows(dialog.SetList()), (QStringList{"0 11 52", "1 6 60"}));

@@ -32,6 +32,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -184,8 +185,16 @@ private Q_SLOTS:
     void languageReachesTheTab();
     void calendarMarksTheTrainingOfItsPage();
     void restTimerFollowsEnteredSets();
+    void trainingDayByKeyboardAlone();
+    void sixSetsAsPlannedInSevenKeys();
+    void doneAsPlannedFromTheRowMenu_data();
+    void doneAsPlannedFromTheRowMenu();
 
 private:
+    // Keys as a user presses them, each to the widget that has the focus
+    // then: names ("Tab", "Space", "Enter", "Esc", "Left", "Ctrl+S") or
+    // digits, one key each. Returns how many keys were pressed.
+    static int Press(const QString& keys);
     // Writes `records` as a project file and starts the application on it
     // (no records: an empty new project); shows the journal tab.
     void Start(const ProjectRecords& records, bool withFile = true);
@@ -310,6 +319,30 @@ void TestJournalDlg::EditCell(int row, int column, const QString& text)
     QVERIFY(!DayList()->EditBox());
 }
 
+int TestJournalDlg::Press(const QString& keys)
+{
+    static const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named{
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},        {"Space", {Qt::Key_Space, Qt::NoModifier}},
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}},   {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+        {"Left", {Qt::Key_Left, Qt::NoModifier}},      {"Right", {Qt::Key_Right, Qt::NoModifier}},
+        {"Down", {Qt::Key_Down, Qt::NoModifier}},      {"Up", {Qt::Key_Up, Qt::NoModifier}},
+        {"Ctrl+S", {Qt::Key_S, Qt::ControlModifier}}};
+    int count = 0;
+    for (const QString& word : keys.split(u' ', Qt::SkipEmptyParts)) {
+        if (named.contains(word)) {
+            const auto [key, modifiers] = named.value(word);
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            ++count;
+            continue;
+        }
+        for (const QChar c : word) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            ++count;
+        }
+    }
+    return count;
+}
+
 void TestJournalDlg::ClickJournal(int row)
 {
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->CellRect(row, 0).center());
@@ -390,21 +423,24 @@ void TestJournalDlg::resultsAreDigitsOnly()
     QCOMPARE(box->text(), QStringLiteral("123"));
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(DayList()->CellText(0, 6), QStringLiteral("123"));
-    QCOMPARE(Results(journal).at(0), QStringLiteral("10/50 done 123/0"));
+    // Reps done without a weight: the planned weight was lifted.
+    QCOMPARE(DayList()->CellText(0, 7), QStringLiteral("50"));
+    QCOMPARE(Results(journal).at(0), QStringLiteral("10/50 done 123/50"));
 
-    // A cleared cell stores 0 and shows it.
+    // A cleared cell stores 0 and shows it; the weight stays.
     ClickCell(0, CJournalRightDownPaneDlg::ColRepsDone);
     QTest::keyClick(DayList()->EditBox(), Qt::Key_Backspace);
     QTest::keyClick(DayList()->EditBox(), Qt::Key_Return);
     QCOMPARE(DayList()->CellText(0, 6), QStringLiteral("0"));
-    QCOMPARE(Results(journal).at(0), QStringLiteral("10/50 done 0/0"));
+    QCOMPARE(Results(journal).at(0), QStringLiteral("10/50 done 0/50"));
 
-    // Escape stores what was typed too.
+    // Escape stores nothing.
     ClickCell(2, CJournalRightDownPaneDlg::ColWeightDone);
     QTest::keyClicks(DayList()->EditBox(), QStringLiteral("7"));
     QTest::keyClick(DayList()->EditBox(), Qt::Key_Escape);
     QVERIFY(!DayList()->EditBox());
-    QCOMPARE(Results(journal).at(2), QStringLiteral("12/40 done 0/7"));
+    QCOMPARE(DayList()->CellText(2, 7), QStringLiteral("0"));
+    QCOMPARE(Results(journal).at(2), QStringLiteral("12/40 done 0/0"));
 
     // The plan and the names are never edited.
     for (int column = 0; column < CJournalRightDownPaneDlg::ColRepsDone; ++column) {
@@ -429,10 +465,10 @@ void TestJournalDlg::twoJournalsOnOneDateKeepTheirOwnResults()
     EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("10"));
     const CProgramElemArray& journals = Doc().ProgramElemArray();
     QCOMPARE(Results(journals.at(0)),
-             (QStringList{"10/50 done 10/0", "8/55 done 0/0", "12/40 done 0/0", "10/50 done 0/0",
+             (QStringList{"10/50 done 10/50", "8/55 done 0/0", "12/40 done 0/0", "10/50 done 0/0",
                           "8/55 done 0/0", "12/40 done 0/0"}));
     QCOMPARE(Results(journals.at(1)),
-             (QStringList{"10/50 done 0/0", "8/55 done 9/0", "12/40 done 0/45", "10/50 done 0/0",
+             (QStringList{"10/50 done 0/0", "8/55 done 9/55", "12/40 done 0/45", "10/50 done 0/0",
                           "8/55 done 0/0", "12/40 done 0/0"}));
 }
 
@@ -667,7 +703,7 @@ void TestJournalDlg::escapeAndEnterInThePanes()
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(!DayList()->EditBox());
     QVERIFY(DayList()->hasFocus());
-    QCOMPARE(Results(Doc().ProgramElemArray().at(0)).at(1), QStringLiteral("8/55 done 6/0"));
+    QCOMPARE(Results(Doc().ProgramElemArray().at(0)).at(1), QStringLiteral("8/55 done 6/55"));
     QVERIFY(m_app->MainFrame()->isVisible());
 }
 
@@ -836,6 +872,136 @@ void TestJournalDlg::calendarMarksTheTrainingOfItsPage()
 
 // "Reps done" above 0 counts down the set's planned rest above the day list;
 // the clock stands still until the test moves it.
+namespace {
+
+// Squat (rest 2: 10 × 50, 8 × 55, 6 × 60) and Row (rest 1: 12 × 40 three
+// times), one day: "Legs day".
+ProjectRecords LegsDay()
+{
+    ProjectRecords records = Catalogue();
+    CComplex legs;
+    legs.id = 23;
+    legs.SetName(QStringLiteral("Legs"));
+    legs.entries = {PlannedEntry(kSquat, "Squat", 2, {{10, 50}, {8, 55}, {6, 60}}),
+                    PlannedEntry(12, "Row", 1, {{12, 40}, {12, 40}, {12, 40}})};
+    records.complexes.append(legs);
+    CProgram program;
+    program.id = 33;
+    program.SetName(QStringLiteral("Legs day"));
+    program.days = {CProgramDay{23}};
+    records.programs.append(program);
+    return records;
+}
+
+// The lines of the file's journal sets.
+QList<QByteArray> SetLines(const QByteArray& file)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray& line : file.split('\n')) {
+        if (line.startsWith("<journal_day_appr"))
+            lines << line.mid(line.indexOf(" countRep"));
+    }
+    return lines;
+}
+
+} // namespace
+
+// The calendar on today, the journal's one day of two exercises of three
+// sets each: three sets done as planned with Space, the others typed (a
+// reps value fills the planned weight, a typed weight replaces it), a value
+// abandoned with Escape, Ctrl+S; only keys, and the file holds every value.
+void TestJournalDlg::trainingDayByKeyboardAlone()
+{
+    Start(LegsDay());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Legs day"));
+    QCOMPARE(Calendar()->selectedDate(), kToday);
+    auto* days = Calendar()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    days->setFocus(Qt::OtherFocusReason);
+
+    Press("Tab"); // from the calendar to the sets: the first "Reps done" is current
+    QCOMPARE(QApplication::focusWidget(), DayList());
+    QCOMPARE(DayList()->CurrentRow(), 0);
+    QCOMPARE(DayList()->CurrentColumn(), int(CJournalRightDownPaneDlg::ColRepsDone));
+    Press("Space Space Space"); // Squat as planned; on to the first set of Row
+    QCOMPARE(DayList()->CurrentRow(), 3);
+    Press("11 Tab 42 Enter"); // 11 reps at 42; on to the weight of the second set
+    Press("Left 9 Enter");     // 9 reps at the planned 40
+    Press("7 Esc");            // abandoned: the third set stays as it was
+    QCOMPARE(DayList()->CurrentRow(), 5);
+    QCOMPARE(Rows(DayList()).mid(3),
+             (QStringList{"||Row|0|12|40|11|42", "|||1|12|40|9|40", "|||2|12|40|0|0"}));
+    Press("Ctrl+S");
+    QVERIFY(!Doc().IsChanged());
+    QCOMPARE(SetLines(FileBytes(m_strPath)),
+             (QList<QByteArray>{
+                 " countRep=10 timeOut=2 weightDef=50 weightComp=50 CountRepCompl=10>"
+                 "</journal_day_appr>",
+                 " countRep=8 timeOut=2 weightDef=55 weightComp=55 CountRepCompl=8>"
+                 "</journal_day_appr>",
+                 " countRep=6 timeOut=2 weightDef=60 weightComp=60 CountRepCompl=6>"
+                 "</journal_day_appr>",
+                 " countRep=12 timeOut=1 weightDef=40 weightComp=42 CountRepCompl=11>"
+                 "</journal_day_appr>",
+                 " countRep=12 timeOut=1 weightDef=40 weightComp=40 CountRepCompl=9>"
+                 "</journal_day_appr>",
+                 " countRep=12 timeOut=1 weightDef=40 weightComp=0 CountRepCompl=0>"
+                 "</journal_day_appr>"}));
+}
+
+void TestJournalDlg::sixSetsAsPlannedInSevenKeys()
+{
+    Start(LegsDay());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Legs day"));
+    Calendar()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))->setFocus();
+    const int keys = Press("Tab Space Space Space Space Space Space");
+    QVERIFY2(keys <= 8, qPrintable(QString::number(keys)));
+    QCOMPARE(Results(Doc().ProgramElemArray().at(0)),
+             (QStringList{"10/50 done 10/50", "8/55 done 8/55", "6/60 done 6/60",
+                          "12/40 done 12/40", "12/40 done 12/40", "12/40 done 12/40"}));
+    // The last set done starts its rest.
+    QCOMPARE(Tab()->DayPane()->RestBar()->TimeLabel()->text(), QStringLiteral("01:00"));
+}
+
+void TestJournalDlg::doneAsPlannedFromTheRowMenu_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("results");
+
+    // Row 1 (Squat's second set) already holds 7 × 0, and keeps it.
+    QTest::newRow("the set") << "doneSetAction"
+                             << QStringList{"10/50 done 0/0", "8/55 done 7/55", "6/60 done 0/0",
+                                            "12/40 done 0/0", "12/40 done 0/0", "12/40 done 0/0"};
+    QTest::newRow("the exercise")
+        << "doneEntryAction"
+        << QStringList{"10/50 done 10/50", "8/55 done 7/55", "6/60 done 6/60", "12/40 done 0/0",
+                       "12/40 done 0/0", "12/40 done 0/0"};
+    QTest::newRow("the day") << "doneDayAction"
+                             << QStringList{"10/50 done 10/50", "8/55 done 7/55",
+                                            "6/60 done 6/60", "12/40 done 12/40",
+                                            "12/40 done 12/40", "12/40 done 12/40"};
+}
+
+void TestJournalDlg::doneAsPlannedFromTheRowMenu()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, results);
+
+    Start(LegsDay());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Legs day"));
+    EditCell(1, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("7"));
+    QCOMPARE(Results(Doc().ProgramElemArray().at(0)).at(1), QStringLiteral("8/55 done 7/55"));
+    QMenu* menu = Tab()->DayPane()->RowMenu();
+    const QPoint onRow = DayList()->CellRect(1, CJournalRightDownPaneDlg::ColPraxis).center();
+    Q_EMIT DayList()->customContextMenuRequested(onRow);
+    QTRY_VERIFY(menu->isVisible());
+    auto* chosen = Tab()->DayPane()->findChild<QAction*>(action);
+    QVERIFY(chosen && chosen->isEnabled());
+    menu->setActiveAction(chosen);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(Results(Doc().ProgramElemArray().at(0)), results);
+}
+
 void TestJournalDlg::restTimerFollowsEnteredSets()
 {
     Start(Catalogue());
