@@ -12,6 +12,9 @@ public:
     qint32 weightDef = 0;     // planned weight
     qint32 weightComp = 0;    // weight actually used
     qint32 CountRepCompl = 0; // repetitions actually done
+
+    // Something was entered as done: reps or weight (both 0: nothing yet).
+    bool HasResult() const { return CountRepCompl != 0 || weightComp != 0; }
 };
 
 using CJournalApproachArray = CUniqueElemArray<CJournalApproach>;

@@ -10,6 +10,17 @@ public:
     static constexpr qint32 RestDay = -1;
 
     bool IsRestDay() const { return id == RestDay; }
+    // A set of the day has a result.
+    bool HasResult() const
+    {
+        for (const CJournalPraxisElem& entry : entries) {
+            for (const CJournalApproach& set : entry.approaches) {
+                if (set.HasResult())
+                    return true;
+            }
+        }
+        return false;
+    }
 
     CJournalPraxisElemArray entries;
 };

@@ -40,6 +40,24 @@ QString CProgramElement::GetStartDateText(const QLocale& locale) const
     return LocalDates::DateText(startDate, locale);
 }
 
+QDate CProgramElement::DateToShow() const
+{
+    const QDate first = LocalDates::DateOf(startDate);
+    switch (GetState()) {
+    case Active:
+        return LocalDates::DateOf(Clock::Now());
+    case Finished:
+        for (qsizetype k = days.size() - 1; k >= 0; --k) {
+            if (days.at(k).HasResult())
+                return first.addDays(k);
+        }
+        break;
+    default:
+        break;
+    }
+    return first;
+}
+
 qsizetype CProgramElement::DayIndexOn(qint64 date) const
 {
     // Local midnights k days apart lie k days apart in seconds, give or take

@@ -27,6 +27,11 @@ public:
     // when it cannot be converted.
     QString GetStartDateText(const QLocale& locale = QLocale::c()) const;
 
+    // The date to show the journal on: today while it runs; once finished,
+    // its last day with a result (a set with reps or weight done), else its
+    // first day; before it starts (or without its program), its first day.
+    QDate DateToShow() const;
+
     // Position of the journal day that falls on `date`, or -1 when none does.
     qsizetype DayIndexOn(qint64 date) const;
     // The instant at which the journal's span ends: local midnight of the date

@@ -36,6 +36,8 @@ CJournalDlg::CJournalDlg(CAthlodexDoc& doc, const CAppSettings& settings,
     connect(m_pCalendarPane, &CJournalRightUpPaneDlg::pageShown, this, &CJournalDlg::RefreshMarks);
     connect(m_pDayPane, &CJournalRightDownPaneDlg::progressRequested, this,
             &CJournalDlg::progressRequested);
+    // The calendar goes to the day of the journal the user picks.
+    connect(List(), &QTreeWidget::itemSelectionChanged, this, &CJournalDlg::OnJournalChosen);
     RefreshPanes();
 }
 
@@ -171,6 +173,13 @@ void CJournalDlg::SelectionChanged()
         details.duration = QString::number(program->days.size());
     }
     m_pLeftPane->ShowDetails(details);
+}
+
+void CJournalDlg::OnJournalChosen()
+{
+    const qint32 id = GetSelectedId();
+    if (const CProgramElement* journal = id == -1 ? nullptr : m_doc.ProgramElemArray().FindById(id))
+        SelectDate(journal->DateToShow());
 }
 
 void CJournalDlg::AddRecord()

@@ -73,6 +73,9 @@ protected:
     void SelectionChanged() override;
 
 private:
+    // Shows the chosen journal's day to look at: today's while it runs, the
+    // last recorded one once it is finished, else its first.
+    void OnJournalChosen();
     bool InsertRow(const CProgramElement& journal);
     // The start date in the language in force, in the list row of `journal`.
     void SetStartDateCell(int row, const CProgramElement& journal);

@@ -126,7 +126,7 @@ bool CJournalRightDownPaneDlg::DoneAsPlanned(int row, Scope scope)
             continue;
         CJournalApproach* set = m_pController->FindShownApproach(qint32(id));
         // A set with a result keeps it, whatever it is.
-        if (!set || set->CountRepCompl != 0 || set->weightComp != 0)
+        if (!set || set->HasResult())
             continue;
         set->CountRepCompl = set->countRep;
         set->weightComp = set->weightDef;

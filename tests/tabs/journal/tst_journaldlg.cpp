@@ -189,6 +189,7 @@ private Q_SLOTS:
     void sixSetsAsPlannedInSevenKeys();
     void doneAsPlannedFromTheRowMenu_data();
     void doneAsPlannedFromTheRowMenu();
+    void calendarFollowsTheChosenJournal();
 
 private:
     // Keys as a user presses them, each to the widget that has the focus
@@ -322,10 +323,10 @@ void TestJournalDlg::EditCell(int row, int column, const QString& text)
 int TestJournalDlg::Press(const QString& keys)
 {
     static const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named{
-        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},        {"Space", {Qt::Key_Space, Qt::NoModifier}},
-        {"Enter", {Qt::Key_Return, Qt::NoModifier}},   {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
-        {"Left", {Qt::Key_Left, Qt::NoModifier}},      {"Right", {Qt::Key_Right, Qt::NoModifier}},
-        {"Down", {Qt::Key_Down, Qt::NoModifier}},      {"Up", {Qt::Key_Up, Qt::NoModifier}},
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},      {"Space", {Qt::Key_Space, Qt::NoModifier}},
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}}, {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+        {"Left", {Qt::Key_Left, Qt::NoModifier}},    {"Right", {Qt::Key_Right, Qt::NoModifier}},
+        {"Down", {Qt::Key_Down, Qt::NoModifier}},    {"Up", {Qt::Key_Up, Qt::NoModifier}},
         {"Ctrl+S", {Qt::Key_S, Qt::ControlModifier}}};
     int count = 0;
     for (const QString& word : keys.split(u' ', Qt::SkipEmptyParts)) {
@@ -633,6 +634,31 @@ void TestJournalDlg::listAndDetailsFollowTheSelection()
     QVERIFY(!Doc().IsChanged());
 }
 
+// A journal chosen in the list is shown on its day to look at: today while
+// it runs, its last day with a result once finished (its first without
+// any), its first before it starts.
+void TestJournalDlg::calendarFollowsTheChosenJournal()
+{
+    ProjectRecords records = Catalogue();
+    records.journals.append(FileJournal(records, "Old", kThreeDays, QDate(2007, 3, 5)));
+    records.journals[0].days[2].entries[1].approaches[0].weightComp = 40; // 7 March
+    records.journals.append(FileJournal(records, "Untrained", kThreeDays, QDate(2008, 6, 1)));
+    records.journals.append(FileJournal(records, "Running", kThreeDays, kToday.addDays(-1)));
+    records.journals.append(FileJournal(records, "Next", 32, QDate(2026, 4, 1)));
+    Start(records);
+    const QList<std::pair<int, QDate>> expected{
+        {3, QDate(2007, 3, 7)}, {2, QDate(2008, 6, 1)}, {1, kToday}, {0, QDate(2026, 4, 1)}};
+    for (const auto& [row, date] : expected) {
+        ClickJournal(row);
+        QCOMPARE(Calendar()->selectedDate(), date);
+        QCOMPARE(Calendar()->monthShown(), date.month());
+        QCOMPARE(Calendar()->yearShown(), date.year());
+        QVERIFY(DayList()->isEnabled()); // the day pane shows that date's training
+        QCOMPARE(DayList()->CellText(0, 0), List()->CellText(row, 0));
+    }
+    QCOMPARE(DayList()->CellText(0, CJournalRightDownPaneDlg::ColPraxis), QStringLiteral("Plank"));
+}
+
 void TestJournalDlg::missingProgramEmptiesTheListWithAMessage()
 {
     ProjectRecords records = Catalogue();
@@ -925,27 +951,27 @@ void TestJournalDlg::trainingDayByKeyboardAlone()
     Press("Space Space Space"); // Squat as planned; on to the first set of Row
     QCOMPARE(DayList()->CurrentRow(), 3);
     Press("11 Tab 42 Enter"); // 11 reps at 42; on to the weight of the second set
-    Press("Left 9 Enter");     // 9 reps at the planned 40
-    Press("7 Esc");            // abandoned: the third set stays as it was
+    Press("Left 9 Enter");    // 9 reps at the planned 40
+    Press("7 Esc");           // abandoned: the third set stays as it was
     QCOMPARE(DayList()->CurrentRow(), 5);
     QCOMPARE(Rows(DayList()).mid(3),
              (QStringList{"||Row|0|12|40|11|42", "|||1|12|40|9|40", "|||2|12|40|0|0"}));
     Press("Ctrl+S");
     QVERIFY(!Doc().IsChanged());
-    QCOMPARE(SetLines(FileBytes(m_strPath)),
-             (QList<QByteArray>{
-                 " countRep=10 timeOut=2 weightDef=50 weightComp=50 CountRepCompl=10>"
-                 "</journal_day_appr>",
-                 " countRep=8 timeOut=2 weightDef=55 weightComp=55 CountRepCompl=8>"
-                 "</journal_day_appr>",
-                 " countRep=6 timeOut=2 weightDef=60 weightComp=60 CountRepCompl=6>"
-                 "</journal_day_appr>",
-                 " countRep=12 timeOut=1 weightDef=40 weightComp=42 CountRepCompl=11>"
-                 "</journal_day_appr>",
-                 " countRep=12 timeOut=1 weightDef=40 weightComp=40 CountRepCompl=9>"
-                 "</journal_day_appr>",
-                 " countRep=12 timeOut=1 weightDef=40 weightComp=0 CountRepCompl=0>"
-                 "</journal_day_appr>"}));
+    QCOMPARE(
+        SetLines(FileBytes(m_strPath)),
+        (QList<QByteArray>{" countRep=10 timeOut=2 weightDef=50 weightComp=50 CountRepCompl=10>"
+                           "</journal_day_appr>",
+                           " countRep=8 timeOut=2 weightDef=55 weightComp=55 CountRepCompl=8>"
+                           "</journal_day_appr>",
+                           " countRep=6 timeOut=2 weightDef=60 weightComp=60 CountRepCompl=6>"
+                           "</journal_day_appr>",
+                           " countRep=12 timeOut=1 weightDef=40 weightComp=42 CountRepCompl=11>"
+                           "</journal_day_appr>",
+                           " countRep=12 timeOut=1 weightDef=40 weightComp=40 CountRepCompl=9>"
+                           "</journal_day_appr>",
+                           " countRep=12 timeOut=1 weightDef=40 weightComp=0 CountRepCompl=0>"
+                           "</journal_day_appr>"}));
 }
 
 void TestJournalDlg::sixSetsAsPlannedInSevenKeys()
@@ -971,13 +997,13 @@ void TestJournalDlg::doneAsPlannedFromTheRowMenu_data()
     QTest::newRow("the set") << "doneSetAction"
                              << QStringList{"10/50 done 0/0", "8/55 done 7/55", "6/60 done 0/0",
                                             "12/40 done 0/0", "12/40 done 0/0", "12/40 done 0/0"};
-    QTest::newRow("the exercise")
-        << "doneEntryAction"
-        << QStringList{"10/50 done 10/50", "8/55 done 7/55", "6/60 done 6/60", "12/40 done 0/0",
-                       "12/40 done 0/0", "12/40 done 0/0"};
+    QTest::newRow("the exercise") << "doneEntryAction"
+                                  << QStringList{"10/50 done 10/50", "8/55 done 7/55",
+                                                 "6/60 done 6/60",   "12/40 done 0/0",
+                                                 "12/40 done 0/0",   "12/40 done 0/0"};
     QTest::newRow("the day") << "doneDayAction"
                              << QStringList{"10/50 done 10/50", "8/55 done 7/55",
-                                            "6/60 done 6/60", "12/40 done 12/40",
+                                            "6/60 done 6/60",   "12/40 done 12/40",
                                             "12/40 done 12/40", "12/40 done 12/40"};
 }
 
