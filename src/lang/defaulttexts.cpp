@@ -272,6 +272,7 @@ constexpr DefaultText kDefaultTexts[] = {
     {"PROGRESS_SAVE_IMAGE", "Save as image"},
     {"PROGRESS_ERROR_SAVE_IMAGE", "The picture could not be saved:"},
     {"REST_TIMER_CAPTION", "Rest:"},
+    {"REST_TIMER_IDLE", "Rest"},
     {"REST_TIMER_SKIP", "Skip"},
     {"REST_TIMER_OVER", "Rest is over"},
     {"REST_TIMER_OVER_TEXT", "Time for the next set."},

@@ -120,8 +120,10 @@ void CAthlodexView::ShowJournalDate(QDate date)
 
 void CAthlodexView::SetProjectShown(bool shown)
 {
+    // A closed project leaves nothing behind in the hidden tabs: no rows, no
+    // rest counted, no progress window.
     if (!shown)
-        m_pProgress->CloseAll();
+        FillAllTabs();
     m_bProjectOpen = shown;
     m_pTabs->setVisible(shown);
     Q_EMIT StateChanged();

@@ -15,6 +15,7 @@
 #include "print/printsheets.h"
 #include "project/athlodexdoc.h"
 #include "project/prompts.h"
+#include "resttimerbar.h"
 
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -61,6 +62,8 @@ void CJournalDlg::RefreshMarks()
 
 void CJournalDlg::FillList()
 {
+    // Another project (or none): the rest of the last one's set is no more.
+    m_pDayPane->RestBar()->Stop();
     {
         const QSignalBlocker blocker(List());
         List()->DeleteAllRows();

@@ -61,6 +61,10 @@ CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
     layout->addWidget(m_pRestBar);
     layout->addWidget(m_pList);
     connect(m_pRestBar, &CRestTimerBar::restOver, new CRestNotifier(this), &CRestNotifier::Notify);
+    // A click in the list is the lifter back: the "rest is over" notice goes.
+    connect(m_pList, &QTreeWidget::itemPressed, m_pRestBar, &CRestTimerBar::Dismiss);
+    connect(m_pList, &QTreeWidget::currentItemChanged, this,
+            &CJournalRightDownPaneDlg::ShowPlannedRest);
     AddProgressCommand();
     AddDoneCommands();
     ApplyLanguage();
@@ -138,6 +142,7 @@ bool CJournalRightDownPaneDlg::DoneAsPlanned(int row, Scope scope)
     }
     if (!stored)
         return false;
+    m_pRestBar->Dismiss();
     if (done)
         SetDone(*done);
     m_pController->ResultEntered();
@@ -153,6 +158,15 @@ void CJournalRightDownPaneDlg::ShowResults(int row, const CJournalApproach& set)
 void CJournalRightDownPaneDlg::SetDone(const CJournalApproach& set)
 {
     m_pRestBar->Start(qint64(set.timeOut) * 60);
+}
+
+void CJournalRightDownPaneDlg::ShowPlannedRest()
+{
+    const int row = m_pList->CurrentRow();
+    const qint64 id = row >= 0 ? m_pList->ItemData(row) : kNoSet;
+    const CJournalApproach* set =
+        m_pController && id != kNoSet ? m_pController->FindShownApproach(qint32(id)) : nullptr;
+    m_pRestBar->ShowPlanned(set ? qint64(set->timeOut) * 60 : -1);
 }
 
 // One command, in the rows' context menu and on Ctrl+G while the list (or a
@@ -313,6 +327,7 @@ void CJournalRightDownPaneDlg::EndEditItem(int row, int column, qint64 itemData,
     if (!set)
         return;
     const qint32 repsBefore = set->CountRepCompl;
+    m_pRestBar->Dismiss();
     if (column == ColRepsDone)
         set->CountRepCompl = text.toInt();
     else if (column == ColWeightDone)

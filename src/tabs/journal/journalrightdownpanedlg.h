@@ -101,6 +101,8 @@ private:
     void ShowResults(int row, const CJournalApproach& set);
     // A set has just been done: its rest begins.
     void SetDone(const CJournalApproach& set);
+    // The idle rest bar shows the current set's planned rest.
+    void ShowPlannedRest();
     void ShowRowMenu(const QPoint& position);
     // The selected row's exercise, else that of the row whose value was
     // entered last (an edit leaves no row selected).

@@ -22,6 +22,8 @@ CRestNotifier::CRestNotifier(QWidget* owner) : QObject(owner), m_pOwner(owner)
 void CRestNotifier::Notify()
 {
     QApplication::beep();
+    // The taskbar entry asks for attention while the lifter looks elsewhere.
+    QApplication::alert(m_pOwner->window());
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     QSystemTrayIcon* tray = TrayIcon();

@@ -22,6 +22,7 @@ CRestTimerBar::CRestTimerBar(QWidget* parent)
       m_pSkip(new QPushButton)
 {
     setObjectName(QStringLiteral("restTimerBar"));
+    m_pCaption->setObjectName(QStringLiteral("restCaption"));
     m_pTime->setObjectName(QStringLiteral("restTimeLabel"));
     m_pBar->setObjectName(QStringLiteral("restProgress"));
     m_pSkip->setObjectName(QStringLiteral("restSkipButton"));
@@ -31,7 +32,7 @@ CRestTimerBar::CRestTimerBar(QWidget* parent)
     m_pTime->setFont(font);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 4);
+    layout->setContentsMargins(2, 0, 0, 4);
     layout->addWidget(m_pCaption);
     layout->addWidget(m_pTime);
     layout->addWidget(m_pBar, 1);
@@ -41,19 +42,19 @@ CRestTimerBar::CRestTimerBar(QWidget* parent)
     connect(&m_timer, &QTimer::timeout, this, &CRestTimerBar::Tick);
     connect(m_pSkip, &QPushButton::clicked, this, &CRestTimerBar::Stop);
     ApplyLanguage();
-    hide();
 }
 
 void CRestTimerBar::Start(qint64 seconds)
 {
     if (seconds <= 0)
         return;
+    m_bOver = false;
     m_nTotal = seconds;
     m_nEnd = Clock::Now() + seconds;
     m_pBar->setRange(0, int(qMin<qint64>(seconds, INT_MAX)));
-    show();
     m_timer.start();
     Tick();
+    ShowState();
 }
 
 void CRestTimerBar::Stop()
@@ -61,7 +62,23 @@ void CRestTimerBar::Stop()
     m_timer.stop();
     m_nTotal = 0;
     m_nEnd = 0;
-    hide();
+    m_bOver = false;
+    ShowState();
+}
+
+void CRestTimerBar::Dismiss()
+{
+    if (!m_bOver)
+        return;
+    m_bOver = false;
+    ShowState();
+}
+
+void CRestTimerBar::ShowPlanned(qint64 seconds)
+{
+    m_nPlanned = seconds;
+    if (!IsRunning() && !m_bOver)
+        ShowState();
 }
 
 qint64 CRestTimerBar::Remaining() const
@@ -75,7 +92,10 @@ void CRestTimerBar::Tick()
         return;
     const qint64 left = Remaining();
     if (left == 0) {
-        Stop();
+        m_timer.stop();
+        m_nTotal = 0;
+        m_bOver = true;
+        ShowState();
         Q_EMIT restOver();
         return;
     }
@@ -83,10 +103,40 @@ void CRestTimerBar::Tick()
     m_pBar->setValue(int(left));
 }
 
+void CRestTimerBar::mousePressEvent(QMouseEvent* event)
+{
+    Dismiss();
+    QWidget::mousePressEvent(event);
+}
+
+void CRestTimerBar::ShowState()
+{
+    // Over: the highlight colours, so the end is seen from across the room.
+    setAutoFillBackground(m_bOver);
+    setBackgroundRole(m_bOver ? QPalette::Highlight : QPalette::Window);
+    setForegroundRole(m_bOver ? QPalette::HighlightedText : QPalette::WindowText);
+    for (QLabel* label : {m_pCaption, m_pTime})
+        label->setForegroundRole(foregroundRole());
+    m_pSkip->setEnabled(IsRunning() || m_bOver);
+    if (m_bOver) {
+        m_pCaption->setText(LangText("REST_TIMER_OVER"));
+        m_pTime->setText(TimeText(0));
+        m_pBar->setValue(m_pBar->minimum());
+    } else if (IsRunning()) {
+        m_pCaption->setText(LangText("REST_TIMER_CAPTION"));
+    } else {
+        const bool planned = m_nPlanned >= 0;
+        m_pCaption->setText(LangText(planned ? "REST_TIMER_CAPTION" : "REST_TIMER_IDLE"));
+        m_pTime->setText(planned ? TimeText(m_nPlanned) : QString());
+        m_pBar->setRange(0, 1);
+        m_pBar->setValue(0);
+    }
+}
+
 void CRestTimerBar::ApplyLanguage()
 {
-    m_pCaption->setText(LangText("REST_TIMER_CAPTION"));
     m_pSkip->setText(LangText("REST_TIMER_SKIP"));
+    ShowState();
 }
 
 QString CRestTimerBar::TimeText(qint64 seconds)

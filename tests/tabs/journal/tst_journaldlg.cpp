@@ -190,6 +190,9 @@ private Q_SLOTS:
     void doneAsPlannedFromTheRowMenu_data();
     void doneAsPlannedFromTheRowMenu();
     void calendarFollowsTheChosenJournal();
+    void restTimerMovesNoCell();
+    void restTimerStopsWithTheProject_data();
+    void restTimerStopsWithTheProject();
 
 private:
     // Keys as a user presses them, each to the widget that has the focus
@@ -1034,39 +1037,107 @@ void TestJournalDlg::restTimerFollowsEnteredSets()
     StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
     CRestTimerBar* bar = Tab()->DayPane()->RestBar();
     QSignalSpy over(bar, &CRestTimerBar::restOver);
-    QVERIFY(bar->isHidden());
+    QVERIFY(bar->isVisible());
+    QVERIFY(!bar->IsRunning());
 
-    // A weight, or no repetitions, is no set done.
+    // A weight, no repetitions, or Escape in a cell is no set done.
     EditCell(0, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("50"));
     EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("0"));
-    QVERIFY(bar->isHidden());
+    ClickCell(0, CJournalRightDownPaneDlg::ColRepsDone);
+    QTest::keyClick(DayList()->EditBox(), Qt::Key_Escape);
+    QVERIFY(!bar->IsRunning());
+    // Idle, the bar shows the current set's planned rest.
+    QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("02:00"));
 
     // Squat: 2 minutes of rest.
     EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("10"));
-    QVERIFY(bar->isVisible());
+    QVERIFY(bar->IsRunning());
     QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("02:00"));
     QCOMPARE(bar->ProgressBar()->maximum(), 120);
     m_nNow += 45;
     bar->Tick();
     QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("01:15"));
+    // A set corrected is not a set done: the count goes on.
+    EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("9"));
+    QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("01:15"));
 
-    // Row: 1 minute, counted from now.
+    // Row: 1 minute, counted from now; at zero the bar stays, saying so,
+    // until the next result.
     EditCell(2, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("12"));
     QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("01:00"));
     m_nNow += 60;
     bar->Tick();
     QCOMPARE(over.count(), 1);
-    QVERIFY(bar->isHidden());
+    QVERIFY(bar->IsOver());
+    EditCell(1, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("55"));
+    QVERIFY(!bar->IsOver());
 
     // Skip ends the countdown without a signal.
     EditCell(1, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("8"));
-    QVERIFY(bar->isVisible());
+    QVERIFY(bar->IsRunning());
     QCOMPARE(bar->SkipButton()->text(), QStringLiteral("Skip"));
     QTest::mouseClick(bar->SkipButton(), Qt::LeftButton);
-    QVERIFY(bar->isHidden());
+    QVERIFY(!bar->IsRunning());
     m_nNow += 600;
     bar->Tick();
     QCOMPARE(over.count(), 1);
+}
+
+// The bar keeps its place: a click aimed at a cell before the rest began
+// lands in that cell while it runs.
+void TestJournalDlg::restTimerMovesNoCell()
+{
+    Start(Catalogue());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
+    QWidget* window = m_app->MainFrame();
+    window->resize(1200, 700); // every column of the day in sight
+    QTRY_VERIFY(DayList()->viewport()->width() > 600);
+    const QPoint aim = DayList()->viewport()->mapTo(
+        window, DayList()->CellRect(1, CJournalRightDownPaneDlg::ColWeightDone).center());
+    EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("10"));
+    QVERIFY(Tab()->DayPane()->RestBar()->IsRunning());
+    QCoreApplication::processEvents(); // any layout the start caused is done
+    QWidget* target = window->childAt(aim);
+    QCOMPARE(target, DayList()->viewport());
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, aim));
+    QVERIFY(DayList()->EditBox());
+    QTest::keyClicks(DayList()->EditBox(), QStringLiteral("100"));
+    QTest::keyClick(DayList()->EditBox(), Qt::Key_Return);
+    QCOMPARE(Results(Doc().ProgramElemArray().at(0)).mid(0, 2),
+             (QStringList{"10/50 done 10/50", "8/55 done 0/100"}));
+}
+
+// Another project, a new one or none: no rest of the last one goes on.
+void TestJournalDlg::restTimerStopsWithTheProject_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("New") << "newAction";
+    QTest::newRow("Close") << "closeAction";
+    QTest::newRow("Open") << "openAction";
+}
+
+void TestJournalDlg::restTimerStopsWithTheProject()
+{
+    QFETCH(QString, command);
+    Start(Catalogue());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
+    EditCell(0, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("10"));
+    CRestTimerBar* bar = Tab()->DayPane()->RestBar();
+    QVERIFY(bar->IsRunning());
+    QVERIFY(Doc().SaveProject());
+    if (command == QLatin1String("newAction"))
+        m_prompts->AnswerNo(); // "Save project?" of New
+    if (command == QLatin1String("openAction"))
+        m_prompts->ChooseFile(m_strPath);
+    auto* action = m_app->MainFrame()->findChild<QAction*>(command);
+    QVERIFY(action);
+    action->trigger();
+    QVERIFY(!bar->IsRunning());
+    QVERIFY(!bar->IsOver());
+    m_nNow += 600;
+    bar->Tick();
+    QVERIFY(!bar->IsOver());
+    m_prompts->TakeLog();
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestJournalDlg)

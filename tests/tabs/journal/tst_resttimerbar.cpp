@@ -21,6 +21,8 @@ private Q_SLOTS:
     void skipStopsIt();
     void anotherSetStartsAgain();
     void theTimerLooksAtTheClock();
+    void idleBarShowsThePlannedRest();
+    void overUntilDismissed();
     void timeText_data();
     void timeText();
 
@@ -52,11 +54,14 @@ void TestRestTimerBar::cleanup()
 void TestRestTimerBar::countsDownAndSignalsAtZero()
 {
     QSignalSpy over(m_pBar, &CRestTimerBar::restOver);
-    QVERIFY(m_pBar->isHidden());
+    const int height = m_pBar->height();
     QCOMPARE(m_pBar->SkipButton()->text(), QStringLiteral("Skip"));
+    QVERIFY(!m_pBar->SkipButton()->isEnabled());
 
     m_pBar->Start(180); // a rest of 3 minutes
     QVERIFY(m_pBar->isVisible());
+    QVERIFY(m_pBar->SkipButton()->isEnabled());
+    QCOMPARE(m_pBar->CaptionLabel()->text(), QStringLiteral("Rest:"));
     QVERIFY(m_pBar->IsRunning());
     QCOMPARE(m_pBar->TimeLabel()->text(), QStringLiteral("03:00"));
     QCOMPARE(m_pBar->ProgressBar()->maximum(), 180);
@@ -76,9 +81,13 @@ void TestRestTimerBar::countsDownAndSignalsAtZero()
     Advance(1);
     m_pBar->Tick();
     QCOMPARE(over.count(), 1);
-    QVERIFY(m_pBar->isHidden());
+    QVERIFY(m_pBar->isVisible()); // it stays where it was, saying so
+    QVERIFY(m_pBar->IsOver());
+    QCOMPARE(m_pBar->CaptionLabel()->text(), QStringLiteral("Rest is over"));
+    QCOMPARE(m_pBar->TimeLabel()->text(), QStringLiteral("00:00"));
     QVERIFY(!m_pBar->IsRunning());
     QCOMPARE(m_pBar->Remaining(), 0);
+    QCOMPARE(m_pBar->height(), height);
 
     // Once over, it says so once only, however late the next look.
     Advance(600);
@@ -94,8 +103,9 @@ void TestRestTimerBar::skipStopsIt()
     m_pBar->Tick();
     QCOMPARE(m_pBar->TimeLabel()->text(), QStringLiteral("01:30"));
     QTest::mouseClick(m_pBar->SkipButton(), Qt::LeftButton);
-    QVERIFY(m_pBar->isHidden());
+    QVERIFY(m_pBar->isVisible());
     QVERIFY(!m_pBar->IsRunning());
+    QVERIFY(!m_pBar->IsOver());
     Advance(120);
     m_pBar->Tick();
     QCOMPARE(over.count(), 0);
@@ -129,7 +139,46 @@ void TestRestTimerBar::theTimerLooksAtTheClock()
     QTRY_COMPARE(m_pBar->TimeLabel()->text(), QStringLiteral("01:29"));
     Advance(89);
     QTRY_COMPARE(over.count(), 1);
-    QVERIFY(m_pBar->isHidden());
+    QVERIFY(m_pBar->IsOver());
+}
+
+void TestRestTimerBar::idleBarShowsThePlannedRest()
+{
+    QCOMPARE(m_pBar->CaptionLabel()->text(), QStringLiteral("Rest"));
+    QCOMPARE(m_pBar->TimeLabel()->text(), QString());
+    m_pBar->ShowPlanned(150);
+    QCOMPARE(m_pBar->CaptionLabel()->text(), QStringLiteral("Rest:"));
+    QCOMPARE(m_pBar->TimeLabel()->text(), QStringLiteral("02:30"));
+
+    // While a rest is counted, the current set's plan waits its turn.
+    m_pBar->Start(60);
+    m_pBar->ShowPlanned(-1);
+    QCOMPARE(m_pBar->TimeLabel()->text(), QStringLiteral("01:00"));
+    m_pBar->Stop();
+    QCOMPARE(m_pBar->CaptionLabel()->text(), QStringLiteral("Rest"));
+}
+
+// At zero the bar is drawn in the highlight colours until a click on it (or
+// Dismiss(), the next result) takes the notice away.
+void TestRestTimerBar::overUntilDismissed()
+{
+    m_pHost->resize(400, 60);
+    m_pBar->resize(400, m_pBar->sizeHint().height());
+    const QRgb highlight = m_pBar->palette().color(QPalette::Highlight).rgb();
+    m_pBar->Start(30);
+    Advance(30);
+    m_pBar->Tick();
+    QVERIFY(m_pBar->IsOver());
+    const QPoint free(m_pBar->ProgressBar()->x() - 1, 1); // between the time and the bar
+    QCOMPARE(m_pBar->grab().toImage().pixel(free), highlight);
+    Advance(600);
+    m_pBar->Tick();
+    QVERIFY(m_pBar->IsOver()); // however long it waits
+
+    QTest::mouseClick(m_pBar, Qt::LeftButton, {}, free);
+    QVERIFY(!m_pBar->IsOver());
+    QVERIFY(m_pBar->grab().toImage().pixel(free) != highlight);
+    QCOMPARE(m_pBar->CaptionLabel()->text(), QStringLiteral("Rest"));
 }
 
 void TestRestTimerBar::timeText_data()
