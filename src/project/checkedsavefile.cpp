@@ -88,9 +88,9 @@ bool CheckedSaveFile::Commit()
         Fail(LangTextOrBuiltIn("FILE_INCOMPLETE").arg(onDisk).arg(m_written));
         return Discard();
     }
-    errno = 0;
+    // Here Qt keeps the reason of a failed rename itself.
     if (!m_file.commit()) {
-        Fail(SystemReason(errno, m_file.errorString()));
+        Fail(m_file.errorString());
         return false;
     }
     return true;
