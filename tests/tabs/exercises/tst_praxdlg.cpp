@@ -590,6 +590,16 @@ void TestPraxDlg::pictureIsFittedAndSurvivesSaveAndReopen()
     ClickRow(1); // exercise 11 has none
     QVERIFY(!Editor()->PictureBox()->isVisible());
     QVERIFY(Editor()->NoPictureLabel()->isVisible());
+
+    // A JPEG file chosen is stored byte for byte, not encoded again.
+    const QString jpeg = m_env.FilePath("photo.jpg");
+    QVERIFY(wide.save(jpeg, "JPG", 90));
+    ClickRow(0);
+    m_app.Prompts().ChooseFile(jpeg);
+    QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
+    QCOMPARE(m_app.Prompts().TakeLog().size(), 1);
+    m_app.Trigger("saveAction");
+    QCOMPARE(FileBytes(QFileInfo(project).dir().filePath("12.jpg")), FileBytes(jpeg));
 }
 
 void TestPraxDlg::pictureThatDoesNotDecode()
