@@ -234,6 +234,12 @@ constexpr DefaultText kDefaultTexts[] = {
     {"BACKUP_CANNOT_KEEP",
      "The version of \"%1\" that this save replaces cannot be kept as a backup: %2.\n\nSave "
      "anyway?"},
+    {"FILE_CANNOT_WRITE", "%1 could not be written: %2."},
+    {"FILE_INCOMPLETE", "only %1 of %2 bytes reached the file"},
+    {"FILE_WRITING_FAILED", "writing %1 failed: %2"},
+    {"FILE_READING_FAILED", "reading %1 failed: %2"},
+    {"PICTURE_CANNOT_WRITE",
+     "The picture %1 could not be written: %2. The project file keeps its previous version."},
     {"BACKUP_FOLDER_NOT_WRITABLE", "the folder \"%1\" cannot be written to"},
     {"LOCK_OPEN_QUESTION",
      "\"%1\" is already open in another Athlodex (%2).\n\nIf both change it, the one saved last "

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "exercisepicture.h"
 #include "unique.h"
 #include "uniqueelemarray.h"
 
-#include <QImage>
 #include <memory>
 
 // An exercise of the catalogue. Copies share one picture object; the picture is
@@ -11,7 +11,7 @@
 class CPraxis : public CUnique
 {
 public:
-    std::shared_ptr<const QImage> picture;
+    std::shared_ptr<const ExercisePicture> picture;
     QString muscle;
     QString descr;
 };

@@ -4,6 +4,7 @@ target_sources(athlodex_core PRIVATE
     model/clock.cpp model/clock.h
     model/complex.h
     model/exercisematch.cpp model/exercisematch.h
+    model/exercisepicture.cpp model/exercisepicture.h
     model/idgenerator.cpp model/idgenerator.h
     model/journalapproach.h
     model/journalday.h

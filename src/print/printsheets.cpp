@@ -163,8 +163,9 @@ QString PraxisSheet(const CPraxis& praxis)
     sheet.AddField(LangText("PRAXIS_MUSCLE_STATIC"), praxis.muscle);
     sheet.AddField(LangText("PRAXIS_DESCR_STATIC"), QString());
     sheet.AddText(praxis.descr);
-    if (praxis.picture && !praxis.picture->isNull())
-        sheet.AddImage(QLatin1String(kPictureResource), PrintedPictureSize(praxis.picture->size()));
+    if (praxis.picture)
+        sheet.AddImage(QLatin1String(kPictureResource),
+                       PrintedPictureSize(praxis.picture->Image().size()));
     return sheet.Html();
 }
 

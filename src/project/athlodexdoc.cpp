@@ -253,7 +253,7 @@ bool CAthlodexDoc::WriteTo(const QString& path)
         return false;
     ProjectWriter writer(m_records, path, m_projectCodePage);
     if (!writer.Save()) {
-        Prompts::ShowMessage(LangText("ERROR_OPEN_PROJECT_FILE"));
+        Prompts::ShowMessage(LangText("ERROR_OPEN_PROJECT_FILE") + u'\n' + writer.ErrorString());
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "projectbackups.h"
 
+#include "checkedsavefile.h"
+#include "filecomparison.h"
 #include "lang/langdictionary.h"
 
 #include <QCryptographicHash>
@@ -9,6 +11,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -53,35 +57,22 @@ QList<Numbered> NumberedBackups(const QString& folder)
     return backups;
 }
 
-QByteArray Contents(const QString& path, bool& ok)
-{
-    QFile file(path);
-    ok = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = ok ? file.readAll() : QByteArray();
-    ok = ok && file.error() == QFileDevice::NoError;
-    return bytes;
-}
-
-bool SameBytes(const QString& a, const QString& b)
-{
-    bool okA = false;
-    bool okB = false;
-    const QByteArray first = Contents(a, okA);
-    return okA && first == Contents(b, okB) && okB;
-}
-
 // Notes which project the folder belongs to, for the list of every project.
-bool WriteProjectPath(const QString& folder, const QString& projectPath)
+bool WriteProjectPath(const QString& folder, const QString& projectPath, QString& error)
 {
-    QFile file(folder + u'/' + kProjectFile);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(AbsolutePath(projectPath).toUtf8()) >= 0 && file.flush();
+    const QString note = folder + u'/' + kProjectFile;
+    const QByteArray path = AbsolutePath(projectPath).toUtf8();
+    QString reason;
+    if (FileComparison::FileHolds(note, path) || CheckedSaveFile::Replace(note, path, reason))
+        return true;
+    error = LangTextOrBuiltIn("FILE_WRITING_FAILED").arg(CheckedSaveFile::Quoted(note), reason);
+    return false;
 }
 
 QString ReadProjectPath(const QString& folder)
 {
-    bool ok = false;
-    return QString::fromUtf8(Contents(folder + u'/' + kProjectFile, ok));
+    QFile file(folder + u'/' + kProjectFile);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QList<ProjectBackup> BackupsIn(const QString& folder, const QString& projectPath)
@@ -94,17 +85,46 @@ QList<ProjectBackup> BackupsIn(const QString& folder, const QString& projectPath
     return backups;
 }
 
-// Copies the version and gives the copy its modification time.
+// Copies the version block by block, so a large project never sits in memory
+// whole, and gives the copy the version's modification time. The copy is
+// checked like a save: the backup file exists only once every byte is in it.
 bool CopyVersion(const QFileInfo& version, const QString& target, QString& error)
 {
     QFile source(version.absoluteFilePath());
-    if (!source.copy(target)) {
-        error = source.errorString();
+    CheckedSaveFile copy(target);
+    if (!copy.Open()) {
+        error = LangTextOrBuiltIn("FILE_WRITING_FAILED")
+                    .arg(CheckedSaveFile::Quoted(target), copy.Reason());
         return false;
     }
-    QFile copy(target);
-    if (copy.open(QIODevice::ReadWrite))
-        copy.setFileTime(version.lastModified(), QFileDevice::FileModificationTime);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error = LangTextOrBuiltIn("FILE_READING_FAILED")
+                    .arg(CheckedSaveFile::Quoted(source.fileName()), source.errorString());
+        return false;
+    }
+    const auto block = std::make_unique_for_overwrite<char[]>(FileComparison::kBlock);
+    for (;;) {
+        errno = 0;
+        const qint64 read = source.read(block.get(), FileComparison::kBlock);
+        if (read < 0) {
+            error = LangTextOrBuiltIn("FILE_READING_FAILED")
+                        .arg(CheckedSaveFile::Quoted(source.fileName()),
+                             CheckedSaveFile::SystemReason(errno, source.errorString()));
+            return false;
+        }
+        if (read == 0)
+            break;
+        if (copy.write(block.get(), read) != read)
+            break;
+    }
+    if (!copy.Commit()) {
+        error = LangTextOrBuiltIn("FILE_WRITING_FAILED")
+                    .arg(CheckedSaveFile::Quoted(target), copy.Reason());
+        return false;
+    }
+    QFile written(target);
+    if (written.open(QIODevice::ReadWrite))
+        written.setFileTime(version.lastModified(), QFileDevice::FileModificationTime);
     return true;
 }
 
@@ -122,14 +142,20 @@ bool ProjectBackups::Keep(const QString& projectPath, QString& error)
     if (!version.isFile())
         return true;
     const QString folder = FolderOf(projectPath);
-    if (!QDir().mkpath(folder) || !WriteProjectPath(folder, projectPath)) {
+    errno = 0;
+    if (!QDir().mkpath(folder)) {
+        const int code = errno;
         error =
             LangTextOrBuiltIn("BACKUP_FOLDER_NOT_WRITABLE").arg(QDir::toNativeSeparators(folder));
+        if (code != 0)
+            error += QStringLiteral(" (") + CheckedSaveFile::SystemReason(code, {}) + u')';
         return false;
     }
+    if (!WriteProjectPath(folder, projectPath, error))
+        return false;
     QList<Numbered> backups = NumberedBackups(folder);
-    if (!backups.isEmpty() &&
-        SameBytes(backups.constLast().info.absoluteFilePath(), version.absoluteFilePath()))
+    if (!backups.isEmpty() && FileComparison::SameFiles(backups.constLast().info.absoluteFilePath(),
+                                                        version.absoluteFilePath()))
         return true;
 
     const qint64 number = backups.isEmpty() ? 1 : backups.constLast().number + 1;

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <algorithm>
 
 namespace {
@@ -168,17 +167,12 @@ void ProjectReader::ReadPraxis(const MarkupElement& element)
 // A picture named by the file, recognised by its content whatever its name.
 // Names that leave the project's folder and paths that are not regular files are
 // not loaded; the exercise then simply has no picture.
-std::shared_ptr<const QImage> ProjectReader::LoadPicture(const QString& name) const
+std::shared_ptr<const ExercisePicture> ProjectReader::LoadPicture(const QString& name) const
 {
     const QString path = FileInProjectFolder(m_projectPath, name);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return nullptr;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (image.isNull())
-        return nullptr;
-    return std::make_shared<const QImage>(std::move(image));
+    return ExercisePicture::FromFile(path);
 }
 
 bool ProjectReader::ReadComplexArray(MarkupElement& array)

@@ -71,7 +71,7 @@ private:
     // The four passes; false stops the reading.
     bool ReadPraxisArray(MarkupElement& array);
     void ReadPraxis(const MarkupElement& element);
-    std::shared_ptr<const QImage> LoadPicture(const QString& name) const;
+    std::shared_ptr<const ExercisePicture> LoadPicture(const QString& name) const;
     bool ReadComplexArray(MarkupElement& array);
     void ReadEntry(MarkupElement& element, CPraxisElemArray& entries);
     bool ReadProgramArray(MarkupElement& array);

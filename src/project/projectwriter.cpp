@@ -1,9 +1,11 @@
 #include "projectwriter.h"
 
+#include "checkedsavefile.h"
+#include "filecomparison.h"
+#include "lang/langdictionary.h"
 #include "model/localdates.h"
 #include "projectfolder.h"
 
-#include <QSaveFile>
 #include <charconv>
 #include <cstring>
 
@@ -143,37 +145,42 @@ bool ProjectWriter::WriteProjectFile(QIODevice& device)
 
 bool ProjectWriter::Save()
 {
-    QSaveFile file(m_projectPath);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
+    if (!SavePictures())
         return false;
-    }
-    if (!WriteProjectFile(file)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        m_error = file.errorString();
+    CheckedSaveFile file(m_projectPath);
+    if (!file.Open() || !WriteProjectFile(file) || !file.Commit()) {
+        m_error = file.ErrorText();
         return false;
     }
     return true;
 }
 
-// Saves the picture as "<id>.jpg" in the project's folder, replacing the file
-// only once the new one is complete.
-bool ProjectWriter::SavePicture(const CPraxis& praxis, QString& fileName) const
+QString ProjectWriter::PictureFileName(const CPraxis& praxis)
 {
-    fileName = QString::number(praxis.id) + QLatin1String(".jpg");
-    QSaveFile file(ProjectFolder(m_projectPath) + fileName);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!praxis.picture->save(&file, "JPG")) {
-        file.cancelWriting();
-        return false;
+    return QString::number(praxis.id) + QLatin1String(".jpg");
+}
+
+// Every picture is written before the project file, so a project file never
+// names a picture that could not be written. A file that holds the picture's
+// bytes already (unchanged since it was read or saved) is not written again.
+bool ProjectWriter::SavePictures()
+{
+    const QString folder = ProjectFolder(m_projectPath);
+    for (const CPraxis& praxis : m_records.praxis) {
+        if (!praxis.picture)
+            continue;
+        const QString path = folder + PictureFileName(praxis);
+        const QByteArray& bytes = praxis.picture->JpegBytes();
+        if (FileComparison::FileHolds(path, bytes))
+            continue;
+        QString reason;
+        if (!CheckedSaveFile::Replace(path, bytes, reason)) {
+            m_error = LangTextOrBuiltIn("PICTURE_CANNOT_WRITE")
+                          .arg(CheckedSaveFile::Quoted(path), reason);
+            return false;
+        }
     }
-    return file.commit();
+    return true;
 }
 
 void ProjectWriter::WritePraxisArray()
@@ -196,8 +203,8 @@ void ProjectWriter::WritePraxis(const CPraxis& praxis)
     Put("\" descr=\"");
     Put(Escaped{praxis.descr});
     Put('"');
-    QString fileName;
-    if (praxis.picture && SavePicture(praxis, fileName)) {
+    if (praxis.picture) {
+        const QString fileName = PictureFileName(praxis);
         Put(" img=\"");
         Put(Escaped{fileName});
         Put('"');

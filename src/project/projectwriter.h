@@ -10,7 +10,7 @@ class QIODevice;
 
 // Writes a project in the .qx format: four top-level elements, one line per
 // record, texts escaped and converted to the code page, and every exercise
-// picture saved beside the project as "<id>.jpg".
+// picture beside the project as "<id>.jpg", holding the picture's JPEG bytes.
 class ProjectWriter
 {
 public:
@@ -21,15 +21,21 @@ public:
     ProjectWriter(const ProjectRecords& records, const QString& projectPath,
                   const CodePage& codePage);
 
-    // Writes the whole project to `device` (and the pictures to their files).
-    // False when the device failed; the error is then in ErrorString().
+    // Writes the project file's text to `device` (not the pictures). False
+    // when the device failed; the error is then in ErrorString().
     bool WriteProjectFile(QIODevice& device);
 
-    // Writes the project to `projectPath` safely: a temporary file that replaces
-    // the old one only once it is complete. On failure the old file is intact.
+    // Writes the pictures, then the project file, each through a temporary
+    // file that replaces the old one only once every byte is in it. A picture
+    // file that already holds the picture's bytes is left alone. On failure
+    // the project file is intact and ErrorString() names the file and the
+    // reason; a failed picture stops the save before the project file.
     bool Save();
 
     QString ErrorString() const { return m_error; }
+
+    // The name of an exercise's picture file in the project's folder.
+    static QString PictureFileName(const CPraxis& praxis);
 
     // Every '&' as "&amp;", then '<', '>' and '"' as "&lt;", "&gt;", "&quot;".
     static QString EscapeMarkup(const QString& text);
@@ -47,7 +53,7 @@ private:
     };
 
     QByteArray Text(const QString& text) const;
-    bool SavePicture(const CPraxis& praxis, QString& fileName) const;
+    bool SavePictures();
     void WritePraxisArray();
     void WritePraxis(const CPraxis& praxis);
     void WriteComplexArray();

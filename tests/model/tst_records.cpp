@@ -104,10 +104,10 @@ void TestRecords::assignmentCopiesIdentifierAndDeepCopies()
 void TestRecords::copiesSharePicture()
 {
     CPraxis praxis;
-    praxis.picture = std::make_shared<const QImage>(4, 4, QImage::Format_RGB32);
+    praxis.picture = ExercisePicture::FromImage(QImage(4, 4, QImage::Format_RGB32));
     CPraxis copy = praxis;
     QCOMPARE(copy.picture.get(), praxis.picture.get());
-    std::weak_ptr<const QImage> watch = praxis.picture;
+    std::weak_ptr<const ExercisePicture> watch = praxis.picture;
     praxis.picture.reset();
     QVERIFY(!watch.expired()); // the copy still holds it
     copy.picture.reset();

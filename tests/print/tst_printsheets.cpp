@@ -182,7 +182,7 @@ void TestPrintSheets::praxisSheetKeepsTheDescriptionsLines()
     QVERIFY(!PrintSheets::PraxisSheet(praxis).contains(QStringLiteral("<img")));
 
     // With a picture, the sheet draws the document's picture resource.
-    praxis.picture = std::make_shared<const QImage>(640, 480, QImage::Format_RGB32);
+    praxis.picture = ExercisePicture::FromImage(QImage(640, 480, QImage::Format_RGB32));
     QVERIFY(PrintSheets::PraxisSheet(praxis).contains(
         QStringLiteral("<img src=\"athlodex-picture\" width=\"320\" height=\"240\">")));
 }

@@ -1,11 +1,9 @@
-#include "fakedocumentview.h"
+#include "documenttest.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
 #include "lang/langdictionary.h"
-#include "project/athlodexdoc.h"
 #include "project/projectbackups.h"
 #include "project/projectwriter.h"
-#include "scriptedprompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +35,7 @@ void AddExercise(CAthlodexDoc& doc, const QString& name)
 
 } // namespace
 
-class TestAthlodexDoc : public QObject
+class TestAthlodexDoc : public DocumentTest
 {
     Q_OBJECT
 
@@ -66,44 +64,26 @@ private Q_SLOTS:
 
 private:
     QString ProjectWithExercises(const QString& fileName, const QStringList& names);
-
-    CLangDictionary m_dictionary;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<FakeDocumentView> m_view;
-    std::unique_ptr<CAthlodexDoc> m_doc;
 };
 
 void TestAthlodexDoc::initTestCase()
 {
-    m_dictionary.LoadDefaults();
-    // Saves keep backups in the per-user data folder: Qt's test folder here.
-    QStandardPaths::setTestModeEnabled(true);
+    StartTestCase();
 }
 
 void TestAthlodexDoc::cleanupTestCase()
 {
-    QDir(ProjectBackups::Folder()).removeRecursively();
+    StopTestCase();
 }
 
 void TestAthlodexDoc::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    m_view = std::make_unique<FakeDocumentView>();
-    m_doc = std::make_unique<CAthlodexDoc>();
-    m_doc->SetView(m_view.get());
-    QVERIFY(m_doc->OnNewDocument()); // an empty project, shown
-    QVERIFY(m_view->shown);
+    StartDocument(); // an empty project, shown
 }
 
 void TestAthlodexDoc::cleanup()
 {
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
-    m_doc.reset();
-    m_view.reset();
-    m_prompts.reset();
-    m_dir.reset();
+    StopDocument();
 }
 
 QString TestAthlodexDoc::ProjectWithExercises(const QString& fileName, const QStringList& names)
@@ -385,7 +365,8 @@ void TestAthlodexDoc::failedSaveKeepsTheOldFile()
         savedOk = m_doc->SaveProject();
     }
     QVERIFY(!savedOk);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Error project file"});
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Error project file\n\"" + path +
+                                               "\" could not be written: File too large."});
     QCOMPARE(FileBytes(path), old);
     QVERIFY(m_doc->IsChanged());
     QCOMPARE(m_doc->ProjectPath(), path);

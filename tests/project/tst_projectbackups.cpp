@@ -1,11 +1,10 @@
-#include "fakedocumentview.h"
+#include "documenttest.h"
 #include "filebytes.h"
+#include "filesizelimit.h"
 #include "lang/langdictionary.h"
-#include "project/athlodexdoc.h"
 #include "project/projectbackups.h"
 #include "project/projectreader.h"
 #include "project/projectwriter.h"
-#include "scriptedprompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +40,7 @@ QStringList FileNames(const QList<ProjectBackup>& backups)
 
 // The versions a save replaces, kept in the per-user data folder, and a
 // kept version opened again.
-class TestProjectBackups : public QObject
+class TestProjectBackups : public DocumentTest
 {
     Q_OBJECT
 
@@ -53,6 +52,10 @@ private Q_SLOTS:
     void threeSavesLeaveThreeBackups();
     void oldestDroppedPastTen();
     void unchangedFileIsKeptOnce();
+    void newestBackupIsCompared();
+    void comparisonReadsEveryBlock_data();
+    void comparisonReadsEveryBlock();
+    void backupThatCannotBeWrittenNamesFileAndReason();
     void newFileHasNothingToKeep();
     void projectsAreKeptApart();
     void backupKeepsTheVersionsDateAndSize();
@@ -67,44 +70,29 @@ private:
     QString OpenProject(const QString& relativePath);
     // Adds an exercise and saves; the save must succeed.
     void EditAndSave(const QString& name);
-
-    CLangDictionary m_dictionary;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<FakeDocumentView> m_view;
-    std::unique_ptr<CAthlodexDoc> m_doc;
 };
 
 void TestProjectBackups::initTestCase()
 {
-    m_dictionary.LoadDefaults();
-    QStandardPaths::setTestModeEnabled(true);
+    StartTestCase();
 }
 
 void TestProjectBackups::init()
 {
+    QFile::remove(ProjectBackups::Folder()); // a blocker a failed test left
     QDir(ProjectBackups::Folder()).removeRecursively();
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    m_view = std::make_unique<FakeDocumentView>();
-    m_doc = std::make_unique<CAthlodexDoc>();
-    m_doc->SetView(m_view.get());
-    QVERIFY(m_doc->OnNewDocument());
+    StartDocument();
 }
 
 void TestProjectBackups::cleanup()
 {
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
-    m_doc.reset();
-    m_view.reset();
-    m_prompts.reset();
-    m_dir.reset();
+    StopDocument();
 }
 
 void TestProjectBackups::cleanupTestCase()
 {
     QFile::remove(ProjectBackups::Folder());
-    QDir(ProjectBackups::Folder()).removeRecursively();
+    StopTestCase();
 }
 
 QString TestProjectBackups::OpenProject(const QString& relativePath)
@@ -183,6 +171,87 @@ void TestProjectBackups::unchangedFileIsKeptOnce()
     QCOMPARE(FileNames(backups), (QStringList{"000002.qx", "000001.qx"}));
     QCOMPARE(NamesIn(backups.at(0).filePath), (QStringList{"v0", "v1"}));
     QCOMPARE(NamesIn(backups.at(1).filePath), QStringList{"v0"});
+}
+
+// Two saves that each replace another version keep both; a save that
+// replaces the version kept last keeps nothing new (compared with the newest
+// backup, not with the first).
+void TestProjectBackups::newestBackupIsCompared()
+{
+    const QString path = OpenProject(QStringLiteral("diary.qx"));
+    EditAndSave(QStringLiteral("v1")); // keeps v0
+    QVERIFY(m_doc->SaveProject());     // keeps v0 v1, writes it again
+    QCOMPARE(FileNames(ProjectBackups::Of(path)), (QStringList{"000002.qx", "000001.qx"}));
+    QVERIFY(m_doc->SaveProject()); // replaces v0 v1 once more
+    const QList<ProjectBackup> backups = ProjectBackups::Of(path);
+    QCOMPARE(FileNames(backups), (QStringList{"000002.qx", "000001.qx"}));
+    QCOMPARE(NamesIn(backups.at(0).filePath), (QStringList{"v0", "v1"}));
+}
+
+void TestProjectBackups::comparisonReadsEveryBlock_data()
+{
+    QTest::addColumn<int>("changedByte"); // -1: none
+    QTest::addColumn<int>("backups");
+    QTest::newRow("the same bytes") << -1 << 1;
+    QTest::newRow("the first byte differs") << 0 << 2;
+    QTest::newRow("the last byte of the first block differs") << 65535 << 2;
+    QTest::newRow("the first byte of the second block differs") << 65536 << 2;
+    QTest::newRow("the last byte differs") << 199999 << 2;
+}
+
+// Files of the same size are compared block by block to their last byte.
+void TestProjectBackups::comparisonReadsEveryBlock()
+{
+    QFETCH(int, changedByte);
+    QFETCH(int, backups);
+    const QString path = m_dir->filePath(QStringLiteral("big.qx"));
+    QByteArray bytes(200000, 'a');
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QString error;
+    QVERIFY(ProjectBackups::Keep(path, error));
+    if (changedByte >= 0) {
+        bytes[changedByte] = 'b';
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+    }
+    QVERIFY(ProjectBackups::Keep(path, error));
+    const QList<ProjectBackup> kept = ProjectBackups::Of(path);
+    QCOMPARE(kept.size(), backups);
+    QCOMPARE(FileBytes(kept.at(0).filePath), bytes);
+}
+
+// A backup that cannot be written (a file-size limit smaller than the
+// project, as a full disk) names the backup file and the system's reason,
+// and leaves no backup file behind.
+void TestProjectBackups::backupThatCannotBeWrittenNamesFileAndReason()
+{
+    const QString path = m_dir->filePath(QStringLiteral("big.qx"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(QByteArray(100000, 'a')), 100000);
+    file.close();
+    QString error;
+    bool kept = true;
+    {
+        const FileSizeLimit limit(64 * 1024);
+        if (!limit.Available())
+            QSKIP("needs a file size limit");
+        kept = ProjectBackups::Keep(path, error);
+    }
+    QVERIFY(!kept);
+    const QStringList folders =
+        QDir(ProjectBackups::Folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(folders.size(), 1);
+    QCOMPARE(
+        QDir(ProjectBackups::Folder() + u'/' + folders.at(0)).entryList(QDir::Files | QDir::Hidden),
+        QStringList{"project"});
+    QVERIFY2(error.startsWith("writing \"" + ProjectBackups::Folder() + "/big.qx-"),
+             qPrintable(error));
+    QVERIFY2(error.endsWith("/000001.qx\" failed: File too large"), qPrintable(error));
 }
 
 void TestProjectBackups::newFileHasNothingToKeep()
@@ -286,7 +355,8 @@ void TestProjectBackups::backupThatCannotBeMadeAsks()
                                   "folder \"" +
                                   ProjectBackups::Folder() + "/diary.qx-"),
              qPrintable(log.at(0)));
-    QVERIFY2(log.at(0).endsWith(QStringLiteral("\" cannot be written to.\n\nSave anyway?")),
+    QVERIFY2(log.at(0).endsWith(
+                 QStringLiteral("\" cannot be written to (Not a directory).\n\nSave anyway?")),
              qPrintable(log.at(0)));
     QCOMPARE(m_doc->IsChanged(), !saveAnyway);
     if (saveAnyway)
@@ -318,7 +388,7 @@ void TestProjectBackups::restoredBackupOpensUnsaved()
     QVERIFY(m_doc->OpenBackup(backup.filePath, backup.projectPath));
     QCOMPARE(m_doc->PraxisArray().at(0).GetName(), QStringLiteral("Exercise name"));
     QVERIFY(m_doc->PraxisArray().at(0).picture);
-    QCOMPARE(m_doc->PraxisArray().at(0).picture->size(), QSize(64, 48));
+    QCOMPARE(m_doc->PraxisArray().at(0).picture->Image().size(), QSize(64, 48));
     QCOMPARE(m_doc->ProjectPath(), QString());
     QVERIFY(m_doc->IsChanged());
     QVERIFY(m_view->shown);

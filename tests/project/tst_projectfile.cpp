@@ -108,7 +108,7 @@ void TestProjectFile::sampleRoundTripsByteForByte()
     QCOMPARE(Read(sample, records, kSampleFolder + "sample.qx"), ProjectReader::Status::Ok);
     QCOMPARE(records.praxis.size(), 1);
     QVERIFY(records.praxis.at(0).picture);
-    QCOMPARE(records.praxis.at(0).picture->size(), QSize(64, 48));
+    QCOMPARE(records.praxis.at(0).picture->Image().size(), QSize(64, 48));
     QCOMPARE(records.complexes.at(0).entries.at(0).approaches.size(), 2);
     QCOMPARE(records.programs.at(0).days.at(1).complexID, -1);
     const CProgramElement& journal = records.journals.at(0);
@@ -144,6 +144,19 @@ void TestProjectFile::textsRoundTrip_data()
     QTest::newRow("markup characters")
         << "UTF-8" << QStringLiteral("a\"b&c<d>e") << QByteArray("a&quot;b&amp;c&lt;d&gt;e")
         << QStringLiteral("a\"b&c<d>e");
+    // Texts the one-pass UTF-8 path does not take are escaped all the same.
+    QTest::newRow("markup characters in windows-1251")
+        << "windows-1251" << QStringLiteral("Жим \"узко\" & <быстро>")
+        << QByteArray(
+               "\xc6\xe8\xec &quot;\xf3\xe7\xea\xee&quot; &amp; &lt;\xe1\xfb\xf1\xf2\xf0\xee&gt;")
+        << QStringLiteral("Жим \"узко\" & <быстро>");
+    QTest::newRow("markup characters in a long UTF-8 text")
+        << "UTF-8" << QString(400, u'x') + QStringLiteral("a\"b&c<d>e")
+        << QByteArray(400, 'x') + "a&quot;b&amp;c&lt;d&gt;e"
+        << QString(400, u'x') + QStringLiteral("a\"b&c<d>e");
+    QTest::newRow("markup characters beside a character beyond the first 65,536")
+        << "UTF-8" << QStringLiteral("\U0001F4AA\"&<>")
+        << QByteArray("\xf0\x9f\x92\xaa&quot;&amp;&lt;&gt;") << QStringLiteral("\U0001F4AA\"&<>");
     QTest::newRow("already an entity")
         << "UTF-8" << QStringLiteral("&amp;") << QByteArray("&amp;amp;") << QStringLiteral("&amp;");
     QTest::newRow("line breaks stay raw")
@@ -582,7 +595,7 @@ void TestProjectFile::picturesAreSavedAsJpegNamedAfterTheExercise()
 
     ProjectRecords records;
     CPraxis praxis;
-    praxis.picture = std::make_shared<const QImage>(QImage(png));
+    praxis.picture = ExercisePicture::FromImage(QImage(png));
     records.praxis.append(praxis);
     const QString projectPath = projectDir.filePath("p.qx");
     ProjectWriter writer(records, projectPath, CodePage::Utf8());
@@ -596,7 +609,7 @@ void TestProjectFile::picturesAreSavedAsJpegNamedAfterTheExercise()
     ProjectRecords back;
     ProjectReader reader(back, projectPath, CodePage::Utf8());
     QCOMPARE(reader.ReadFile(), ProjectReader::Status::Ok);
-    QCOMPARE(back.praxis.at(0).picture->size(), QSize(400, 200));
+    QCOMPARE(back.praxis.at(0).picture->Image().size(), QSize(400, 200));
 }
 
 void TestProjectFile::picturesThatCannotBeLoaded_data()

@@ -359,7 +359,9 @@ void TestMainFrame::closeQuestion_data()
         << true << true << "yes" << QString() << false << QStringList{kAsk, kSaveDialog};
     QTest::newRow("Yes, then the save fails: stays open")
         << true << true << "yes" << unwritable << false
-        << QStringList{kAsk, kSaveDialog, QStringLiteral("message: Error project file")};
+        << QStringList{kAsk, kSaveDialog,
+                       "message: Error project file\n\"" + unwritable +
+                           "\" could not be written: No such file or directory."};
 }
 
 void TestMainFrame::closeQuestion()
@@ -420,7 +422,8 @@ void TestMainFrame::failedSaveAtExitKeepsTheFile()
         Action("exitAction")->trigger();
     }
     QCOMPARE(m_prompts->TakeLog(),
-             (QStringList{kAsk, QStringLiteral("message: Error project file")}));
+             (QStringList{kAsk, "message: Error project file\n\"" + path +
+                                    "\" could not be written: File too large."}));
     QVERIFY(Frame()->isVisible());
     QCOMPARE(FileBytes(path), old);
     QVERIFY(m_app->Document().IsChanged());

@@ -16,11 +16,8 @@ public:
     explicit FileSizeLimit(quint64 bytes)
     {
 #ifdef Q_OS_UNIX
-        std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+        m_active = Impose(bytes);
 #else
         Q_UNUSED(bytes);
 #endif
@@ -38,6 +35,24 @@ public:
     bool Available() const
     {
         return m_active;
+    }
+
+    // Limits this process for good, as `ulimit -f` does a shell: for a child
+    // process about to start a program (QProcess::setChildProcessModifier).
+    // The signal a write past the limit raises is ignored, so the write
+    // fails with "File too large" instead of ending the program.
+    static bool Impose(quint64 bytes)
+    {
+#ifdef Q_OS_UNIX
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited{};
+        getrlimit(RLIMIT_FSIZE, &limited);
+        limited.rlim_cur = bytes;
+        return setrlimit(RLIMIT_FSIZE, &limited) == 0;
+#else
+        Q_UNUSED(bytes);
+        return false;
+#endif
     }
 
 private:

@@ -1,4 +1,6 @@
 #include "filebytes.h"
+#include "filesizelimit.h"
+#include "smalldisk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -18,11 +21,19 @@ struct Run
     QByteArray err;
 };
 
+// How the child process is set up before qxtool starts in it, and where its
+// standard output goes (empty: read by the test).
+struct ChildSetup
+{
+    std::function<void()> modifier;
+    QString outputFile;
+};
+
 // Runs the qxtool built beside this test, in a zone with daylight saving, in
 // an English locale unless `locale` names another, and with settings of its
 // own (none stored, or the INI lines `settings`), never the user's.
 Run Qxtool(const QStringList& args, const QString& locale = QStringLiteral("en_US.UTF-8"),
-           const QByteArray& settings = QByteArray())
+           const QByteArray& settings = QByteArray(), const ChildSetup& child = {})
 {
     static QTemporaryDir emptyConfig;
     QTemporaryDir ownConfig;
@@ -40,6 +51,10 @@ Run Qxtool(const QStringList& args, const QString& locale = QStringLiteral("en_U
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     process.setProcessEnvironment(env);
+    if (child.modifier)
+        process.setChildProcessModifier(child.modifier);
+    if (!child.outputFile.isEmpty())
+        process.setStandardOutputFile(child.outputFile);
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qxtool"), args);
     if (!process.waitForFinished(30000))
         return {};
@@ -201,6 +216,32 @@ QByteArray StatsOutput(const QByteArrayList& exercises)
     return "{\n  \"exercises\": [\n" + exercises.join(",\n") + "\n  ]\n}\n";
 }
 
+// A project of `exercises` exercises without pictures, about 90 bytes each.
+QByteArray ProjectOfExercises(int exercises)
+{
+    QByteArray project = "<PraxisArray>\n";
+    for (int id = 1; id <= exercises; ++id)
+        project += "<praxis id=" + QByteArray::number(id) + " name=\"Exercise " +
+                   QByteArray::number(id) + "\" muscle=\"Legs\" descr=\"Slowly\"></praxis>\n";
+    return project + "</PraxisArray>\n";
+}
+
+// Roundtrip of a project of 2.7 KB onto `out`, which holds an older project:
+// qxtool must fail with `reason` and leave `out` and its folder as they were.
+void RoundtripFails(const QString& out, const ChildSetup& child, const QByteArray& reason)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("in.qx"), ProjectOfExercises(40));
+    QVERIFY(FileBytes(dir.filePath("in.qx")).size() > 2700);
+    const QByteArray old = FileBytes(out);
+    const QStringList before = QDir(QFileInfo(out).path()).entryList(QDir::Files);
+    const Run run = Qxtool({"roundtrip", dir.filePath("in.qx"), out}, "en_US.UTF-8", {}, child);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, "qxtool: \"" + out.toUtf8() + "\" could not be written: " + reason + ".\n");
+    QCOMPARE(FileBytes(out), old);
+    QCOMPARE(QDir(QFileInfo(out).path()).entryList(QDir::Files), before);
+}
+
 } // namespace
 
 class TestQxtool : public QObject
@@ -223,6 +264,9 @@ private Q_SLOTS:
     void stats();
     void exitCodes_data();
     void exitCodes();
+    void roundtripUnderAFileSizeLimit();
+    void roundtripOntoAFullDisk();
+    void exportOntoAFullDisk();
 };
 
 void TestQxtool::roundtripKeepsTheSampleByteForByte()
@@ -489,6 +533,40 @@ void TestQxtool::exitCodes()
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.out.contains(inOutput), run.out.constData());
     QVERIFY2(run.err.contains(inError), run.err.constData());
+}
+
+// `ulimit -f 1`: the written file may not grow beyond 1 KB. The project is
+// smaller than Qt's write buffer, where the cut used to show only in the
+// last flush, after qxtool had taken the write for complete.
+void TestQxtool::roundtripUnderAFileSizeLimit()
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("out.qx"), ProjectOfExercises(2));
+    RoundtripFails(dir.filePath("out.qx"), {[] { FileSizeLimit::Impose(1024); }, {}},
+                   "File too large");
+}
+
+void TestQxtool::roundtripOntoAFullDisk()
+{
+    SmallDisk disk(64 * 1024);
+    if (!disk.Available())
+        QSKIP("mounting a small tmpfs is not permitted here");
+    const QString out = disk.FilePath(QStringLiteral("out.qx"));
+    WriteFile(out, ProjectOfExercises(2));
+    QVERIFY(disk.Fill());
+    RoundtripFails(out, {}, "No space left on device");
+}
+
+// An export whose output cannot be written fails with the system's reason.
+void TestQxtool::exportOntoAFullDisk()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("needs /dev/full");
+    const Run run = Qxtool({"export-json", kData + "/sample/sample.qx"}, "en_US.UTF-8", {},
+                           {{}, QStringLiteral("/dev/full")});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, QByteArray("qxtool: the output could not be written: No space left on "
+                                 "device\n"));
 }
 
 QTEST_GUILESS_MAIN(TestQxtool)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <cerrno>
 #include <cstdio>
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -39,8 +40,9 @@ const char* const kUsage =
     "  -h, --help                  show this help\n"
     "\n"
     "exit status: 0 done; 1 the file was read only in part, or check found\n"
-    "problems; 2 the file could not be opened or is not a project file, or the\n"
-    "code page or arguments could not be used.\n";
+    "problems; 2 the file could not be opened or is not a project file, the\n"
+    "code page or arguments could not be used, or the output could not be\n"
+    "written (the message on stderr names the file and the system's reason).\n";
 
 // The code pages the application itself reads project files in on this
 // system: the code page, and the one for files that are not valid UTF-8.
@@ -141,6 +143,22 @@ int Dispatch(const Options& options, QTextStream& out, QTextStream& err)
     return ToolProject::Unusable;
 }
 
+// True once everything handed to standard output has reached it: a full
+// disk or a closed pipe must not pass for a complete export. Otherwise
+// `reason` is the system's reason.
+bool OutputWritten(QTextStream& out, QFile& file, QString& reason)
+{
+    out.flush();
+    errno = 0;
+    const bool flushed = file.flush() && std::fflush(stdout) == 0;
+    const int code = errno;
+    if (flushed && out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError &&
+        !std::ferror(stdout))
+        return true;
+    reason = code != 0 ? qt_error_string(code) : file.errorString();
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -166,5 +184,11 @@ int main(int argc, char* argv[])
         err << "qxtool: " << options.error << '\n';
         return ToolProject::Unusable;
     }
-    return Dispatch(options, out, err);
+    const int exit = Dispatch(options, out, err);
+    QString reason;
+    if (!OutputWritten(out, stdoutFile, reason)) {
+        err << "qxtool: the output could not be written: " << reason << '\n';
+        return ToolProject::Unusable;
+    }
+    return exit;
 }

@@ -25,8 +25,8 @@ void ProjectJson::WriteExercises(JsonWriter& json, const CPraxisArray& exercises
         json.Key(QStringLiteral("picture"));
         if (praxis.picture) {
             json.BeginObject();
-            json.Field(QStringLiteral("width"), praxis.picture->width());
-            json.Field(QStringLiteral("height"), praxis.picture->height());
+            json.Field(QStringLiteral("width"), praxis.picture->Image().width());
+            json.Field(QStringLiteral("height"), praxis.picture->Image().height());
             json.EndObject();
         } else {
             json.Null();

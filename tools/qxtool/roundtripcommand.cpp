@@ -20,8 +20,7 @@ int RunRoundtrip(const ToolCommandContext& context)
         return exit;
     ProjectWriter writer(project.records, context.args.at(1), outPage.value_or(*project.codePage));
     if (!writer.Save()) {
-        context.err << "qxtool: cannot write '" << context.args.at(1)
-                    << "': " << writer.ErrorString() << '\n';
+        context.err << "qxtool: " << writer.ErrorString() << '\n';
         return ToolProject::Unusable;
     }
     return exit;

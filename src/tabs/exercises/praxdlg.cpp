@@ -6,7 +6,6 @@
 #include "print/printsheets.h"
 #include "project/picturefilter.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextDocument>
@@ -74,9 +73,10 @@ void CPraxDlg::WriteRowCells(int row, const CPraxis& praxis)
 
 void CPraxDlg::WritePrintDocument(QTextDocument& document, const CPraxis& praxis) const
 {
-    if (praxis.picture && !praxis.picture->isNull())
+    if (praxis.picture)
         document.addResource(QTextDocument::ImageResource,
-                             QUrl(QLatin1String(PrintSheets::kPictureResource)), *praxis.picture);
+                             QUrl(QLatin1String(PrintSheets::kPictureResource)),
+                             praxis.picture->Image());
     document.setHtml(PrintSheets::PraxisSheet(praxis));
 }
 
@@ -105,7 +105,10 @@ void CPraxDlg::RefreshPanes()
 void CPraxDlg::UpdatePicture(const CPraxis* praxis)
 {
     CImageContanerDlg* box = RightPane()->PictureBox();
-    box->SetImage(praxis ? praxis->picture : nullptr, praxis ? praxis->GetName() : QString());
+    std::shared_ptr<const QImage> image;
+    if (praxis && praxis->picture) // shares the exercise's picture, copies nothing
+        image = std::shared_ptr<const QImage>(praxis->picture, &praxis->picture->Image());
+    box->SetImage(std::move(image), praxis ? praxis->GetName() : QString());
     const bool showPicture = praxis && praxis->picture;
     box->setVisible(showPicture);
     if (praxis)
@@ -164,16 +167,11 @@ void CPraxDlg::ChangePicture()
     CPraxis* praxis = SelectedRecord();
     if (!praxis)
         return;
-    // The format is recognised from the content, so any picture Qt decodes loads.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (image.isNull()) {
+    // The format is recognised from the content, so any picture Qt decodes
+    // loads; a JPEG file is kept byte for byte, another format converted once.
+    praxis->picture = ExercisePicture::FromFile(path);
+    if (!praxis->picture)
         Prompts::ShowMessage(LangText("PRAXIS_ERROR_LOAD_IMAGE"));
-        praxis->picture.reset();
-    } else {
-        praxis->picture = std::make_shared<const QImage>(std::move(image));
-    }
     RefreshPanes(); // shows the picture and the button's new text
     m_doc.SetChanged();
 }

@@ -5,8 +5,10 @@
 #include "model/clock.h"
 #include "model/localdates.h"
 #include "project/athlodexdoc.h"
+#include "project/checkedsavefile.h"
 #include "project/prompts.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -317,6 +319,16 @@ void CProgressDlg::SaveImage()
     const QString path = Prompts::ChooseSaveFile(QStringLiteral("PNG Images (*.png)"));
     if (path.isEmpty())
         return;
-    if (!m_pChartView->grab().save(path, "PNG"))
-        Prompts::ShowMessage(LangText("PROGRESS_ERROR_SAVE_IMAGE") + QStringLiteral("\n") + path);
+    // Encoded in memory and written as a save writes a project, so a failure
+    // names its reason and never leaves a cut file.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!m_pChartView->grab().save(&buffer, "PNG")) {
+        Prompts::ShowMessage(LangText("PROGRESS_ERROR_SAVE_IMAGE") + u'\n' + path);
+        return;
+    }
+    CheckedSaveFile file(path);
+    if (!file.Open() || file.write(png) != png.size() || !file.Commit())
+        Prompts::ShowMessage(LangText("PROGRESS_ERROR_SAVE_IMAGE") + u'\n' + file.ErrorText());
 }

@@ -584,12 +584,22 @@ void TestPraxDlg::pictureIsFittedAndSurvivesSaveAndReopen()
 
     m_app.Trigger("saveAction");
     m_app.Restart(project, CAthlodexView::PraxisTab);
-    QCOMPARE(Doc().PraxisArray().FindById(12)->picture->size(), QSize(400, 200));
+    QCOMPARE(Doc().PraxisArray().FindById(12)->picture->Image().size(), QSize(400, 200));
     ClickRow(0);
     QVERIFY(Editor()->PictureBox()->isVisible());
     ClickRow(1); // exercise 11 has none
     QVERIFY(!Editor()->PictureBox()->isVisible());
     QVERIFY(Editor()->NoPictureLabel()->isVisible());
+
+    // A JPEG file chosen is stored byte for byte, not encoded again.
+    const QString jpeg = m_env.FilePath("photo.jpg");
+    QVERIFY(wide.save(jpeg, "JPG", 90));
+    ClickRow(0);
+    m_app.Prompts().ChooseFile(jpeg);
+    QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
+    QCOMPARE(m_app.Prompts().TakeLog().size(), 1);
+    m_app.Trigger("saveAction");
+    QCOMPARE(FileBytes(QFileInfo(project).dir().filePath("12.jpg")), FileBytes(jpeg));
 }
 
 void TestPraxDlg::pictureThatDoesNotDecode()
@@ -601,7 +611,7 @@ void TestPraxDlg::pictureThatDoesNotDecode()
     file.close();
     Start(WriteProject("p.qx", false));
     Doc().PraxisArray().FindById(12)->picture =
-        std::make_shared<const QImage>(8, 8, QImage::Format_RGB32);
+        ExercisePicture::FromImage(QImage(8, 8, QImage::Format_RGB32));
     ClickRow(0);
 
     m_app.Prompts().ChooseFile(QString()); // cancelled: nothing changes
@@ -626,7 +636,7 @@ void TestPraxDlg::viewersHoldTheirOwnCopy()
     Start(WriteProject("p.qx", false));
     QImage picture(60, 40, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    Doc().PraxisArray().FindById(12)->picture = std::make_shared<const QImage>(picture);
+    Doc().PraxisArray().FindById(12)->picture = ExercisePicture::FromImage(picture);
     ClickRow(0);
     CImageContanerDlg* box = Editor()->PictureBox();
     QList<QWidget*> viewers;
@@ -640,7 +650,7 @@ void TestPraxDlg::viewersHoldTheirOwnCopy()
     // Replacing the exercise's picture leaves the viewer's copy alone.
     QImage other(60, 40, QImage::Format_RGB32);
     other.fill(Qt::green);
-    Doc().PraxisArray().FindById(12)->picture = std::make_shared<const QImage>(other);
+    Doc().PraxisArray().FindById(12)->picture = ExercisePicture::FromImage(other);
     Tab()->RefreshPanes();
     QCOMPARE(QColor(box->grab().toImage().pixel(90, 90)), QColor(Qt::green));
     QCOMPARE(viewer->Image().pixelColor(0, 0), QColor(Qt::blue));
@@ -660,7 +670,7 @@ void TestPraxDlg::ShowPicture(QSize size, Qt::GlobalColor color)
     Start(WriteProject("p.qx", false));
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(color);
-    Doc().PraxisArray().FindById(12)->picture = std::make_shared<const QImage>(picture);
+    Doc().PraxisArray().FindById(12)->picture = ExercisePicture::FromImage(picture);
     ClickRow(0);
 }
 

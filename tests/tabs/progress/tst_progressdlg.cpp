@@ -473,13 +473,14 @@ void TestProgressDlg::saveAsImage()
     QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
     QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"save: PNG Images (*.png)"});
 
-    // A folder that does not exist: the user is told.
+    // A folder that does not exist: the user is told where and why.
     const QString nowhere = m_env.FilePath(QStringLiteral("no/such/folder/squat.png"));
     m_app.Prompts().ChooseFile(nowhere);
     QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
     QCOMPARE(m_app.Prompts().TakeLog(),
              (QStringList{"save: PNG Images (*.png)",
-                          "message: The picture could not be saved:\n" + nowhere}));
+                          "message: The picture could not be saved:\n\"" + nowhere +
+                              "\" could not be written: No such file or directory."}));
 }
 
 void TestProgressDlg::languageReachesTheWindow()

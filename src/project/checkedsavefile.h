@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QIODevice>
+#include <QSaveFile>
+#include <QString>
+
+// A file that is replaced only once every byte of its new contents is known to
+// be in it. It writes a temporary file beside the target without a buffer of
+// its own and checks the count of every write: a full disk or a file-size
+// limit shows as a short count, which a buffered write would take for success
+// and lose in the last flush. Before the temporary file is renamed over the
+// target, its size on disk is compared with the bytes written. On any failure
+// the target keeps its old contents, and Reason() keeps the system's reason at
+// the failing call ("No space left on device"), not Qt's "Unknown error".
+class CheckedSaveFile : public QIODevice
+{
+public:
+    explicit CheckedSaveFile(const QString& path);
+    ~CheckedSaveFile() override;
+
+    // Opens the temporary file for writing.
+    bool Open();
+    // Renames the temporary file over the target once it holds every byte
+    // written. False, with the temporary file removed, on any failure.
+    bool Commit();
+
+    QString Path() const { return m_path; }
+    // Why the first failure happened, in the system's words.
+    QString Reason() const { return m_reason; }
+    // A sentence naming the file and the reason, fit to show the user.
+    QString ErrorText() const;
+
+    // Makes `bytes` the whole contents of the file at `path`; on failure the
+    // reason is in `reason`.
+    static bool Replace(const QString& path, QByteArrayView bytes, QString& reason);
+    // The system's reason for the error number `code` (errno), or `fallback`
+    // when there is none.
+    static QString SystemReason(int code, const QString& fallback);
+    // The path as the user's system writes it, in quotes.
+    static QString Quoted(const QString& path);
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    void Fail(const QString& reason);
+    bool Discard();
+    QString OpenFailureReason() const;
+
+    QString m_path;
+    QSaveFile m_file;
+    qint64 m_written = 0;
+    QString m_reason;
+};
