@@ -17,6 +17,7 @@ target_sources(athlodex_core PRIVATE
     model/programelemarray.cpp model/programelemarray.h
     model/programelement.cpp model/programelement.h
     model/unique.cpp model/unique.h
+    model/weight.cpp model/weight.h
     model/uniqueelemarray.h
     model/uniquename.h
 )
