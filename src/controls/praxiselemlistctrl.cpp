@@ -21,6 +21,15 @@ qint64 CPraxisElemListCtrl::GetSelectedData() const
     return row < 0 ? -1 : ItemData(row);
 }
 
+int CPraxisElemListCtrl::SelectedSetIndex() const
+{
+    const int row = SelectedRow();
+    int first = row;
+    while (first > 0 && ItemData(first - 1) == ItemData(row))
+        --first;
+    return row < 0 ? -1 : row - first;
+}
+
 void CPraxisElemListCtrl::focusInEvent(QFocusEvent* event)
 {
     viewport()->update(); // the block's colour follows the focus

@@ -14,6 +14,8 @@ public:
 
     // The item data of the selected row, or -1 with no selection.
     qint64 GetSelectedData() const;
+    // Which set of its entry the selected row is (0 for its first), or -1.
+    int SelectedSetIndex() const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

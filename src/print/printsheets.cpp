@@ -77,9 +77,13 @@ void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalD
         }
         for (qsizetype k = 0; k < entry.approaches.size(); ++k) {
             const CJournalApproach& set = entry.approaches.at(k);
+            // What was done is printed; a set without a result leaves room for a pen.
+            const bool done = set.HasResult();
             sheet.AddRow({k == 0 ? entry.GetName() : QString(), QString::number(k),
                           QString::number(set.countRep), QString::number(set.weightDef),
-                          QString::number(set.timeOut), QString(), QString()});
+                          QString::number(set.timeOut),
+                          done ? QString::number(set.CountRepCompl) : QString(),
+                          done ? QString::number(set.weightComp) : QString()});
         }
     }
     sheet.EndTable();

@@ -93,7 +93,7 @@ private Q_SLOTS:
     void init();
     void complexSheetListsEverySet();
     void programSheetListsTheDaysWithTheirComplexes();
-    void workoutSheetHasEmptyDoneColumns();
+    void workoutSheetShowsWhatWasDone();
     void praxisSheetKeepsTheDescriptionsLines();
     void picturePrintSize_data();
     void picturePrintSize();
@@ -142,7 +142,7 @@ void TestPrintSheets::programSheetListsTheDaysWithTheirComplexes()
                           "2 day|Relax|", "3 day|Relax|", "4 day|Empty|"}));
 }
 
-void TestPrintSheets::workoutSheetHasEmptyDoneColumns()
+void TestPrintSheets::workoutSheetShowsWhatWasDone()
 {
     CComplexArray complexes;
     complexes.append(Complex(21, QStringLiteral("Leg day"), {}));
@@ -161,11 +161,11 @@ void TestPrintSheets::workoutSheetHasEmptyDoneColumns()
     const QString html = PrintSheets::WorkoutSheet(
         date, {QStringLiteral("Spring"), QStringLiteral("Stretch"), QStringLiteral("Old")},
         {&training, &rest, &gone}, complexes);
-    // What was done already is not printed: the sheet is filled in by hand.
+    // What was done is printed; the other sets leave room to write in.
     const QString header =
         QStringLiteral("Exercise|set №|Reps count|Weight|Timeout|Reps done|With weight");
     QCOMPARE(Shown(html), (QStringList{"09 March 2026", QStringLiteral("Spring — Leg day"), header,
-                                       "Squat|0|10|50|3||", "|1|8|60|3||", "Plank|-|-|-|-||",
+                                       "Squat|0|10|50|3|10|55", "|1|8|60|3||", "Plank|-|-|-|-||",
                                        QStringLiteral("Stretch — Relax"),
                                        QStringLiteral("Old — [77]"), header, "Row|0|12|30|2||"}));
 }

@@ -273,12 +273,13 @@ void TestPrintPreview::journalDayPrintsAsAWorkoutSheet()
     QCOMPARE(row.weightComp, 42);
     QVERIFY(m_run.Doc().IsChanged());
 
-    // The done columns stay empty (no 42); the page number ends the page.
+    // The value typed (42, with no reps) is printed, the other done cells stay
+    // empty; the page number ends the page.
     QCOMPARE(Lines(text),
              (QStringList{"10 March 2026", QStringLiteral("Spring — Legs"),
                           QStringLiteral("Exercise set № Reps count Weight Timeout Reps done "
                                          "With weight"),
-                          "Squat 0 10 50 2", "1 8 55 2", "Row 0 12 40 1", "1"}));
+                          "Squat 0 10 50 2", "1 8 55 2", "Row 0 12 40 1 0 42", "1"}));
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestPrintPreview)

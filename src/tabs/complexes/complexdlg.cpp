@@ -150,9 +150,10 @@ CComplex* CComplexDlg::SelectedComplex(int* row)
     return id == -1 ? nullptr : Records().FindById(id);
 }
 
-bool CComplexDlg::RunEntryDialog(int mode, CPraxisElement& entry, qint32 complexId)
+bool CComplexDlg::RunEntryDialog(int mode, CPraxisElement& entry, qint32 complexId, int set)
 {
     CModifyPraxisElemDlg dialog(mode, m_doc, &entry, complexId, window());
+    dialog.SetCurrentSet(set);
     return DialogRunner::Exec(dialog) == QDialog::Accepted;
 }
 
@@ -206,7 +207,8 @@ void CComplexDlg::ChangeEntry()
     int row = -1;
     CComplex* complex = SelectedComplex(&row);
     CPraxisElement* entry = complex ? complex->entries.FindById(SelectedEntryId()) : nullptr;
-    if (entry && RunEntryDialog(CModifyPraxisElemDlg::MODE_CHANGE, *entry, complex->id))
+    const int set = RightPane()->EntryList()->SelectedSetIndex();
+    if (entry && RunEntryDialog(CModifyPraxisElemDlg::MODE_CHANGE, *entry, complex->id, set))
         ShowEntriesChanged(*complex, row);
 }
 

@@ -55,5 +55,6 @@ private:
     void AppendEntryRows(const CPraxisElement& entry);
     void OnEntrySelectionChanged();
     // Runs the entry dialog; true when it ended with OK.
-    bool RunEntryDialog(int mode, CPraxisElement& entry, qint32 complexId);
+    // `set`: the set to make current (-1: none).
+    bool RunEntryDialog(int mode, CPraxisElement& entry, qint32 complexId, int set = -1);
 };

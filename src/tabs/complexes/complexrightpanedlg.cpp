@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -43,6 +44,13 @@ CComplexRightPaneDlg::CComplexRightPaneDlg(QWidget* parent)
         header->resizeSection(column, kEntryColumns[column].width);
     header->setStretchLastSection(true);
     header->setMinimumSectionSize(40);
+    // Every column in sight at its width: the pane asks its splitter for the
+    // room, instead of hiding the weight and the rest past the list's edge.
+    int columns = 0;
+    for (const EntryColumn& column : kEntryColumns)
+        columns += column.width;
+    m_pEntries->setMinimumWidth(columns + 2 * m_pEntries->frameWidth() +
+                                m_pEntries->verticalScrollBar()->sizeHint().width());
     m_pEntries->setEnabled(false); // until a complex is selected
     m_pEntries->installEventFilter(this);
     connect(m_pEntries, &QTreeWidget::itemDoubleClicked, this,

@@ -241,13 +241,23 @@ void CModifyPraxisElemDlg::OnPraxisChanged(int index)
     m_pPraxisCombo->setCurrentIndex(m_nPrevSel);
 }
 
+// A new set repeats the last one, as sets mostly do; the first is 0 × 0.
 void CModifyPraxisElemDlg::OnAddSet()
 {
     if (!m_pDoc->CanChangeComplex(m_nComplexId))
         return;
-    m_approaches.append(CApproach{});
-    AddApproachRow(0, 0);
+    const CApproach set = m_approaches.isEmpty() ? CApproach{} : m_approaches.constLast();
+    m_approaches.append(set);
+    AddApproachRow(set.countRepetition, set.weight);
     m_pList->SelectRow(m_pList->RowCount() - 1);
+}
+
+void CModifyPraxisElemDlg::SetCurrentSet(int index)
+{
+    if (index < 0 || index >= m_pList->RowCount())
+        return;
+    m_pList->SetCurrentCell(index, 1);
+    m_pList->setFocus(Qt::OtherFocusReason);
 }
 
 void CModifyPraxisElemDlg::OnDelSet()

@@ -40,6 +40,10 @@ public:
     // column 2 weight.
     void EndEditItem(int row, int column, qint64 itemData, QString& text) override;
 
+    // Opened from one of the entry's sets: that set is current in the list,
+    // which has the focus, so typing goes into it.
+    void SetCurrentSet(int index);
+
     // The working copy of the sets, as the list shows them.
     const CApproachArray& Approaches() const { return m_approaches; }
 

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void editorFollowsTheSelection();
     void languageReachesTheTab();
     void keyboardAlone();
+    void entryListShowsEveryColumn();
 
 private:
     // Starts on `project` (none: an empty project) with the complexes tab shown.
@@ -269,8 +271,9 @@ void TestComplexDlg::changingAnEntryFromTheKeyboard()
 
     m_app.Dialogs().Then([](QDialog& shown) {
         CModifyPraxisElemDlg& dialog = Dlg(shown);
-        dialog.SetList()->setFocus();
-        dialog.SetList()->SelectRow(1);
+        // Opened from the second set: that set is current, ready for keys.
+        QCOMPARE(dialog.SetList()->CurrentRow(), 1);
+        QCOMPARE(dialog.focusWidget(), dialog.SetList());
         QTest::mouseClick(dialog.DelSetButton(), Qt::LeftButton);
         QTest::keyClick(&dialog, Qt::Key_Return); // OK is the default button
     });
@@ -534,6 +537,24 @@ void TestComplexDlg::keyboardAlone()
     QCOMPARE(Entries()->GetSelectedData(), 31);
     QTest::keyClick(Entries(), Qt::Key_Delete);
     QCOMPARE(Rows(List()).at(0), QStringLiteral("Leg day|Lower body|Bench;Bench"));
+}
+
+// At the window's first size every column of the entries is in sight, at
+// least as wide as it is made (the last one takes what is left).
+void TestComplexDlg::entryListShowsEveryColumn()
+{
+    Start(WriteProject(false));
+    SelectComplex(0);
+    const QHeaderView* header = Entries()->header();
+    const QList<int> widths{100, 75, 90, 40, 80};
+    QCOMPARE(header->count(), int(widths.size()));
+    for (int column = 0; column < header->count(); ++column) {
+        QVERIFY2(header->sectionSize(column) >= widths.at(column),
+                 qPrintable(QString::number(column)));
+        QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column) <=
+                     Entries()->viewport()->width(),
+                 qPrintable(QString::number(column)));
+    }
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestComplexDlg)

@@ -227,14 +227,18 @@ void TestModifyPraxisElemDlg::addingASetSelectsItAndAnEditKeepsIt()
         CModifyPraxisElemDlg& dialog = Dlg(shown);
         QTest::mouseClick(dialog.AddSetButton(), Qt::LeftButton);
         QCOMPARE(dialog.SetList()->SelectedRow(), 0);
-        QTest::mouseClick(dialog.AddSetButton(), Qt::LeftButton);
+        QCOMPARE(Sets(dialog.Approaches()), QStringLiteral("0/0")); // the first: nothing to copy
+        EditCell(dialog, 0, 1, QStringLiteral("8"));
+        EditCell(dialog, 0, 2, QStringLiteral("60"));
+        QTest::mouseClick(dialog.AddSetButton(), Qt::LeftButton); // repeats the last set
         QCOMPARE(dialog.SetList()->SelectedRow(), 1);
+        QCOMPARE(Rows(dialog.SetList()), (QStringList{"0 8 60", "1 8 60"}));
         QVERIFY(dialog.DelSetButton()->isEnabled());
 
         EditCell(dialog, 1, 1, QStringLiteral("5"));
         QCOMPARE(dialog.SetList()->SelectedRow(), 1); // Del set still knows which
         QVERIFY(dialog.DelSetButton()->isEnabled());
-        QCOMPARE(Sets(dialog.Approaches()), QStringLiteral("0/0 5/0"));
+        QCOMPARE(Sets(dialog.Approaches()), QStringLiteral("8/60 5/60"));
     });
     QCOMPARE(Run(CModifyPraxisElemDlg::MODE_ADD, entry), int(QDialog::Rejected));
 }
@@ -292,7 +296,8 @@ void TestModifyPraxisElemDlg::cancelLeavesTheEntryAsItWas()
         QTest::mouseClick(dialog.AddSetButton(), Qt::LeftButton);
         ClickCell(dialog.SetList(), 1, 0);
         QTest::mouseClick(dialog.DelSetButton(), Qt::LeftButton);
-        QCOMPARE(Rows(dialog.SetList()), (QStringList{"0 99 50", "1 6 7", "2 0 0"}));
+        // The added set repeated the last one.
+        QCOMPARE(Rows(dialog.SetList()), (QStringList{"0 99 50", "1 6 7", "2 6 7"}));
         if (escape) {
             dialog.SetList()->setFocus();
             QTest::keyClick(dialog.SetList(), Qt::Key_Escape);

@@ -362,10 +362,10 @@ void TestProgressDlg::openedFromTheDayPane()
     QCOMPARE(Points(bench->Series()), (QStringList{"2024-10-28 85.000", "2024-10-30 110.000",
                                                    "2024-10-31 118.000", "2024-11-02 118.000"}));
 
-    // A value just entered leaves no row selected; Ctrl+G takes its row.
+    // A value just entered moves on to the next set; Ctrl+G takes that row.
     ShowJournalDate(QDate(2024, 10, 29));
     EditDayCell(1, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("100"));
-    QCOMPARE(DayList()->SelectedRow(), -1);
+    QCOMPARE(DayList()->SelectedRow(), 2);
     QTest::keyClick(DayList(), Qt::Key_G, Qt::ControlModifier);
     QCOMPARE(Windows()->Windows().size(), 3);
     QCOMPARE(Windows()->Windows().at(2)->ExerciseId(), kSquat);
