@@ -15,6 +15,39 @@ namespace {
 constexpr QByteArrayView kTopNames[] = {"PraxisArray", "ComplexArray", "ProgramArray",
                                         "JournalArray"};
 
+// A weight: the whole part as every number of the file is read (up to the
+// first byte that is no digit), then, after a point, up to two decimals;
+// further decimals are dropped (112.505 is 112.5) and anything else ends it
+// (12a is 12, 1.2.3 is 1.2). A reader that takes only the whole part sees
+// the whole kilograms.
+Weight ParseWeight(QByteArrayView text)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const qint64 whole = MarkupElement::ParseInt(text);
+    // Past what the whole part was read from: white space, a sign, digits.
+    qsizetype p = 0;
+    while (p < text.size() && (text[p] == ' ' || (text[p] >= '\t' && text[p] <= '\r')))
+        ++p;
+    const bool negative = p < text.size() && text[p] == '-';
+    if (p < text.size() && (text[p] == '+' || text[p] == '-'))
+        ++p;
+    while (p < text.size() && digit(text[p]))
+        ++p;
+    qint64 fraction = 0;
+    if (p < text.size() && text[p] == '.') {
+        qint64 scale = 10;
+        for (++p; p < text.size() && digit(text[p]) && scale > 0; ++p, scale /= 10)
+            fraction += (text[p] - '0') * scale;
+    }
+    return Weight::FromHundredths(whole * 100 + (negative ? -fraction : fraction));
+}
+
+Weight WeightAttr(const MarkupElement& element, QByteArrayView name)
+{
+    const std::optional<QByteArrayView> value = element.GetAttrText(name);
+    return value ? ParseWeight(*value) : Weight();
+}
+
 bool IsBlank(QByteArrayView bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(),
@@ -207,7 +240,7 @@ void ProjectReader::ReadEntry(MarkupElement& element, CPraxisElemArray& entries)
     while (m_reader->NextElement(element, child)) {
         if (child.Name() == QByteArrayView("approach")) {
             entry.approaches.append(
-                CApproach{child.GetAttrInt("countRepetition"), child.GetAttrInt("weight")});
+                CApproach{child.GetAttrInt("countRepetition"), WeightAttr(child, "weight")});
         }
     }
     if (entry.id != 0)
@@ -312,8 +345,8 @@ void ProjectReader::ReadJournalEntry(MarkupElement& element, CJournalPraxisElemA
         set.id = child.GetAttrInt("id");
         set.countRep = child.GetAttrInt("countRep");
         set.timeOut = child.GetAttrInt("timeOut");
-        set.weightDef = child.GetAttrInt("weightDef");
-        set.weightComp = child.GetAttrInt("weightComp");
+        set.weightDef = WeightAttr(child, "weightDef");
+        set.weightComp = WeightAttr(child, "weightComp");
         set.CountRepCompl = child.GetAttrInt("CountRepCompl");
         entry.approaches.append(std::move(set));
     }

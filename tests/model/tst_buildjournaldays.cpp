@@ -53,9 +53,9 @@ QString Entry(const CJournalPraxisElem& entry)
         sets << QStringLiteral("%1/%2/%3 done %4/%5")
                     .arg(set.countRep)
                     .arg(set.timeOut)
-                    .arg(set.weightDef)
+                    .arg(set.weightDef.Text(QLocale::c()))
                     .arg(set.CountRepCompl)
-                    .arg(set.weightComp);
+                    .arg(set.weightComp.Text(QLocale::c()));
     return QStringLiteral("%1 %2: %3").arg(entry.id).arg(entry.GetName(), sets.join(", "));
 }
 

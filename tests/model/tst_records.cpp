@@ -4,6 +4,8 @@
 #include "model/program.h"
 #include "model/uniquename.h"
 
+#include "weighttest.h"
+
 #include <QTest>
 
 class TestRecords : public QObject
@@ -93,7 +95,7 @@ void TestRecords::assignmentCopiesIdentifierAndDeepCopies()
     QCOMPARE(target.entries.at(0).id, entry.id);
 
     target.entries[0].approaches[0].weight = 80;
-    QCOMPARE(source.entries.at(0).approaches.at(0).weight, 60);
+    QCOMPARE(source.entries.at(0).approaches.at(0).weight, Weight(60));
 
     // Appending a copy to an array keeps the identifier as well.
     CComplexArray array;

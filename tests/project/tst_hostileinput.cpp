@@ -101,7 +101,7 @@ QString Summary(const ProjectRecords& records)
         for (const CPraxisElement& entry : complex.entries) {
             parts << QStringLiteral("entry timeOut %1 weight %2")
                          .arg(entry.timeOut)
-                         .arg(entry.approaches.value(0).weight);
+                         .arg(QString::fromLatin1(entry.approaches.value(0).weight.ToText()));
         }
     }
     for (const CProgram& program : records.programs)

@@ -73,6 +73,8 @@ private Q_SLOTS:
     void longTextsAreCutOnCharacterBoundaries();
     void identifierRules_data();
     void identifierRules();
+    void weights_data();
+    void weights();
     void journalDates_data();
     void journalDates();
     void invalidJournalDateStopsAndKeepsWhatWasRead();
@@ -311,6 +313,62 @@ void TestProjectFile::identifierRules()
                      .arg(sets);
     }
     QCOMPARE(parts.join(QLatin1String("; ")), expected);
+}
+
+// A weight keeps its hundredths through reading and writing; a whole one is
+// written as it always was, so a reader of whole numbers reads what it did.
+void TestProjectFile::weights_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<qint64>("hundredths");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("a half") << QByteArray("112.5") << qint64(11250) << QByteArray("112.5");
+    QTest::newRow("a quarter") << QByteArray("1.25") << qint64(125) << QByteArray("1.25");
+    QTest::newRow("below one") << QByteArray("0.5") << qint64(50) << QByteArray("0.5");
+    QTest::newRow("whole") << QByteArray("100") << qint64(10000) << QByteArray("100");
+    QTest::newRow("a zero decimal is no decimal")
+        << QByteArray("100.0") << qint64(10000) << QByteArray("100");
+    QTest::newRow("a third decimal is dropped")
+        << QByteArray("112.505") << qint64(11250) << QByteArray("112.5");
+    QTest::newRow("a second point ends it")
+        << QByteArray("1.2.3") << qint64(120) << QByteArray("1.2");
+    QTest::newRow("a letter ends it, as ever")
+        << QByteArray("12a") << qint64(1200) << QByteArray("12");
+    QTest::newRow("negative") << QByteArray("-2.5") << qint64(-250) << QByteArray("-2.5");
+    QTest::newRow("largest whole part")
+        << QByteArray("2147483647.99") << qint64(214748364799) << QByteArray("2147483647.99");
+}
+
+void TestProjectFile::weights()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(qint64, hundredths);
+    QFETCH(QByteArray, written);
+
+    const QByteArray file =
+        "<ComplexArray><complex id=1><praxel id=2 praxisID=3><approach countRepetition=5 "
+        "weight=" +
+        value +
+        "></approach></praxel></complex></ComplexArray>"
+        "<JournalArray><prog_elem id=4 year=0><journal_day id=1><journal_prax_el id=3>"
+        "<journal_day_appr id=5 countRep=5 weightDef=" +
+        value + " weightComp=" + value +
+        " CountRepCompl=5></journal_day_appr></journal_prax_el></journal_day></prog_elem>"
+        "</JournalArray>";
+    ProjectRecords records;
+    QCOMPARE(Read(file, records), ProjectReader::Status::Ok);
+    QCOMPARE(records.complexes.at(0).entries.at(0).approaches.at(0).weight.Hundredths(),
+             hundredths);
+    const CJournalApproach& set = records.journals.at(0).days.at(0).entries.at(0).approaches.at(0);
+    QCOMPARE(set.weightDef.Hundredths(), hundredths);
+    QCOMPARE(set.weightComp.Hundredths(), hundredths);
+
+    const QByteArray out = Write(records);
+    QVERIFY2(out.contains("<approach countRepetition=5 weight=" + written + "></approach>\n"),
+             out.constData());
+    QVERIFY2(out.contains(" weightDef=" + written + " weightComp=" + written + " CountRepCompl=5>"),
+             out.constData());
 }
 
 void TestProjectFile::journalDates_data()

@@ -257,6 +257,7 @@ private Q_SLOTS:
     void fileOfTheOriginal();
     void fileOfTheOriginalRoundTripsByteForByte();
     void exportCsv();
+    void decimalWeightsInTheExports();
     void day_data();
     void day();
     void check();
@@ -364,6 +365,37 @@ void TestQxtool::fileOfTheOriginalRoundTripsByteForByte()
                            QStringLiteral("ru_RU.UTF-8"));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(FileBytes(dir.filePath("out.qx")), kWindows1251Project);
+}
+
+// A weight with decimals in every export: stats, CSV and JSON.
+void TestQxtool::decimalWeightsInTheExports()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("decimal.qx"));
+    WriteFile(path, "<PraxisArray>\n<praxis id=7 name=\"Squat\" muscle=\"\" descr=\"\"></praxis>\n"
+                    "</PraxisArray>\n<ComplexArray>\n</ComplexArray>\n<ProgramArray>\n"
+                    "<program id=1 name=\"P\">\n<day complexID=2></day>\n</program>\n"
+                    "</ProgramArray>\n<JournalArray>\n"
+                    "<prog_elem id=3 name=\"J\" programId=1 day=6 month=1 year=2025>\n"
+                    "<journal_day id=2>\n<journal_prax_el id=7 name=\"Squat\">\n"
+                    "<journal_day_appr id=9 countRep=5 timeOut=2 weightDef=110 weightComp=112.5 "
+                    "CountRepCompl=5></journal_day_appr>\n</journal_prax_el>\n</journal_day>\n"
+                    "</prog_elem>\n</JournalArray>\n");
+    const Run stats = Qxtool({"stats", path});
+    QCOMPARE(stats.exitCode, 0);
+    QVERIFY2(stats.out.contains("\"topWeight\": 112.5,"), stats.out.constData());
+    QVERIFY2(stats.out.contains("\"e1rm\": 131.3,"), stats.out.constData());
+    QVERIFY2(stats.out.contains("\"volume\": 562.5,"), stats.out.constData());
+    const Run csv = Qxtool({"export-csv", path});
+    QCOMPARE(csv.exitCode, 0);
+    QVERIFY2(csv.out.contains("J,2025-01-06,1,,Squat,0,5,110,2,5,112.5\r\n"), csv.out.constData());
+    const Run json = Qxtool({"export-json", path});
+    QVERIFY2(json.out.contains("\"weightDef\": 110,"), json.out.constData());
+    QVERIFY2(json.out.contains("\"weightComp\": 112.5,"), json.out.constData());
+    // Read and written back, the file is the same to the byte.
+    const QString copy = dir.filePath(QStringLiteral("copy.qx"));
+    QCOMPARE(Qxtool({"roundtrip", path, copy}).exitCode, 0);
+    QCOMPARE(FileBytes(copy), FileBytes(path));
 }
 
 void TestQxtool::exportCsv()

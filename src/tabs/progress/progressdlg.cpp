@@ -32,14 +32,15 @@ struct FigureDescription
 {
     const char* textKey;
     double (*value)(const HistoryPoint& point);
-    int decimals;
+    int decimals; // shown after the point
+    bool fixed;   // always that many; else trailing zeros are left out
 };
 
 const FigureDescription kFigures[CProgressDlg::FigureCount] = {
-    {"PROGRESS_TOP_WEIGHT", [](const HistoryPoint& p) { return double(p.topWeight); }, 0},
-    {"PROGRESS_E1RM", [](const HistoryPoint& p) { return p.e1rm; }, 1},
-    {"PROGRESS_VOLUME", [](const HistoryPoint& p) { return double(p.volume); }, 0},
-    {"PROGRESS_REPS", [](const HistoryPoint& p) { return double(p.reps); }, 0},
+    {"PROGRESS_TOP_WEIGHT", [](const HistoryPoint& p) { return p.topWeight.ToDouble(); }, 2, false},
+    {"PROGRESS_E1RM", [](const HistoryPoint& p) { return p.e1rm; }, 1, true},
+    {"PROGRESS_VOLUME", [](const HistoryPoint& p) { return p.volume; }, 2, false},
+    {"PROGRESS_REPS", [](const HistoryPoint& p) { return double(p.reps); }, 0, false},
 };
 
 const char* const kRecordKeys[CProgressDlg::RecordCount] = {
@@ -55,9 +56,27 @@ QString DateText(QDate date)
     return LocalDates::DateText(date, LangLocale::Current());
 }
 
-QString NumberText(double value, int decimals)
+// Weights and volumes keep their hundredths, but show no trailing zeros.
+QString NumberText(double value, int decimals, bool fixed)
 {
-    return QString::number(value, 'f', decimals);
+    QString text = QString::number(value, 'f', decimals);
+    if (!fixed && text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text;
+}
+
+double ValueOf(Weight weight)
+{
+    return weight.ToDouble();
+}
+
+template <typename T> double ValueOf(T value)
+{
+    return double(value);
 }
 
 // Where a date lies on the time axis: its local noon, safe from any change
@@ -78,11 +97,12 @@ struct RecordText
     QDate date;
 };
 
-template <typename T> RecordText TextOf(const PersonalRecord<T>& record, int decimals)
+template <typename T>
+RecordText TextOf(const PersonalRecord<T>& record, int decimals, bool fixed = false)
 {
     if (!record.IsSet())
         return {QStringLiteral("-"), QDate()};
-    return {NumberText(double(record.value), decimals), record.date};
+    return {NumberText(ValueOf(record.value), decimals, fixed), record.date};
 }
 
 } // namespace
@@ -229,8 +249,7 @@ void CProgressDlg::FillSeries()
         points.append(QPointF(AxisPosition(point.date), figure.value(point)));
     m_pSeries->replace(points);
     m_pValueAxis->setTitleText(LangText(figure.textKey));
-    m_pValueAxis->setLabelFormat(figure.decimals > 0 ? QStringLiteral("%.1f")
-                                                     : QStringLiteral("%.0f"));
+    m_pValueAxis->setLabelFormat(figure.fixed ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
     m_pNoWork->setVisible(points.isEmpty());
 }
 
@@ -270,10 +289,10 @@ void CProgressDlg::FillRecords()
 {
     const PersonalRecords& records = m_history.Records();
     const RecordText texts[RecordCount] = {
-        TextOf(records.topWeight, 0),
-        TextOf(records.e1rm, 1),
+        TextOf(records.topWeight, 2),
+        TextOf(records.e1rm, 1, true),
         TextOf(records.mostReps, 0),
-        TextOf(records.volume, 0),
+        TextOf(records.volume, 2),
     };
     for (int row = 0; row < RecordCount; ++row) {
         m_pRecords->item(row, ColValue)->setText(texts[row].value);
@@ -286,7 +305,7 @@ void CProgressDlg::FillRecords()
 QString CProgressDlg::PointText(const QPointF& point) const
 {
     return DateText(DateAt(point.x())) + QStringLiteral(": ") +
-           NumberText(point.y(), kFigures[ShownFigure()].decimals);
+           NumberText(point.y(), kFigures[ShownFigure()].decimals, kFigures[ShownFigure()].fixed);
 }
 
 // The series reports a place on its line; the tooltip tells the marked point

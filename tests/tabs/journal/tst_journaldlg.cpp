@@ -115,9 +115,9 @@ QStringList Results(const CProgramElement& journal)
             for (const CJournalApproach& set : entry.approaches)
                 results << QStringLiteral("%1/%2 done %3/%4")
                                .arg(set.countRep)
-                               .arg(set.weightDef)
+                               .arg(set.weightDef.Text(QLocale::c()))
                                .arg(set.CountRepCompl)
-                               .arg(set.weightComp);
+                               .arg(set.weightComp.Text(QLocale::c()));
         }
     }
     return results;
@@ -190,6 +190,7 @@ private Q_SLOTS:
     void doneAsPlannedFromTheRowMenu_data();
     void doneAsPlannedFromTheRowMenu();
     void calendarFollowsTheChosenJournal();
+    void decimalCommaInGerman();
     void restTimerMovesNoCell();
     void restTimerStopsWithTheProject_data();
     void restTimerStopsWithTheProject();
@@ -326,10 +327,15 @@ void TestJournalDlg::EditCell(int row, int column, const QString& text)
 int TestJournalDlg::Press(const QString& keys)
 {
     static const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named{
-        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},      {"Space", {Qt::Key_Space, Qt::NoModifier}},
-        {"Enter", {Qt::Key_Return, Qt::NoModifier}}, {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
-        {"Left", {Qt::Key_Left, Qt::NoModifier}},    {"Right", {Qt::Key_Right, Qt::NoModifier}},
-        {"Down", {Qt::Key_Down, Qt::NoModifier}},    {"Up", {Qt::Key_Up, Qt::NoModifier}},
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+        {"Space", {Qt::Key_Space, Qt::NoModifier}},
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}},
+        {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+        {"Left", {Qt::Key_Left, Qt::NoModifier}},
+        {"Right", {Qt::Key_Right, Qt::NoModifier}},
+        {"Down", {Qt::Key_Down, Qt::NoModifier}},
+        {"Up", {Qt::Key_Up, Qt::NoModifier}},
+        {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
         {"Ctrl+S", {Qt::Key_S, Qt::ControlModifier}}};
     int count = 0;
     for (const QString& word : keys.split(u' ', Qt::SkipEmptyParts)) {
@@ -953,12 +959,12 @@ void TestJournalDlg::trainingDayByKeyboardAlone()
     QCOMPARE(DayList()->CurrentColumn(), int(CJournalRightDownPaneDlg::ColRepsDone));
     Press("Space Space Space"); // Squat as planned; on to the first set of Row
     QCOMPARE(DayList()->CurrentRow(), 3);
-    Press("11 Tab 42 Enter"); // 11 reps at 42; on to the weight of the second set
-    Press("Left 9 Enter");    // 9 reps at the planned 40
-    Press("7 Esc");           // abandoned: the third set stays as it was
+    Press("11 Tab 112.5 Enter");  // 11 reps at 112.5; on to the weight of the second set
+    Press("2.5 Backtab 9 Enter"); // 2.5, back to its reps: 9 (the weight typed stays)
+    Press("7 Esc");               // abandoned: the third set stays as it was
     QCOMPARE(DayList()->CurrentRow(), 5);
     QCOMPARE(Rows(DayList()).mid(3),
-             (QStringList{"||Row|0|12|40|11|42", "|||1|12|40|9|40", "|||2|12|40|0|0"}));
+             (QStringList{"||Row|0|12|40|11|112.5", "|||1|12|40|9|2.5", "|||2|12|40|0|0"}));
     Press("Ctrl+S");
     QVERIFY(!Doc().IsChanged());
     QCOMPARE(
@@ -969,9 +975,9 @@ void TestJournalDlg::trainingDayByKeyboardAlone()
                            "</journal_day_appr>",
                            " countRep=6 timeOut=2 weightDef=60 weightComp=60 CountRepCompl=6>"
                            "</journal_day_appr>",
-                           " countRep=12 timeOut=1 weightDef=40 weightComp=42 CountRepCompl=11>"
+                           " countRep=12 timeOut=1 weightDef=40 weightComp=112.5 CountRepCompl=11>"
                            "</journal_day_appr>",
-                           " countRep=12 timeOut=1 weightDef=40 weightComp=40 CountRepCompl=9>"
+                           " countRep=12 timeOut=1 weightDef=40 weightComp=2.5 CountRepCompl=9>"
                            "</journal_day_appr>",
                            " countRep=12 timeOut=1 weightDef=40 weightComp=0 CountRepCompl=0>"
                            "</journal_day_appr>"}));
@@ -1029,6 +1035,30 @@ void TestJournalDlg::doneAsPlannedFromTheRowMenu()
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(Results(Doc().ProgramElemArray().at(0)), results);
+}
+
+// In German a weight is typed and shown with a comma; the file keeps a point.
+void TestJournalDlg::decimalCommaInGerman()
+{
+    Start(LegsDay());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Legs day"));
+    m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction1"))->trigger();
+    EditCell(0, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("112,5"));
+    EditCell(1, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("2.25"));
+    QCOMPARE(DayList()->CellText(0, CJournalRightDownPaneDlg::ColWeightDone),
+             QStringLiteral("112,5"));
+    QCOMPARE(DayList()->CellText(1, CJournalRightDownPaneDlg::ColWeightDone),
+             QStringLiteral("2,25"));
+    m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction0"))->trigger();
+    QCOMPARE(DayList()->CellText(0, CJournalRightDownPaneDlg::ColWeightDone),
+             QStringLiteral("112.5"));
+    QVERIFY(Doc().SaveProject());
+    QCOMPARE(
+        SetLines(FileBytes(m_strPath)).mid(0, 2),
+        (QList<QByteArray>{" countRep=10 timeOut=2 weightDef=50 weightComp=112.5 CountRepCompl=0>"
+                           "</journal_day_appr>",
+                           " countRep=8 timeOut=2 weightDef=55 weightComp=2.25 CountRepCompl=0>"
+                           "</journal_day_appr>"}));
 }
 
 void TestJournalDlg::restTimerFollowsEnteredSets()
