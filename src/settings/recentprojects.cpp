@@ -1,38 +1,17 @@
 #include "recentprojects.h"
 
 #include "appsettings.h"
+#include "project/samefile.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
 
 const QString kSetting = QStringLiteral("recentProjects");
 
-// A file's path spelled one way: without "." and ".." steps, and through
-// links when the file exists.
-QString OneSpelling(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-// The same file, whatever way the path spells it; letter case counts only
-// where the file system tells it.
-bool SameFile(const QString& a, const QString& b)
-{
-#ifdef Q_OS_WIN
-    constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
-#endif
-    return OneSpelling(a).compare(OneSpelling(b), kCase) == 0;
-}
-
 QStringList Without(QStringList list, const QString& path)
 {
-    list.removeIf([&](const QString& listed) { return SameFile(listed, path); });
+    list.removeIf([&](const QString& listed) { return IsSameFile(listed, path); });
     return list;
 }
 

@@ -99,11 +99,12 @@ void TestAthlodexDoc::init()
 
 void TestAthlodexDoc::cleanup()
 {
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
+    const QString left = m_prompts->Unfinished();
     m_doc.reset();
     m_view.reset();
     m_prompts.reset();
     m_dir.reset();
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 QString TestAthlodexDoc::ProjectWithExercises(const QString& fileName, const QStringList& names)

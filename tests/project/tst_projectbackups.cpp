@@ -94,11 +94,12 @@ void TestProjectBackups::init()
 
 void TestProjectBackups::cleanup()
 {
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
+    const QString left = m_prompts->Unfinished();
     m_doc.reset();
     m_view.reset();
     m_prompts.reset();
     m_dir.reset();
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 void TestProjectBackups::cleanupTestCase()

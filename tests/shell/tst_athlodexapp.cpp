@@ -99,11 +99,11 @@ void TestAthlodexApp::init()
 
 void TestAthlodexApp::cleanup()
 {
-    if (m_prompts)
-        QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
+    const QString left = m_prompts ? m_prompts->Unfinished() : QString();
     m_app.reset();
     m_prompts.reset();
     m_env.Urls().TakeUrls();
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 void TestAthlodexApp::Start(const StartOptions& options)
