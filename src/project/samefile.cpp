@@ -16,6 +16,12 @@ QString CanonicalFilePath(const QString& path)
     return QDir(folder).filePath(QFileInfo(absolute).fileName());
 }
 
+QString AbsoluteFilePath(const QString& path)
+{
+    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return IsSameFile(cleaned, path) ? cleaned : CanonicalFilePath(path);
+}
+
 bool IsSameFile(const QString& a, const QString& b)
 {
 #ifdef Q_OS_WIN

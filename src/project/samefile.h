@@ -8,6 +8,11 @@
 // that a project about to be saved is recognised under any of its names.
 QString CanonicalFilePath(const QString& path);
 
+// An absolute spelling of `path` to show and store: without "." and ".."
+// steps where dropping them leads to the same file (they do not where a
+// step before ".." is a symbolic link), else the file's one spelling.
+QString AbsoluteFilePath(const QString& path);
+
 // Whether both paths name the same file, whatever way each spells it; letter
 // case counts only where the file system tells it.
 bool IsSameFile(const QString& a, const QString& b);

@@ -3,8 +3,6 @@
 #include "appsettings.h"
 #include "project/samefile.h"
 
-#include <QFileInfo>
-
 namespace {
 
 const QString kSetting = QStringLiteral("recentProjects");
@@ -34,7 +32,7 @@ QStringList CRecentProjects::Load()
 
 QStringList CRecentProjects::Add(const QString& path)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString absolute = AbsoluteFilePath(path);
     QStringList list = Without(Load(), absolute);
     list.prepend(absolute);
     return Store(list);

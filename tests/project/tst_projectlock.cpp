@@ -322,6 +322,8 @@ void TestProjectLock::sameFileUnderAnotherPath_data()
     QTest::newRow("a symbolic link to the file") << "link.qx";
     QTest::newRow("through a linked folder") << "linked/diary.qx";
     QTest::newRow("a folder and back") << "sub/../diary.qx";
+    // "far/hop" leads to "sub": its ".." is the project's folder, not "far".
+    QTest::newRow("a linked folder and back") << "far/hop/../diary.qx";
     QTest::newRow("a dot step") << "./diary.qx";
 }
 
@@ -335,6 +337,9 @@ void TestProjectLock::sameFileUnderAnotherPath()
     QVERIFY(QFile::link(diary, m_dir->filePath(QStringLiteral("link.qx"))));
     QVERIFY(QFile::link(m_dir->path(), m_dir->filePath(QStringLiteral("linked"))));
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("far")));
+    QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("sub")),
+                        m_dir->filePath(QStringLiteral("far/hop"))));
     const QString other = m_dir->path() + u'/' + spelling;
 
     Window first;
