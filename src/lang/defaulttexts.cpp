@@ -254,7 +254,24 @@ constexpr DefaultText kDefaultTexts[] = {
      "\"%1\" is open read-only: another Athlodex has it open. Save the project under another "
      "name?"},
     {"LOCK_HOLDER", "process %1 on %2"},
-    {"LOCK_HOLDER_UNKNOWN", "a process whose lock file cannot be read"},
+    {"LOCK_UNREADABLE",
+     "The lock file \"%1\" of \"%2\" cannot be read: it is empty or damaged, so it does not "
+     "tell whether another Athlodex has the project open."},
+    {"LOCK_UNREADABLE_OPEN",
+     "Open the project read-only, or open it anyway (this window's lock then takes the place of "
+     "the lock file)?"},
+    {"LOCK_UNREADABLE_SAVE",
+     "Save over the project anyway (this window's lock then takes the place of the lock file)?"},
+    {"FILE_CHANGED_ON_DISK",
+     "\"%1\" has been changed by another program (or on another computer) since it was opened "
+     "or last saved here."},
+    {"SAVE_CHANGED_ON_DISK",
+     "Saving over it replaces those changes with this window's project. Save the project under "
+     "another name instead?"},
+    {"RELOAD_QUESTION", "Read it again, to show what it holds now?"},
+    {"RELOAD_DISCARD_QUESTION",
+     "Read it again, to show what it holds now? The changes made here since the last save would "
+     "be lost."},
     // Progress window, the commands that open it, and the rest timer
     {"PRAXIS_PROGRESS_BUTTON", "Progress"},
     {"JOURNAL_DAY_PROGRESS", "Progress of the exercise"},

@@ -6,11 +6,13 @@ target_sources(athlodex_core PRIVATE
     project/markupreader.cpp project/markupreader.h
     project/picturefilter.cpp project/picturefilter.h
     project/projectbackups.cpp project/projectbackups.h
+    project/projectfilestamp.cpp project/projectfilestamp.h
     project/projectfolder.cpp project/projectfolder.h
     project/projectlock.cpp project/projectlock.h
     project/projectreader.cpp project/projectreader.h
     project/projectrecords.h
     project/projectwriter.cpp project/projectwriter.h
+    project/samefile.cpp project/samefile.h
 )
 target_sources(athlodex_core PRIVATE
     project/athlodexdoc.cpp project/athlodexdoc.h

@@ -3,6 +3,7 @@
 #include "browser.h"
 #include "printpreview.h"
 #include "project/athlodexdoc.h"
+#include "projectfilewatcher.h"
 #include "settings/appsettings.h"
 #include "shelltexts.h"
 #include "tabs/complexes/complexdlg.h"
@@ -41,7 +42,8 @@ const std::array<TabDescription, CAthlodexView::TabCount> kTabs = {{
 
 CAthlodexView::CAthlodexView(CAthlodexDoc& doc, const CAppSettings& settings, QWidget* parent)
     : QWidget(parent), m_doc(doc), m_strUpdateUrl(settings.updateUrl),
-      m_pProgress(new CProgressWindows(doc, this))
+      m_pProgress(new CProgressWindows(doc, this)),
+      m_pFileWatcher(new CProjectFileWatcher(doc, this))
 {
     setObjectName(QStringLiteral("mainView"));
     m_pTabs = new QTabWidget(this);
@@ -135,6 +137,11 @@ void CAthlodexView::FillAllTabs()
     m_pProgress->CloseAll();
     for (CTabPage* page : m_pages)
         page->FillList();
+}
+
+void CAthlodexView::WatchProjectFile(const QString& path)
+{
+    m_pFileWatcher->Watch(path);
 }
 
 void CAthlodexView::ApplyLanguage()

@@ -184,6 +184,8 @@ private Q_SLOTS:
     void splitterSizesAreStored();
     void languageReachesTheTab();
     void calendarMarksTheTrainingOfItsPage();
+    void monthPagingKeepsTheDayOfTheMonth_data();
+    void monthPagingKeepsTheDayOfTheMonth();
     void restTimerFollowsEnteredSets();
     void trainingDayByKeyboardAlone();
     void sixSetsAsPlannedInSevenKeys();
@@ -255,11 +257,14 @@ void TestJournalDlg::cleanup()
     }
     m_app.reset();
     Clock::SetNowFunction({});
-    QVERIFY2(m_dialogs->ScriptUsedUp(), "a dialog script was not run");
-    QCOMPARE(m_dialogs->TakeLog(), QStringList());
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
+    const bool scriptsUsed = m_dialogs->ScriptUsedUp();
+    const QStringList dialogsLeft = m_dialogs->TakeLog();
+    const QString left = m_prompts->Unfinished();
     m_dialogs.reset();
     m_prompts.reset();
+    QVERIFY2(scriptsUsed, "a dialog script was not run");
+    QCOMPARE(dialogsLeft, QStringList());
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 void TestJournalDlg::Start(const ProjectRecords& records, bool withFile)
@@ -905,8 +910,6 @@ void TestJournalDlg::calendarMarksTheTrainingOfItsPage()
              (QStringList{"2026-03-10 bold", "2026-03-12 bold", "2026-04-01 bold"}));
 }
 
-// "Reps done" above 0 counts down the set's planned rest above the day list;
-// the clock stands still until the test moves it.
 namespace {
 
 // Squat (rest 2: 10 × 50, 8 × 55, 6 × 60) and Row (rest 1: 12 × 40 three
@@ -1061,6 +1064,44 @@ void TestJournalDlg::decimalCommaInGerman()
                            "</journal_day_appr>"}));
 }
 
+void TestJournalDlg::monthPagingKeepsTheDayOfTheMonth_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QDate>("to");
+    const QString next = QStringLiteral("qt_calendar_nextmonth");
+    const QString previous = QStringLiteral("qt_calendar_prevmonth");
+    QTest::newRow("31 March, next: 30 April") << QDate(2026, 3, 31) << next << QDate(2026, 4, 30);
+    QTest::newRow("31 January, next: 28 February")
+        << QDate(2026, 1, 31) << next << QDate(2026, 2, 28);
+    QTest::newRow("31 January of a leap year, next: 29 February")
+        << QDate(2028, 1, 31) << next << QDate(2028, 2, 29);
+    QTest::newRow("31 December, next: 31 January")
+        << QDate(2026, 12, 31) << next << QDate(2027, 1, 31);
+    QTest::newRow("30 April, next: 30 May") << QDate(2026, 4, 30) << next << QDate(2026, 5, 30);
+    QTest::newRow("31 May, previous: 30 April")
+        << QDate(2026, 5, 31) << previous << QDate(2026, 4, 30);
+    QTest::newRow("31 March, previous: 28 February")
+        << QDate(2026, 3, 31) << previous << QDate(2026, 2, 28);
+}
+
+// Paging from a day the next month does not have lands on that month's
+// last day, never in the month after it.
+void TestJournalDlg::monthPagingKeepsTheDayOfTheMonth()
+{
+    QFETCH(QDate, from);
+    QFETCH(QString, button);
+    QFETCH(QDate, to);
+    Start(ProjectRecords(), false);
+    SelectDate(from);
+    QTest::mouseClick(Calendar()->findChild<QToolButton*>(button), Qt::LeftButton);
+    QCOMPARE(Calendar()->selectedDate(), to);
+    QCOMPARE(Calendar()->monthShown(), to.month());
+    QCOMPARE(Tab()->CalendarPane()->SelectedDate(), to);
+}
+
+// "Reps done" above 0 counts down the set's planned rest above the day list;
+// the clock stands still until the test moves it.
 void TestJournalDlg::restTimerFollowsEnteredSets()
 {
     Start(Catalogue());
