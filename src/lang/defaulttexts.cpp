@@ -203,6 +203,11 @@ constexpr DefaultText kDefaultTexts[] = {
     {"FILE_BAD_START_DATE",
      "%1 was read only up to the journal \"%2\", whose start date is invalid (day %3, month %4, "
      "year %5)."},
+    {"FILE_RECORDS_SKIPPED",
+     "%1 is damaged: records that could not be read were skipped at %2 place(s), the first at "
+     "line %3. Everything else was read."},
+    {"READ_SET_IDS_RENEWED",
+     "Journal sets whose identifier another set already had were given new ones: %1."},
     {"PROGRAM_MOVE_DAY_UP", "Move day up (Ctrl+Up)"},
     {"PROGRAM_MOVE_DAY_DOWN", "Move day down (Ctrl+Down)"},
     {"JOURNAL_ERROR_PROGRAM_MISSING",

@@ -110,7 +110,7 @@ private:
     bool LockToSave(const QString& path, ProjectLock& lock) const;
     void Unlock();
     std::optional<ProjectReader::Status> Read(ProjectReader& reader, OpenErrors errors) const;
-    void Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
+    bool Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
               ProjectReader::Status status);
     bool WriteTo(const QString& path);
     bool AskForSaveIfChanged();

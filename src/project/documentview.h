@@ -22,4 +22,8 @@ public:
     // `path` became the project's file: it was opened, or saved under a new
     // name (the recent projects follow it).
     virtual void ProjectFileShown(const QString& /*path*/) {}
+    // A word about the project just shown that the user should see (what was
+    // mended while reading it), for the status bar. Refilling the tabs for
+    // another project, or hiding them, takes it away.
+    virtual void ShowNote(const QString& /*note*/) {}
 };

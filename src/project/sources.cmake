@@ -2,6 +2,8 @@ target_sources(athlodex_core PRIVATE
     project/codepage.cpp project/codepage.h
     project/markupelement.cpp project/markupelement.h
     project/markupreader.cpp project/markupreader.h
+    project/markuptags.cpp project/markuptags.h
+    project/markupwalk.cpp project/markupwalk.h
     project/picturefilter.cpp project/picturefilter.h
     project/projectbackups.cpp project/projectbackups.h
     project/projectfolder.cpp project/projectfolder.h

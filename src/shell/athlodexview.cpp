@@ -120,17 +120,20 @@ void CAthlodexView::ShowJournalDate(QDate date)
 
 void CAthlodexView::SetProjectShown(bool shown)
 {
-    if (!shown)
+    if (!shown) {
         m_pProgress->CloseAll();
+        Q_EMIT NoteShown(QString());
+    }
     m_bProjectOpen = shown;
     m_pTabs->setVisible(shown);
     Q_EMIT StateChanged();
 }
 
-// Another project replaces the shown one: its progress windows go.
+// Another project replaces the shown one: its progress windows and its note go.
 void CAthlodexView::FillAllTabs()
 {
     m_pProgress->CloseAll();
+    Q_EMIT NoteShown(QString());
     for (CTabPage* page : m_pages)
         page->FillList();
 }
