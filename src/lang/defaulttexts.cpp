@@ -185,8 +185,8 @@ constexpr DefaultText kDefaultTexts[] = {
     {"FILTER_PICTURE", "JPEG Files (*.jpg *.bmp *.gif)"},
     {"ABOUT_VERSION", "%1 Version %2"},
     {"SAVE_PARTIAL_QUESTION",
-     "Saving over \"%1\" would replace it with only what was read: everything the file holds "
-     "after that point would be lost. Save the project under another name instead?"},
+     "Saving over \"%1\" would replace it with only what was read: everything in the file that "
+     "could not be read would be lost. Save the project under another name instead?"},
     {"SAVE_PARTIAL_SAVE_AS", "Save As..."},
     {"SAVE_PARTIAL_OVERWRITE", "Overwrite"},
     {"FILE_THE_FILE", "The file"},
