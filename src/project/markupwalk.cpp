@@ -24,49 +24,59 @@ void MarkupWalk::Run(QByteArrayView image)
     m_skipped = 0;
     m_firstSkipped = -1;
     m_cutInside = -1;
+    m_lastClose = -1;
 
-    const char* base = image.data();
-    const qsizetype size = image.size();
     qsizetype pos = image.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    qsizetype close = -1; // the '>' found last: the '>' of every '<' before it
-    while (true) {
-        const auto* lt =
-            pos < size ? static_cast<const char*>(std::memchr(base + pos, '<', size_t(size - pos)))
-                       : nullptr;
-        const qsizetype open = lt ? lt - base : size;
-        if (!m_inDamage) {
-            const auto* other = std::find_if(base + pos, base + open,
-                                             [](char c) { return !MarkupTags::IsWhite(c); });
-            if (other != base + open)
-                MarkDamage(other - base);
-        }
-        if (open == size)
-            break;
-        if (close <= open) {
-            const auto* gt = static_cast<const char*>(
-                std::memchr(base + open + 1, '>', size_t(size - open - 1)));
-            if (!gt) {
-                MarkDamage(open);
-                break;
-            }
-            close = gt - base;
-        }
-        const MarkupTags::Tag tag{open, close};
+    MarkupTags::Tag tag;
+    while (NextTag(pos, tag)) {
         switch (Step(tag)) {
         case Fit::Fits:
             m_inDamage = false;
-            pos = close + 1;
+            pos = tag.close + 1;
             break;
         case Fit::Neutral:
-            pos = close + 1;
+            pos = tag.close + 1;
             break;
         case Fit::Misfit:
-            MarkDamage(open);
-            pos = open + 1; // a tag may lie inside it
+            MarkDamage(tag.open);
+            pos = tag.open + 1; // a tag may lie inside it
             break;
         }
     }
     Finish();
+}
+
+// The next tag at or after `pos`: its '<' and the first '>' after it. What
+// lies before it other than white space is damage, and so is a '<' without
+// a '>'. The '>' found last is the '>' of every '<' before it, so each byte
+// is searched for a '>' once, however often a walk reads a tag again.
+bool MarkupWalk::NextTag(qsizetype pos, MarkupTags::Tag& tag)
+{
+    const char* base = m_image.data();
+    const qsizetype size = m_image.size();
+    const auto* lt =
+        pos < size ? static_cast<const char*>(std::memchr(base + pos, '<', size_t(size - pos)))
+                   : nullptr;
+    const qsizetype open = lt ? lt - base : size;
+    if (!m_inDamage) {
+        const auto* other =
+            std::find_if(base + pos, base + open, [](char c) { return !MarkupTags::IsWhite(c); });
+        if (other != base + open)
+            MarkDamage(other - base);
+    }
+    if (open == size)
+        return false;
+    if (m_lastClose <= open) {
+        const auto* gt =
+            static_cast<const char*>(std::memchr(base + open + 1, '>', size_t(size - open - 1)));
+        if (!gt) {
+            MarkDamage(open);
+            return false;
+        }
+        m_lastClose = gt - base;
+    }
+    tag = {open, m_lastClose};
+    return true;
 }
 
 int MarkupWalk::FirstSkippedLine() const

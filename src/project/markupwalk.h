@@ -79,6 +79,7 @@ private:
         int stretches = 0;     // stretches of damage directly inside it
     };
 
+    bool NextTag(qsizetype pos, MarkupTags::Tag& tag);
     QByteArrayView Word(const MarkupTags::Tag& tag) const;
     Fit Step(const MarkupTags::Tag& tag);
     Fit StepClosing(const MarkupTags::Tag& tag, QByteArrayView name);
@@ -105,4 +106,5 @@ private:
     int m_skipped = 0;
     qsizetype m_firstSkipped = -1;
     int m_cutInside = -1;
+    qsizetype m_lastClose = -1; // the '>' found last
 };
