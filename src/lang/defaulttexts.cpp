@@ -185,8 +185,8 @@ constexpr DefaultText kDefaultTexts[] = {
     {"FILTER_PICTURE", "JPEG Files (*.jpg *.bmp *.gif)"},
     {"ABOUT_VERSION", "%1 Version %2"},
     {"SAVE_PARTIAL_QUESTION",
-     "Saving over \"%1\" would replace it with only what was read: everything the file holds "
-     "after that point would be lost. Save the project under another name instead?"},
+     "Saving over \"%1\" would replace it with only what was read: everything in the file that "
+     "could not be read would be lost. Save the project under another name instead?"},
     {"SAVE_PARTIAL_SAVE_AS", "Save As..."},
     {"SAVE_PARTIAL_OVERWRITE", "Overwrite"},
     {"FILE_THE_FILE", "The file"},
@@ -203,6 +203,11 @@ constexpr DefaultText kDefaultTexts[] = {
     {"FILE_BAD_START_DATE",
      "%1 was read only up to the journal \"%2\", whose start date is invalid (day %3, month %4, "
      "year %5)."},
+    {"FILE_RECORDS_SKIPPED",
+     "%1 is damaged: records that could not be read were skipped at %2 place(s), the first at "
+     "line %3. Everything else was read."},
+    {"READ_SET_IDS_RENEWED",
+     "Journal sets whose identifier another set already had were given new ones: %1."},
     {"PROGRAM_MOVE_DAY_UP", "Move day up (Ctrl+Up)"},
     {"PROGRAM_MOVE_DAY_DOWN", "Move day down (Ctrl+Down)"},
     {"JOURNAL_ERROR_PROGRAM_MISSING",

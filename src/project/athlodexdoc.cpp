@@ -133,8 +133,8 @@ bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors,
         m_lock = std::move(lock);
     m_bReadOnly = *readOnly;
     KnowFile(path, stamp);
-    Show(std::move(fresh), reader, chosen.value_or(m_codePage), *status);
-    SetChanged(false);
+    const bool mended = Show(std::move(fresh), reader, chosen.value_or(m_codePage), *status);
+    SetChanged(mended);
     m_pView->ProjectFileShown(path);
     if (IsReadInPart())
         Prompts::ShowMessage(m_strReadInPart);
@@ -260,8 +260,10 @@ std::optional<ProjectReader::Status> CAthlodexDoc::Checked(const ProjectReader& 
 }
 
 // The records read take the place of the shown ones; `asked` is the code
-// page the reader was given, before any fallback.
-void CAthlodexDoc::Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
+// page the reader was given, before any fallback. Journal sets that share an
+// identifier get fresh ones, as the day pane finds a set by its identifier:
+// then the project differs from its file (true), and the status bar says so.
+bool CAthlodexDoc::Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
                         ProjectReader::Status status)
 {
     m_projectCodePage = reader.UsedCodePage();
@@ -269,9 +271,13 @@ void CAthlodexDoc::Show(ProjectRecords&& fresh, const ProjectReader& reader, con
     m_records = std::move(fresh);
     for (CProgramElement& journal : m_records.journals)
         journal.programs = &m_records.programs;
+    const qsizetype renewed = m_records.journals.RenewDuplicateSetIds();
     m_strReadInPart = status == ProjectReader::Status::Partial ? reader.ErrorText() : QString();
     m_pView->FillAllTabs();
     m_pView->SetProjectShown(true);
+    if (renewed > 0)
+        m_pView->ShowNote(LangText("READ_SET_IDS_RENEWED").arg(renewed));
+    return renewed > 0;
 }
 
 // The backup is read with the project's folder for its pictures, and shown

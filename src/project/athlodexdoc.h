@@ -132,7 +132,7 @@ private:
     // `path` is the project's file now, holding what `stamp` describes (an
     // empty path: the project has no file).
     void KnowFile(const QString& path, const ProjectFileStamp& stamp);
-    void Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
+    bool Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
               ProjectReader::Status status);
     bool WriteTo(const QString& path);
     bool AskForSaveIfChanged();

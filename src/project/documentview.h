@@ -26,4 +26,8 @@ public:
     // it from now on are to be noticed (OfferReload). Empty: the shown
     // project has no file to watch.
     virtual void WatchProjectFile(const QString& /*path*/) {}
+    // A word about the project just shown that the user should see (what was
+    // mended while reading it), for the status bar. Refilling the tabs for
+    // another project, or hiding them, takes it away.
+    virtual void ShowNote(const QString& /*note*/) {}
 };

@@ -4,6 +4,8 @@ target_sources(athlodex_core PRIVATE
     project/filecomparison.cpp project/filecomparison.h
     project/markupelement.cpp project/markupelement.h
     project/markupreader.cpp project/markupreader.h
+    project/markuptags.cpp project/markuptags.h
+    project/markupwalk.cpp project/markupwalk.h
     project/picturefilter.cpp project/picturefilter.h
     project/projectbackups.cpp project/projectbackups.h
     project/projectfilestamp.cpp project/projectfilestamp.h

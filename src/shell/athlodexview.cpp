@@ -123,7 +123,7 @@ void CAthlodexView::ShowJournalDate(QDate date)
 void CAthlodexView::SetProjectShown(bool shown)
 {
     // A closed project leaves nothing behind in the hidden tabs: no rows, no
-    // rest counted, no progress window.
+    // rest counted, no progress window, no note about it.
     if (!shown)
         FillAllTabs();
     m_bProjectOpen = shown;
@@ -131,10 +131,11 @@ void CAthlodexView::SetProjectShown(bool shown)
     Q_EMIT StateChanged();
 }
 
-// Another project replaces the shown one: its progress windows go.
+// Another project replaces the shown one: its progress windows and its note go.
 void CAthlodexView::FillAllTabs()
 {
     m_pProgress->CloseAll();
+    Q_EMIT NoteShown(QString());
     for (CTabPage* page : m_pages)
         page->FillList();
 }

@@ -44,6 +44,7 @@ public:
     void ChangedFlagChanged() override { Q_EMIT ModifiedChanged(); }
     void ProjectFileShown(const QString& path) override { Q_EMIT FileShown(path); }
     void WatchProjectFile(const QString& path) override;
+    void ShowNote(const QString& note) override { Q_EMIT NoteShown(note); }
 
     // Commits what is still being typed in the shown tab; false when that
     // was refused, and the command asking must stop.
@@ -93,6 +94,8 @@ Q_SIGNALS:
     void ModifiedChanged();
     // `path` became the shown project's file (opened, or saved under a new name).
     void FileShown(const QString& path);
+    // A note for the status bar about the shown project; empty: none.
+    void NoteShown(const QString& note);
 
 private:
     void CreatePages(const CAppSettings& settings);

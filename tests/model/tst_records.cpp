@@ -17,6 +17,7 @@ private Q_SLOTS:
     void idFormula();
     void sameSeedSameIdentifiers();
     void userRecordsNeverGetZero();
+    void freshIdentifierPassesTakenOnes();
     void assignmentCopiesIdentifierAndDeepCopies();
     void copiesSharePicture();
     void lookupsWithDuplicateIdentifiers();
@@ -77,6 +78,16 @@ void TestRecords::userRecordsNeverGetZero()
     QVERIFY(praxis.id != 0);
     SeedIdGenerator(seed);
     QVERIFY(GenerateNonZeroId() != 0);
+}
+
+// After seed 4242 the generator draws 770092525, 550933248, 22261749,
+// 79160735: with the first three taken, the fourth is the fresh one.
+void TestRecords::freshIdentifierPassesTakenOnes()
+{
+    QSet<qint32> taken{770092525, 550933248, 22261749};
+    SeedIdGenerator(4242);
+    QCOMPARE(GenerateFreshId(taken), 79160735);
+    QCOMPARE(taken, (QSet<qint32>{770092525, 550933248, 22261749, 79160735}));
 }
 
 void TestRecords::assignmentCopiesIdentifierAndDeepCopies()

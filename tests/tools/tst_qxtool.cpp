@@ -1,3 +1,4 @@
+#include "damagedproject.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
 #include "smalldisk.h"
@@ -268,6 +269,8 @@ private Q_SLOTS:
     void roundtripUnderAFileSizeLimit();
     void roundtripOntoAFullDisk();
     void exportOntoAFullDisk();
+    void damagedFiles_data();
+    void damagedFiles();
 };
 
 void TestQxtool::roundtripKeepsTheSampleByteForByte()
@@ -459,6 +462,19 @@ void TestQxtool::check()
                    "journal 52 \"Orphan\": program 999 does not exist\n"
                    "journal 52 \"Orphan\": day 1 entry \"Gone\" names exercise 13, which does "
                    "not exist\n"));
+    const Run shared = Qxtool({"check", kData + "/qxtool/duplicates.qx"});
+    QCOMPARE(shared.exitCode, 1);
+    QCOMPARE(shared.out,
+             QByteArray("identifier 7 is shared by 2 exercises: \"Squat\", \"Front squat\"\n"
+                        "identifier 21 is shared by 2 complexes: \"Legs\", \"Legs again\"\n"
+                        "complex 21 \"Legs\": identifier 31 is shared by 2 entries: \"Squat\", "
+                        "\"Front squat\"\n"
+                        "identifier 41 is shared by 2 programs: \"Spring\", \"Summer\"\n"
+                        "identifier 51 is shared by 2 journals: \"Spring 2026\", \"Copy\"\n"
+                        "identifier 61 is shared by 2 journal sets: journal 51 \"Spring 2026\" "
+                        "day 1 entry \"Squat\" set 0, journal 51 \"Copy\" day 1 entry "
+                        "\"Squat\" set 0\n"));
+    QCOMPARE(shared.err, QByteArray());
     const Run clean = Qxtool({"check", kData + "/sample/sample.qx"});
     QCOMPARE(clean.exitCode, 0);
     QCOMPARE(clean.out, QByteArray());
@@ -599,6 +615,52 @@ void TestQxtool::exportOntoAFullDisk()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err, QByteArray("qxtool: the output could not be written: No space left on "
                                  "device\n"));
+}
+
+// A damaged file is never read short with exit status 0: the reformatted one
+// is read whole; the others exit 1 and say on stderr how many records were
+// skipped and where the first lies, and what was read is still written out.
+void TestQxtool::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("journals"); // in the JSON written
+    QTest::addColumn<QByteArray>("error");
+
+    using namespace DamagedProject;
+    const QByteArray history = FileBytes(kData + "/history/history.qx");
+    const auto skipped = [](int count, int line) {
+        return QStringLiteral("\" is damaged: records that could not be read were skipped at "
+                              "%1 place(s), the first at line %2. Everything else was read.\n")
+            .arg(count)
+            .arg(line)
+            .toUtf8();
+    };
+    QTest::newRow("tags reformatted with tabs and CR LF")
+        << Reformatted(history) << 0 << 3 << QByteArray();
+    QTest::newRow("a flipped byte in a journal's closing tag")
+        << Flipped(history, "</prog_elem>", 7, 'f') << 1 << 2 << skipped(1, 84);
+    QTest::newRow("a truncated attribute")
+        << Replaced(history, "weightComp=100 CountRepCompl=8>", "weightComp= CountRepCompl=8>") << 1
+        << 3 << skipped(1, 48);
+    QTest::newRow("4096 zero bytes")
+        << Zeroed(history, "<prog_elem id=51", 0, 4096) << 1 << 1 << skipped(1, 45);
+}
+
+void TestQxtool::damagedFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, exitCode);
+    QFETCH(int, journals);
+    QFETCH(QByteArray, error);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.qx"));
+    WriteFile(path, file);
+    const Run run = Qxtool({"export-json", path});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.err, error.isEmpty() ? QByteArray() : "qxtool: \"" + path.toUtf8() + error);
+    QCOMPARE(run.out.count("\"programId\": "), journals);
 }
 
 QTEST_GUILESS_MAIN(TestQxtool)

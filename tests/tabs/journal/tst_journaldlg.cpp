@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -172,6 +173,7 @@ private Q_SLOTS:
     void roadOfATrainingDay();
     void resultsAreDigitsOnly();
     void twoJournalsOnOneDateKeepTheirOwnResults();
+    void setIdsSharedInTheFileReachTheirOwnSets();
     void otherDatesOfTheJournal();
     void journalFreezesItsSourcesUntilDeleted();
     void addWithoutProgramsShowsTheMessage();
@@ -485,6 +487,46 @@ void TestJournalDlg::twoJournalsOnOneDateKeepTheirOwnResults()
     QCOMPARE(Results(journals.at(1)),
              (QStringList{"10/50 done 0/0", "8/55 done 9/55", "12/40 done 0/45", "10/50 done 0/0",
                           "8/55 done 0/0", "12/40 done 0/0"}));
+}
+
+// Two journals of the file share their set identifiers (one copied from the
+// other by hand): reading the file gives the second one's sets fresh
+// identifiers, so what is typed into its rows reaches its own sets.
+void TestJournalDlg::setIdsSharedInTheFileReachTheirOwnSets()
+{
+    ProjectRecords records = Catalogue();
+    const CProgramElement spring =
+        FileJournal(records, QStringLiteral("Spring"), kThreeDays, kToday);
+    CProgramElement summer = spring;
+    summer.id = spring.id + 1;
+    summer.SetName(QStringLiteral("Summer"));
+    records.journals = {spring, summer};
+    Start(records);
+    QVERIFY(Doc().IsChanged());
+    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
+             QStringLiteral("Journal sets whose identifier another set already had were given "
+                            "new ones: 6."));
+    QCOMPARE(Rows(DayList()),
+             (QStringList{"Spring|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0",
+                          "Summer|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0"}));
+
+    EditCell(4, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("9"));
+    EditCell(3, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("45"));
+    QCOMPARE(Rows(DayList()).mid(3),
+             (QStringList{"Summer|A|Squat|0|10|50|0|45", "|||1|8|55|9|55", "||Row|0|12|40|0|0"}));
+    const CProgramElemArray& journals = Doc().ProgramElemArray();
+    QCOMPARE(Results(journals.at(0)),
+             (QStringList{"10/50 done 0/0", "8/55 done 0/0", "12/40 done 0/0", "10/50 done 0/0",
+                          "8/55 done 0/0", "12/40 done 0/0"}));
+    QCOMPARE(Results(journals.at(1)),
+             (QStringList{"10/50 done 0/45", "8/55 done 9/55", "12/40 done 0/0", "10/50 done 0/0",
+                          "8/55 done 0/0", "12/40 done 0/0"}));
+
+    // Another project takes the note away.
+    m_prompts->AnswerNo();
+    QTest::keyClick(m_app->MainFrame(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});
+    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(), QString());
 }
 
 void TestJournalDlg::otherDatesOfTheJournal()
