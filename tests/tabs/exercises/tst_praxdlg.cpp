@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabWidget>
 
 // The exercises tab driven as a user drives it: mouse clicks and keys on the
@@ -221,11 +222,12 @@ void TestPraxDlg::newNameThenAnotherRowStoresItInTheFirst()
     QCOMPARE(List()->CellText(1, 0), QStringLiteral("Lunge"));
     QVERIFY(Doc().IsChanged());
 
-    // Entering the muscle box and leaving it without typing marks the project changed.
+    // Entering the muscle box and leaving it without typing changes nothing:
+    // the changed flag follows the undo history.
     Doc().SetChanged(false);
     QTest::mouseClick(Editor()->MuscleEdit(), Qt::LeftButton);
     QTest::keyClick(Editor()->MuscleEdit(), Qt::Key_Tab);
-    QVERIFY(Doc().IsChanged());
+    QVERIFY(!Doc().IsChanged());
 }
 
 void TestPraxDlg::emptyNameIsRefusedAndTheNameKept()
@@ -278,11 +280,11 @@ void TestPraxDlg::exerciseInAJournalCanNeitherBeRenamedNorDeleted()
 void TestPraxDlg::deletingRemovesTheEntriesFromComplexes()
 {
     Start(WriteProject("p.qx", false));
-    int signalled = 0;
-    connect(Tab(), &CPraxDlg::praxisDeleted, this, [&signalled] { ++signalled; });
     ClickRow(1); // exercise 11: the first and third entries of complex 21
     QTest::mouseClick(Tab()->LeftPane()->DelButton(), Qt::LeftButton);
-    QCOMPARE(signalled, 1);
+    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
+             QStringLiteral("Exercise 'Exercise 11' deleted with its entries in complexes (2) "
+                            "— Ctrl+Z restores them"));
     QVERIFY(!Doc().PraxisArray().FindById(11));
     const CPraxisElemArray& entries = Doc().ComplexArray().at(0).entries;
     QCOMPARE(entries.size(), 1);

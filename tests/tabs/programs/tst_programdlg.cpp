@@ -381,7 +381,11 @@ void TestProgramDlg::complexDeletedElsewhereBecomesRest()
 
     // With no program selected nothing is shown again.
     Click(Tab()->LeftPane()->DelButton());
-    Tab()->OnComplexDeleted();
+    ProjectChange deleted;
+    deleted.record = ProjectChange::Record::Complex;
+    deleted.kind = ProjectChange::Kind::Removed;
+    deleted.id = 22;
+    Tab()->RecordsChanged(deleted);
     QCOMPARE(Days()->Count(), 0);
     QVERIFY(!Days()->isVisible());
 }
