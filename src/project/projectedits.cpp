@@ -36,8 +36,10 @@ QString AddConsequences(ProjectCommand& command, ProjectRecords& records, const 
         CComplex after = complex;
         entries += after.entries.removeIf(
             [&praxis](const CPraxisElement& entry) { return entry.praxisID == praxis.id; });
-        if (after.entries.size() != complex.entries.size())
+        if (after.entries.size() != complex.entries.size()) {
             command.AddStep(RecordStep<CComplex>::Replaced(i, complex, after));
+            Guard<CComplex>(command, complex.id);
+        }
     }
     if (entries == 0)
         return LangText("DELETED_PRAXIS").arg(praxis.GetName());
@@ -57,8 +59,10 @@ QString AddConsequences(ProjectCommand& command, ProjectRecords& records, const 
                 ++rest;
             }
         }
-        if (rest > 0)
+        if (rest > 0) {
             command.AddStep(RecordStep<CProgram>::Replaced(i, program, after));
+            Guard<CProgram>(command, program.id);
+        }
         days += rest;
     }
     if (days == 0)
