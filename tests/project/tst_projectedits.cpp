@@ -5,6 +5,7 @@
 #include "project/projectwriter.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 #include <functional>
@@ -155,9 +156,13 @@ private Q_SLOTS:
     void deletedComplexComesBackOnItsProgramDays();
     void undoRefusedByAJournalGuardKeepsTheHistory();
     void saveMarksTheCleanState();
+    void openAndCloseStartAnEmptyHistory();
+    void reopenInAnotherCodePageIsUndone();
 
 private:
     QByteArray Bytes() const;
+    // The fixture saved as a file, and opened.
+    QString SavedAndOpened();
 };
 
 // Exercises Squat (in the journal) and Curl (in Arms only); complexes Legs
@@ -272,6 +277,71 @@ void TestProjectEdits::saveMarksTheCleanState()
     QVERIFY(m_doc->IsChanged());
     QVERIFY(m_doc->Redo());
     QVERIFY(!m_doc->IsChanged());
+}
+
+QString TestProjectEdits::SavedAndOpened()
+{
+    const QString path = m_dir->filePath(QStringLiteral("p.qx"));
+    ProjectWriter writer(m_doc->Records(), path, CodePage::Utf8());
+    if (!writer.Save())
+        qWarning() << "cannot write" << path;
+    m_doc->OpenProjectPath(path);
+    return path;
+}
+
+void TestProjectEdits::openAndCloseStartAnEmptyHistory()
+{
+    const QString path = SavedAndOpened();
+    QCOMPARE(m_doc->ProjectPath(), path);
+    QVERIFY(m_doc->Edits().Rename<CPraxis>(kCurl, "Hammer"));
+    m_prompts->AnswerNo();
+    m_doc->CloseProject();
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});
+    QCOMPARE(m_doc->History().count(), 0);
+    QVERIFY(!m_doc->IsChanged());
+
+    m_doc->OpenProjectPath(path);
+    QVERIFY(m_doc->Edits().Rename<CPraxis>(kCurl, "Hammer"));
+    m_prompts->AnswerNo();
+    m_doc->OpenProjectPath(path);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});
+    QCOMPARE(m_doc->History().count(), 0);
+    QVERIFY(!m_doc->IsChanged());
+    QCOMPARE(m_doc->PraxisArray().FindById(kCurl)->GetName(), QStringLiteral("Curl"));
+}
+
+// A file of another code page, read in the fallback one, read again as
+// UTF-8: what is not UTF-8 is lost in the names, and a save would write
+// other bytes. One command, whose undo shows the project as it was read
+// first.
+void TestProjectEdits::reopenInAnotherCodePageIsUndone()
+{
+    const QString path = m_dir->filePath(QStringLiteral("original.qx"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<PraxisArray>\n<praxis id=7 name=\"\xCF\xF0\xE8\xF1\xE5\xE4\" muscle=\"\" "
+               "descr=\"\"></praxis>\n</PraxisArray>\n<ComplexArray>\n</ComplexArray>\n"
+               "<ProgramArray>\n</ProgramArray>\n<JournalArray>\n</JournalArray>\n");
+    file.close();
+    m_doc->SetFallbackCodePage(*CodePage::FromName(QStringLiteral("windows-1251")));
+    m_doc->OpenProjectPath(path);
+    QCOMPARE(m_doc->PraxisArray().at(0).GetName(), QStringLiteral("Присед"));
+    const QByteArray before = Bytes();
+
+    QVERIFY(m_doc->ReopenWithCodePage(CodePage::Utf8()));
+    QCOMPARE(m_doc->ProjectCodePage().Name(), QStringLiteral("UTF-8"));
+    QVERIFY(m_doc->PraxisArray().at(0).GetName() != QStringLiteral("Присед"));
+    QCOMPARE(m_doc->UndoName(), QStringLiteral("Reopen with encoding UTF-8"));
+    QVERIFY(!m_doc->IsChanged());
+
+    QVERIFY(m_doc->Undo());
+    QCOMPARE(m_doc->ProjectCodePage().Name(), QStringLiteral("windows-1251"));
+    QCOMPARE(m_doc->PraxisArray().at(0).GetName(), QStringLiteral("Присед"));
+    QCOMPARE(Bytes(), before);
+    QVERIFY(m_doc->Redo());
+    QCOMPARE(m_doc->ProjectCodePage().Name(), QStringLiteral("UTF-8"));
+    QVERIFY(!m_doc->IsChanged());
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestProjectEdits)
