@@ -18,6 +18,9 @@ cache="${XDG_CACHE_HOME:-$HOME/.cache}/athlodex"
 jobs="${ATHLODEX_JOBS:-$(nproc)}"
 triplet=x86_64-w64-mingw32
 toolchain="$root/windows/mingw-w64-x86_64.cmake"
+# Qt's host tools (moc, rcc, uic) of the installed qt6-base-dev-tools, the
+# same Qt version as the one built for Windows.
+qt_host=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -88,8 +91,7 @@ build_qt() {
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
-        -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        "${qt_host[@]}" \
         -DBUILD_SHARED_LIBS=ON \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
         -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
@@ -119,6 +121,7 @@ build_athlodex() {
         cmake -S "$root" -B "$build" -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
             -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+            "${qt_host[@]}" \
             -DCMAKE_BUILD_TYPE=Release \
             -DATHLODEX_QCUSTOMPLOT_SOURCE_DIR="$(qcustomplot_source)" \
             -DCMAKE_CROSSCOMPILING_EMULATOR="$root/windows/wine-run.sh" \
