@@ -4,12 +4,11 @@
 set -euo pipefail
 
 # The desktop tools check and register the installed files (tests run them);
-# dpkg-dev lets CPack find the package's dependencies; the SVG plugin draws the
-# icon. Qt's own translations put its buttons and dialogs in the chosen
-# language. poppler-utils: pdftotext, with which the print tests read the PDF
-# they print. Qt Charts draws the progress window; its CMake files need those of
-# Qt OpenGL, which the Debian package does not pull in.
-packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libqt6svg6
+# dpkg-dev lets CPack find the package's dependencies; rsvg-convert makes the
+# icon's pictures from its SVG. Qt's own translations put its buttons and
+# dialogs in the chosen language. poppler-utils: pdftotext, with which the
+# print tests read the PDF they print. QCustomPlot draws the progress window.
+packages=(g++ cmake ninja-build qt6-base-dev libqcustomplot-dev librsvg2-bin
     desktop-file-utils appstream shared-mime-info xdg-utils dpkg-dev
     qt6-translations-l10n poppler-utils)
 if [ "${ATHLODEX_EXTRA_PACKAGES:-}" != "" ]; then

@@ -1,26 +1,23 @@
 #include "codepage.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "codepageconverter.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr auto kEncoderFlags =
-    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInvalidToNull;
-
 // Whether a project written through this converter reads back: ASCII goes
 // both ways unchanged, every byte stands for one character on its own, and no
 // other character is written with ASCII bytes (as the 7-bit pages with shift
 // sequences do).
-bool KeepsMarkup(QStringEncoder& encoder, QStringDecoder& decoder)
+bool KeepsMarkup(CodePageConverter& converter)
 {
     QByteArray ascii = "\t\r\n";
     for (char c = ' '; c < 0x7f; ++c)
         ascii.append(c);
     const QString text = QString::fromLatin1(ascii);
-    if (encoder.encode(text) != ascii || decoder.decode(ascii) != text)
+    if (converter.Encode(text) != ascii || converter.Decode(ascii) != text)
         return false;
 
     // One byte, one character: each byte decodes on its own to at most one
@@ -29,18 +26,18 @@ bool KeepsMarkup(QStringEncoder& encoder, QStringDecoder& decoder)
     QString oneByOne;
     for (int b = 0; b < 256; ++b) {
         const char byte = char(b);
-        const QString one = decoder.decode(QByteArrayView(&byte, 1));
+        const QString one = converter.Decode(QByteArrayView(&byte, 1));
         if (one.size() > 1)
             return false;
         every.append(byte);
         oneByOne.append(one);
     }
-    if (decoder.decode(every) != oneByOne)
+    if (converter.Decode(every) != oneByOne)
         return false;
 
     // Characters no single-byte page holds come out as the converter's mark
     // for "does not fit" (NUL, '?' or SUB), never as other ASCII bytes.
-    const QByteArray beyond = encoder.encode(QStringLiteral("\u65e5\ud55c"));
+    const QByteArray beyond = converter.Encode(QStringLiteral("\u65e5\ud55c"));
     return std::all_of(beyond.begin(), beyond.end(), [](char c) {
         return c == '\0' || c == '?' || c == '\x1a' || quint8(c) >= 0x80;
     });
@@ -55,11 +52,10 @@ CodePage::Check CodePage::Classify(const QString& name)
         return Check::Unknown;
     if (QStringConverter::encodingForName(latin.constData()) == QStringConverter::Utf8)
         return Check::Usable;
-    QStringEncoder encoder(latin.constData(), kEncoderFlags);
-    QStringDecoder decoder(latin.constData(), QStringConverter::Flag::Stateless);
-    if (!encoder.isValid() || !decoder.isValid())
+    CodePageConverter converter(name);
+    if (!converter.IsValid())
         return Check::Unknown;
-    return KeepsMarkup(encoder, decoder) ? Check::Usable : Check::Refused;
+    return KeepsMarkup(converter) ? Check::Usable : Check::Refused;
 }
 
 std::optional<CodePage> CodePage::FromName(const QString& name)
@@ -133,13 +129,8 @@ bool CodePage::IsValidUtf8(QByteArrayView bytes)
 
 CodePage::CodePage(const QString& name, bool utf8) : m_name(name), m_utf8(utf8)
 {
-    if (!utf8) {
-        const QByteArray latin = name.toLatin1();
-        // Stateless: every text is converted on its own, nothing carries over.
-        m_encoder = std::make_shared<QStringEncoder>(latin.constData(), kEncoderFlags);
-        m_decoder =
-            std::make_shared<QStringDecoder>(latin.constData(), QStringConverter::Flag::Stateless);
-    }
+    if (!utf8)
+        m_converter = std::make_shared<CodePageConverter>(name);
 }
 
 CodePage CodePage::Utf8()
@@ -158,7 +149,7 @@ QByteArray CodePage::Encode(QStringView text) const
     // The converter puts a NUL byte where a character does not fit (or for a
     // NUL); only then is the text encoded again character by character to put
     // '?' there.
-    QByteArray bytes = m_encoder->encode(text);
+    QByteArray bytes = m_converter->Encode(text);
     if (bytes.contains('\0'))
         return EncodeEachCharacter(text);
     return bytes;
@@ -178,7 +169,7 @@ QByteArray CodePage::EncodeEachCharacter(QStringView text) const
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype width = CharacterLength(text, i);
         const QStringView character = text.sliced(i, width);
-        const QByteArray one = m_encoder->encode(character);
+        const QByteArray one = m_converter->Encode(character);
         if (one.contains('\0'))
             bytes.append('?');
         else
@@ -192,5 +183,5 @@ QString CodePage::Decode(QByteArrayView bytes) const
 {
     if (m_utf8)
         return QString::fromUtf8(bytes);
-    return m_decoder->decode(bytes);
+    return m_converter->Decode(bytes);
 }

@@ -6,8 +6,7 @@
 #include <memory>
 #include <optional>
 
-class QStringDecoder;
-class QStringEncoder;
+class CodePageConverter;
 
 // The code page of project files: texts are converted to it on writing and
 // from it on reading. A character the code page cannot hold is written as '?',
@@ -57,6 +56,5 @@ private:
     QString m_name;
     bool m_utf8 = false;
     // Opening a converter is costly; copies of a code page share theirs.
-    std::shared_ptr<QStringEncoder> m_encoder;
-    std::shared_ptr<QStringDecoder> m_decoder;
+    std::shared_ptr<CodePageConverter> m_converter;
 };

@@ -1,6 +1,7 @@
 target_sources(athlodex_core PRIVATE
     project/checkedsavefile.cpp project/checkedsavefile.h
     project/codepage.cpp project/codepage.h
+    project/codepageconverter.cpp project/codepageconverter.h
     project/filecomparison.cpp project/filecomparison.h
     project/markupelement.cpp project/markupelement.h
     project/markupreader.cpp project/markupreader.h

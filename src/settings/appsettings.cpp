@@ -1,10 +1,10 @@
 #include "appsettings.h"
 
 #include "project/codepage.h"
+#include "project/codepageconverter.h"
 #include "settingsstore.h"
 
 #include <QSettings>
-#include <QStringConverter>
 #include <algorithm>
 #include <memory>
 
@@ -167,8 +167,7 @@ int CAppSettings::PaneSize(qint32 stored, int defaultSize)
 QString CAppSettings::EffectiveCodePage() const
 {
 #ifdef Q_OS_WIN
-    const QString name =
-        QString::fromLatin1(QStringConverter::nameForEncoding(QStringConverter::System));
+    const QString name = CodePageConverter::SystemAnsiName();
 #else
     const QString& name = codePage;
 #endif

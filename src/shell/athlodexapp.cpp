@@ -15,9 +15,26 @@
 #include "widgetprompts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
+
+namespace {
+
+// Every size of our icon built in (`:/icons`, pictures made from the SVG
+// when the program was built).
+QIcon AppIcon()
+{
+    QIcon icon;
+    const QDir folder(QStringLiteral(":/icons"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.png")}))
+        icon.addFile(folder.filePath(name));
+    return icon;
+}
+
+} // namespace
 
 CAthlodexApp::CAthlodexApp() = default;
 
@@ -35,7 +52,7 @@ bool CAthlodexApp::InitInstance(const StartOptions& options)
     m_dictionary.LoadDefaults();
     // Our icon on every window and in the About box, built in so that it is
     // there wherever the program runs from.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.athlodex.Athlodex.svg")));
+    QApplication::setWindowIcon(AppIcon());
     m_pWindowFitter = std::make_unique<CWindowFitter>();
     if (!Prompts::Instance()) {
         if (options.screenshotPath.isEmpty())

@@ -28,6 +28,8 @@ target_sources(athlodex_ui PRIVATE
     tabs/programs/programdlg.cpp tabs/programs/programdlg.h
     tabs/programs/programleftpanedlg.cpp tabs/programs/programleftpanedlg.h
     tabs/programs/programrightpanedlg.cpp tabs/programs/programrightpanedlg.h
+    tabs/progress/dateaxisticker.cpp tabs/progress/dateaxisticker.h
+    tabs/progress/qcustomplotheader.h
     tabs/progress/progressdlg.cpp tabs/progress/progressdlg.h
     tabs/progress/progresswindows.cpp tabs/progress/progresswindows.h
 )

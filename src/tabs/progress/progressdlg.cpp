@@ -1,5 +1,6 @@
 #include "progressdlg.h"
 
+#include "dateaxisticker.h"
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
 #include "model/clock.h"
@@ -7,22 +8,18 @@
 #include "project/athlodexdoc.h"
 #include "project/checkedsavefile.h"
 #include "project/prompts.h"
+#include "qcustomplotheader.h"
 
 #include <QBuffer>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QDateTimeAxis>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -79,16 +76,27 @@ template <typename T> double ValueOf(T value)
     return double(value);
 }
 
-// Where a date lies on the time axis: its local noon, safe from any change
-// of the clocks.
-qreal AxisPosition(QDate date)
+// The line and its marks.
+const QColor kLineColor(32, 159, 223);
+constexpr double kMarkerSize = 11;
+// How near (in pixels) the pointer must come to the line for a tooltip.
+constexpr double kHoverDistance = 8;
+
+// Where a time lies on the time axis: seconds since the epoch.
+double AxisPosition(const QDateTime& time)
 {
-    return qreal(QDateTime(date, QTime(12, 0)).toMSecsSinceEpoch());
+    return double(time.toSecsSinceEpoch());
 }
 
-QDate DateAt(qreal position)
+// A date's place: its local noon, safe from any change of the clocks.
+double AxisPosition(QDate date)
 {
-    return QDateTime::fromMSecsSinceEpoch(qint64(position)).date();
+    return AxisPosition(QDateTime(date, QTime(12, 0)));
+}
+
+QDate DateAt(double position)
+{
+    return QDateTime::fromSecsSinceEpoch(qint64(position)).date();
 }
 
 struct RecordText
@@ -110,8 +118,7 @@ RecordText TextOf(const PersonalRecord<T>& record, int decimals, bool fixed = fa
 CProgressDlg::CProgressDlg(CAthlodexDoc& doc, qint32 exerciseId, QWidget* parent)
     : QWidget(parent, Qt::Window), m_doc(doc), m_nExerciseId(exerciseId),
       m_pFigureLabel(new QLabel), m_pFigure(new QComboBox), m_pSave(new QPushButton),
-      m_pNoWork(new QLabel), m_pChart(new QChart), m_pChartView(new QChartView(m_pChart)),
-      m_pSeries(new QLineSeries), m_pDateAxis(new QDateTimeAxis), m_pValueAxis(new QValueAxis),
+      m_pNoWork(new QLabel), m_pPlot(new QCustomPlot), m_pTitle(nullptr), m_pGraph(nullptr),
       m_pRecordsLabel(new QLabel), m_pRecords(new QTableWidget(RecordCount, RecordColumnCount)),
       m_pRecordsHint(new QLabel)
 {
@@ -120,7 +127,7 @@ CProgressDlg::CProgressDlg(CAthlodexDoc& doc, qint32 exerciseId, QWidget* parent
     m_pFigure->setObjectName(QStringLiteral("figureCombo"));
     m_pSave->setObjectName(QStringLiteral("saveImageButton"));
     m_pNoWork->setObjectName(QStringLiteral("noWorkLabel"));
-    m_pChartView->setObjectName(QStringLiteral("progressChart"));
+    m_pPlot->setObjectName(QStringLiteral("progressChart"));
     m_pFigureLabel->setBuddy(m_pFigure);
     for (int i = 0; i < FigureCount; ++i)
         m_pFigure->addItem(QString());
@@ -134,7 +141,7 @@ CProgressDlg::CProgressDlg(CAthlodexDoc& doc, qint32 exerciseId, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_pNoWork);
-    layout->addWidget(m_pChartView, 1);
+    layout->addWidget(m_pPlot, 1);
     layout->addWidget(BuildRecordsTable());
 
     connect(m_pFigure, &QComboBox::currentIndexChanged, this, [this] {
@@ -146,22 +153,25 @@ CProgressDlg::CProgressDlg(CAthlodexDoc& doc, qint32 exerciseId, QWidget* parent
     ApplyLanguage();
 }
 
+// The exercise's name above one line over the dates, every point marked;
+// dates along the bottom, the figure on the left. Nothing is dragged or
+// zoomed: the axes always fit the points.
 void CProgressDlg::BuildChart()
 {
-    m_pChart->setAnimationOptions(QChart::NoAnimation);
-    m_pChart->legend()->hide();
-    m_pSeries->setPointsVisible(true);
-    m_pSeries->setMarkerSize(9);
-    m_pChart->addSeries(m_pSeries);
-    m_pDateAxis->setFormat(QStringLiteral("dd MMM yyyy"));
-    m_pDateAxis->setTickCount(5);
-    m_pChart->addAxis(m_pDateAxis, Qt::AlignBottom);
-    m_pChart->addAxis(m_pValueAxis, Qt::AlignLeft);
-    m_pSeries->attachAxis(m_pDateAxis);
-    m_pSeries->attachAxis(m_pValueAxis);
-    m_pChartView->setRenderHint(QPainter::Antialiasing);
-    m_pChartView->setMinimumSize(360, 240);
-    connect(m_pSeries, &QLineSeries::hovered, this, &CProgressDlg::OnHovered);
+    m_pPlot->setAntialiasedElements(QCP::aeAll);
+    m_pPlot->plotLayout()->insertRow(0);
+    m_pTitle = new QCPTextElement(m_pPlot, QString(), QFont(font().family(), -1, QFont::Bold));
+    m_pPlot->plotLayout()->addElement(0, 0, m_pTitle);
+    m_pGraph = m_pPlot->addGraph(m_pPlot->xAxis, m_pPlot->yAxis);
+    m_pGraph->setPen(QPen(kLineColor, 2));
+    m_pGraph->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(kLineColor), kLineColor, kMarkerSize));
+    m_pPlot->xAxis->setTicker(QSharedPointer<DateAxisTicker>::create());
+    QFont label = m_pPlot->yAxis->labelFont();
+    label.setBold(true);
+    m_pPlot->yAxis->setLabelFont(label);
+    m_pPlot->setMinimumSize(360, 240);
+    connect(m_pPlot, &QCustomPlot::mouseMove, this, &CProgressDlg::OnMouseMove);
 }
 
 // The four records, one a row, with their values and dates; a double click
@@ -213,11 +223,16 @@ bool CProgressDlg::Refresh()
 void CProgressDlg::ApplyLanguage()
 {
     setWindowTitle(m_strExerciseName + QStringLiteral(" - ") + LangText("PROGRESS_TITLE"));
-    m_pChart->setTitle(m_strExerciseName);
+    m_pTitle->setText(m_strExerciseName);
+    // The month names of the time axis in the chosen language.
+    QLocale locale = LangLocale::Current();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    m_pPlot->setLocale(locale);
     m_pFigureLabel->setText(LangText("PROGRESS_FIGURE"));
     for (int i = 0; i < FigureCount; ++i)
         m_pFigure->setItemText(i, LangText(kFigures[i].textKey));
-    m_pValueAxis->setTitleText(LangText(kFigures[ShownFigure()].textKey));
+    m_pPlot->yAxis->setLabel(LangText(kFigures[ShownFigure()].textKey));
+    m_pPlot->replot();
     m_pSave->setText(LangText("PROGRESS_SAVE_IMAGE"));
     m_pNoWork->setText(LangText("PROGRESS_NO_WORK"));
     m_pRecordsLabel->setText(LangText("PROGRESS_RECORDS"));
@@ -243,46 +258,51 @@ CProgressDlg::Figure CProgressDlg::ShownFigure() const
 void CProgressDlg::FillSeries()
 {
     const FigureDescription& figure = kFigures[ShownFigure()];
-    QList<QPointF> points;
-    points.reserve(m_history.Points().size());
-    for (const HistoryPoint& point : m_history.Points())
-        points.append(QPointF(AxisPosition(point.date), figure.value(point)));
-    m_pSeries->replace(points);
-    m_pValueAxis->setTitleText(LangText(figure.textKey));
-    m_pValueAxis->setLabelFormat(figure.fixed ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
-    m_pNoWork->setVisible(points.isEmpty());
+    QVector<double> keys;
+    QVector<double> values;
+    keys.reserve(m_history.Points().size());
+    values.reserve(m_history.Points().size());
+    for (const HistoryPoint& point : m_history.Points()) {
+        keys.append(AxisPosition(point.date));
+        values.append(figure.value(point));
+    }
+    m_pGraph->setData(keys, values, true);
+    m_pPlot->yAxis->setLabel(LangText(figure.textKey));
+    // Axis labels: a fixed figure always with its decimals; the others as
+    // the tick lies (112.5, 100), never rounded to a neighbour's label.
+    m_pPlot->yAxis->setNumberFormat(figure.fixed ? QStringLiteral("f") : QStringLiteral("g"));
+    m_pPlot->yAxis->setNumberPrecision(figure.fixed ? figure.decimals : 10);
+    m_pNoWork->setVisible(keys.isEmpty());
 }
 
 // A day before the first date to a day after the last, so no point sits on
 // the frame; values with a little room above and below, never below 0.
 void CProgressDlg::FitAxes()
 {
-    const QList<QPointF> points = m_pSeries->points();
+    // QCustomPlot's const iterators come from non-const members only.
+    const QSharedPointer<QCPGraphDataContainer> points = m_pGraph->data();
     QDate first = LocalDates::DateOf(Clock::Now());
     QDate last = first;
     double low = 0;
     double high = 0;
-    if (!points.isEmpty()) {
-        first = DateAt(points.constFirst().x());
-        last = DateAt(points.constLast().x());
-        const auto [least, most] =
-            std::minmax_element(points.cbegin(), points.cend(),
-                                [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
-        low = least->y();
-        high = most->y();
+    if (!points->isEmpty()) {
+        first = DateAt(points->constBegin()->key);
+        last = DateAt((points->constEnd() - 1)->key);
+        bool found = false;
+        const QCPRange values = points->valueRange(found);
+        low = values.lower;
+        high = values.upper;
     }
-    m_pDateAxis->setRange(QDateTime(first.addDays(-1), QTime(0, 0)),
-                          QDateTime(last.addDays(1), QTime(23, 59)));
-    // No more ticks than days shown, so no date is labelled twice.
-    m_pDateAxis->setTickCount(int(std::clamp<qint64>(first.daysTo(last) + 3, 2, 5)));
+    m_pPlot->xAxis->setRange(AxisPosition(QDateTime(first.addDays(-1), QTime(0, 0))),
+                             AxisPosition(QDateTime(last.addDays(1), QTime(23, 59))));
     const double margin = std::max((high - low) * 0.1, 1.0);
     low = std::max(0.0, low - margin);
     high += margin;
     // At least four units, so the nice ticks are whole numbers.
     if (high - low < 4)
         high = low + 4;
-    m_pValueAxis->setRange(std::floor(low), std::ceil(high));
-    m_pValueAxis->applyNiceNumbers();
+    m_pPlot->yAxis->setRange(std::floor(low), std::ceil(high));
+    m_pPlot->replot();
 }
 
 void CProgressDlg::FillRecords()
@@ -308,22 +328,25 @@ QString CProgressDlg::PointText(const QPointF& point) const
            NumberText(point.y(), kFigures[ShownFigure()].decimals, kFigures[ShownFigure()].fixed);
 }
 
-// The series reports a place on its line; the tooltip tells the marked point
-// nearest to it in time.
-void CProgressDlg::OnHovered(const QPointF& point, bool entered)
+// On the line (or a mark) the tooltip tells the marked point nearest to the
+// pointer in time; elsewhere it goes.
+void CProgressDlg::OnMouseMove(QMouseEvent* event)
 {
-    const QList<QPointF> points = m_pSeries->points();
-    if (!entered || points.isEmpty()) {
+    const QPointF pointer = event->position();
+    const QSharedPointer<QCPGraphDataContainer> points = m_pGraph->data();
+    const double distance = m_pGraph->selectTest(pointer, false); // -1: outside the axes
+    if (points->isEmpty() || distance < 0 || distance > kHoverDistance) {
         QToolTip::hideText();
         return;
     }
-    const QPointF nearest = *std::min_element(
-        points.cbegin(), points.cend(), [&point](const QPointF& a, const QPointF& b) {
-            return std::abs(a.x() - point.x()) < std::abs(b.x() - point.x());
-        });
-    const QPoint at =
-        m_pChartView->mapFromScene(m_pChart->mapToScene(m_pChart->mapToPosition(nearest)));
-    QToolTip::showText(m_pChartView->viewport()->mapToGlobal(at), PointText(nearest), m_pChartView);
+    const double key = m_pPlot->xAxis->pixelToCoord(pointer.x());
+    const auto nearest = std::min_element(points->constBegin(), points->constEnd(),
+                                          [key](const QCPGraphData& a, const QCPGraphData& b) {
+                                              return std::abs(a.key - key) < std::abs(b.key - key);
+                                          });
+    const QPointF at = m_pGraph->coordsToPixels(nearest->key, nearest->value);
+    QToolTip::showText(m_pPlot->mapToGlobal(at.toPoint()),
+                       PointText(QPointF(nearest->key, nearest->value)), m_pPlot);
 }
 
 void CProgressDlg::OnRecordActivated(int row)
@@ -343,7 +366,7 @@ void CProgressDlg::SaveImage()
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!m_pChartView->grab().save(&buffer, "PNG")) {
+    if (!m_pPlot->grab().save(&buffer, "PNG")) {
         Prompts::ShowMessage(LangText("PROGRESS_ERROR_SAVE_IMAGE") + u'\n' + path);
         return;
     }

@@ -6,15 +6,14 @@
 #include <QWidget>
 
 class CAthlodexDoc;
-class QChart;
-class QChartView;
+class QCPGraph;
+class QCPTextElement;
 class QComboBox;
-class QDateTimeAxis;
+class QCustomPlot;
 class QLabel;
-class QLineSeries;
+class QMouseEvent;
 class QPushButton;
 class QTableWidget;
-class QValueAxis;
 
 // A window of its own with the progress of one exercise: one figure of its
 // recorded work (heaviest weight, estimated one-rep maximum, volume or
@@ -68,12 +67,14 @@ public:
     // Asks for a PNG file and writes the chart into it.
     void SaveImage();
 
-    // "date: value" of a point of the shown series, as its tooltip says it.
+    // "date: value" of a point of the shown graph (its key in seconds since
+    // the epoch, its value), as its tooltip says it.
     QString PointText(const QPointF& point) const;
 
     QComboBox* FigureCombo() const { return m_pFigure; }
-    QChartView* ChartView() const { return m_pChartView; }
-    QLineSeries* Series() const { return m_pSeries; }
+    // The chart: the time axis is its xAxis, the figure's its yAxis.
+    QCustomPlot* Plot() const { return m_pPlot; }
+    QCPGraph* Graph() const { return m_pGraph; }
     QTableWidget* RecordsTable() const { return m_pRecords; }
     QPushButton* SaveButton() const { return m_pSave; }
     QLabel* NoWorkLabel() const { return m_pNoWork; }
@@ -88,7 +89,7 @@ private:
     void FillSeries();
     void FitAxes();
     void FillRecords();
-    void OnHovered(const QPointF& point, bool entered);
+    void OnMouseMove(QMouseEvent* event);
     void OnRecordActivated(int row);
 
     CAthlodexDoc& m_doc;
@@ -100,11 +101,9 @@ private:
     QComboBox* m_pFigure;
     QPushButton* m_pSave;
     QLabel* m_pNoWork;
-    QChart* m_pChart;
-    QChartView* m_pChartView;
-    QLineSeries* m_pSeries;
-    QDateTimeAxis* m_pDateAxis;
-    QValueAxis* m_pValueAxis;
+    QCustomPlot* m_pPlot;
+    QCPTextElement* m_pTitle;
+    QCPGraph* m_pGraph;
     QLabel* m_pRecordsLabel;
     QTableWidget* m_pRecords;
     QLabel* m_pRecordsHint;

@@ -12,23 +12,19 @@
 #include "tabs/journal/journalrightuppanedlg.h"
 #include "tabs/progress/progressdlg.h"
 #include "tabs/progress/progresswindows.h"
+#include "tabs/progress/qcustomplotheader.h"
 
 #include <QCalendarWidget>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDateTimeAxis>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolTip>
-#include <QValueAxis>
 #include <ctime>
 
 namespace {
@@ -37,13 +33,26 @@ constexpr qint32 kSquat = 7;
 constexpr qint32 kBench = 8;
 constexpr qint32 kDeadlift = 9;
 
-// The dates and values of a series' points, "yyyy-MM-dd value".
-QStringList Points(const QLineSeries* series)
+// A point of the graph: its key (seconds since the epoch) and value.
+QPointF PointAt(const QCPGraph* graph, int index)
+{
+    const QCPGraphData& data = *graph->data()->at(index);
+    return QPointF(data.key, data.value);
+}
+
+// The date a key of the time axis stands for.
+QDate DateAt(double key)
+{
+    return QDateTime::fromSecsSinceEpoch(qint64(key)).date();
+}
+
+// The dates and values of a graph's points, "yyyy-MM-dd value".
+QStringList Points(const QCPGraph* graph)
 {
     QStringList points;
-    for (const QPointF& point : series->points())
-        points << QDateTime::fromMSecsSinceEpoch(qint64(point.x())).date().toString(Qt::ISODate) +
-                      QLatin1Char(' ') + QString::number(point.y(), 'f', 3);
+    for (const QCPGraphData& point : *graph->data())
+        points << DateAt(point.key).toString(Qt::ISODate) + QLatin1Char(' ') +
+                      QString::number(point.value, 'f', 3);
     return points;
 }
 
@@ -83,6 +92,7 @@ private Q_SLOTS:
     void seriesOfAnExerciseTrainedOnThreeDates_data();
     void seriesOfAnExerciseTrainedOnThreeDates();
     void hoverTellsDateAndValue();
+    void switchingFiguresLeavesNothingBehind();
     void recordsWithTheirDatesLeadToTheJournal();
     void exerciseNeverTrained();
     void openedFromTheDayPane();
@@ -229,21 +239,22 @@ void TestProgressDlg::seriesOfAnExerciseTrainedOnThreeDates()
 
     ClickComboEntry(window->FigureCombo(), figure);
     QCOMPARE(int(window->ShownFigure()), figure);
-    QCOMPARE(Points(window->Series()), points);
-    QVERIFY(window->Series()->pointsVisible());
-    const QList<QAbstractAxis*> axes = window->Series()->attachedAxes();
-    QCOMPARE(axes.size(), 2);
-    auto* dates = qobject_cast<QDateTimeAxis*>(axes.at(0));
-    auto* values = qobject_cast<QValueAxis*>(axes.at(1));
-    QVERIFY(dates);
-    QVERIFY(values);
-    QCOMPARE(values->titleText(), axisTitle);
+    QCPGraph* graph = window->Graph();
+    QCOMPARE(Points(graph), points);
+    QCOMPARE(graph->scatterStyle().shape(), QCPScatterStyle::ssCircle);
+    QCOMPARE(window->Plot()->graphCount(), 1);
+    QCPAxis* dates = graph->keyAxis();
+    QCPAxis* values = graph->valueAxis();
+    QCOMPARE(dates, window->Plot()->xAxis);
+    QCOMPARE(values, window->Plot()->yAxis);
+    QVERIFY(qSharedPointerDynamicCast<QCPAxisTickerDateTime>(dates->ticker()));
+    QCOMPARE(values->label(), axisTitle);
     // Every point inside the axes, none on their ends.
-    QCOMPARE(dates->min().date(), QDate(2024, 9, 1));
-    QCOMPARE(dates->max().date(), QDate(2024, 10, 30));
-    for (const QPointF& point : window->Series()->points())
-        QVERIFY2(point.y() > values->min() && point.y() < values->max(),
-                 qPrintable(QString::number(point.y())));
+    QCOMPARE(DateAt(dates->range().lower), QDate(2024, 9, 1));
+    QCOMPARE(DateAt(dates->range().upper), QDate(2024, 10, 30));
+    for (const QCPGraphData& point : *graph->data())
+        QVERIFY2(point.value > values->range().lower && point.value < values->range().upper,
+                 qPrintable(QString::number(point.value)));
     QVERIFY(window->NoWorkLabel()->isHidden());
 }
 
@@ -254,23 +265,47 @@ void TestProgressDlg::hoverTellsDateAndValue()
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     ClickComboEntry(window->FigureCombo(), CProgressDlg::EstimatedMax);
-    // A chart's scene takes mouse moves only while its window is active.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QChartView* view = window->ChartView();
-    QChart* chart = view->chart();
-    const QPointF second = window->Series()->at(1);
-    const QPoint at = view->mapFromScene(chart->mapToScene(chart->mapToPosition(second)));
+    QCustomPlot* plot = window->Plot();
+    const QPointF second = PointAt(window->Graph(), 1);
+    const QPoint at = window->Graph()->coordsToPixels(second.x(), second.y()).toPoint();
     // Through the window, as the platform delivers a move: the widget
     // overload only moves the cursor, which the offscreen platform never reports.
-    const QPoint inWindow = view->viewport()->mapTo(window, at);
+    const QPoint inWindow = plot->mapTo(window, at);
     QTest::mouseMove(window->windowHandle(), inWindow + QPoint(-40, 0));
     QTest::mouseMove(window->windowHandle(), inWindow);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("26 October 2024: 126.7"));
-    QCOMPARE(window->PointText(window->Series()->at(2)), QStringLiteral("29 October 2024: 120.0"));
+    // Far above the line the tooltip goes.
+    QTest::mouseMove(window->windowHandle(), inWindow + QPoint(0, -60));
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QCOMPARE(window->PointText(PointAt(window->Graph(), 2)),
+             QStringLiteral("29 October 2024: 120.0"));
     ClickComboEntry(window->FigureCombo(), CProgressDlg::Volume);
-    QCOMPARE(window->PointText(window->Series()->at(0)), QStringLiteral("02 September 2024: 400"));
+    QCOMPARE(window->PointText(PointAt(window->Graph(), 0)),
+             QStringLiteral("02 September 2024: 400"));
+}
+
+// Each figure drawn after another looks exactly as it does drawn first: no
+// mark or label of the figure before is left on the chart.
+void TestProgressDlg::switchingFiguresLeavesNothingBehind()
+{
+    Start();
+    CProgressDlg* window = OpenFromEditor(kSquat);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCustomPlot* plot = window->Plot();
+    const QImage first = plot->grab().toImage();
+    ClickComboEntry(window->FigureCombo(), CProgressDlg::Volume);
+    QCOMPARE(Points(window->Graph()).size(), 3);
+    const QImage volume = plot->grab().toImage();
+    QVERIFY(volume != first);
+    ClickComboEntry(window->FigureCombo(), CProgressDlg::Reps);
+    ClickComboEntry(window->FigureCombo(), CProgressDlg::TopWeight);
+    QCOMPARE(plot->grab().toImage(), first);
+    ClickComboEntry(window->FigureCombo(), CProgressDlg::Volume);
+    QCOMPARE(plot->grab().toImage(), volume);
 }
 
 // The records with the dates they were first reached; a double click on one
@@ -306,7 +341,7 @@ void TestProgressDlg::exerciseNeverTrained()
     CProgressDlg* window = OpenFromEditor(kDeadlift);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Deadlift - Progress"));
-    QCOMPARE(window->Series()->count(), 0);
+    QCOMPARE(window->Graph()->dataCount(), 0);
     QVERIFY(!window->NoWorkLabel()->isHidden());
     QCOMPARE(window->NoWorkLabel()->text(),
              QStringLiteral("No work has been recorded for this exercise yet."));
@@ -359,8 +394,8 @@ void TestProgressDlg::openedFromTheDayPane()
     QCOMPARE(Windows()->Windows().size(), 2);
     CProgressDlg* bench = Windows()->Windows().at(1);
     QCOMPARE(bench->ExerciseId(), kBench);
-    QCOMPARE(Points(bench->Series()), (QStringList{"2024-10-28 85.000", "2024-10-30 110.000",
-                                                   "2024-10-31 118.000", "2024-11-02 118.000"}));
+    QCOMPARE(Points(bench->Graph()), (QStringList{"2024-10-28 85.000", "2024-10-30 110.000",
+                                                  "2024-10-31 118.000", "2024-11-02 118.000"}));
 
     // A value just entered moves on to the next set; Ctrl+G takes that row.
     ShowJournalDate(QDate(2024, 10, 29));
@@ -396,11 +431,11 @@ void TestProgressDlg::refreshedAfterADoneValue()
 
     // A weight alone is no work yet.
     EditDayCell(2, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("125"));
-    QCOMPARE(window->Series()->count(), 3);
+    QCOMPARE(window->Graph()->dataCount(), 3);
     // 3 x 125: e1rm 125 x 33 / 30 = 137.5, a new record of both.
     EditDayCell(2, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("3"));
-    QCOMPARE(Points(window->Series()), (QStringList{"2024-09-02 80.000", "2024-10-26 100.000",
-                                                    "2024-10-29 110.000", "2024-11-03 125.000"}));
+    QCOMPARE(Points(window->Graph()), (QStringList{"2024-09-02 80.000", "2024-10-26 100.000",
+                                                   "2024-10-29 110.000", "2024-11-03 125.000"}));
     QCOMPARE(
         Records(window->RecordsTable()),
         (QStringList{"Heaviest weight|125|03 November 2024", "Estimated 1RM|137.5|03 November 2024",
@@ -414,7 +449,7 @@ void TestProgressDlg::refreshedAfterADoneValue()
     QTest::mouseClick(journals->viewport(), Qt::LeftButton, {},
                       journals->CellRect(topUp, 0).center());
     QTest::mouseClick(JournalTab()->LeftPane()->DelButton(), Qt::LeftButton);
-    QCOMPARE(Points(window->Series()),
+    QCOMPARE(Points(window->Graph()),
              (QStringList{"2024-09-02 80.000", "2024-10-26 100.000", "2024-10-29 110.000"}));
     QCOMPARE(Records(window->RecordsTable()).at(3),
              QStringLiteral("Best day's volume|1600|26 October 2024"));
@@ -466,7 +501,7 @@ void TestProgressDlg::saveAsImage()
     QVERIFY(file.read(8).startsWith("\x89PNG"));
     file.close();
     const QImage image(path);
-    QCOMPARE(image.size() / image.devicePixelRatio(), window->ChartView()->size());
+    QCOMPARE(image.size() / image.devicePixelRatio(), window->Plot()->size());
 
     // Cancelled: nothing written, nothing said.
     m_app.Prompts().ChooseFile(QString());
