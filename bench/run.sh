@@ -17,6 +17,6 @@ if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DATHLODEX_BUILD_TESTS=OFF -DATHLODEX_BUILD_BENCH=ON
 fi
-cmake --build "$build" --parallel "$(nproc)" --target bench_project bench_peakread qxgenerate
+cmake --build "$build" --parallel "$(nproc)" --target bench_project bench_peakread bench_undomemory qxgenerate
 cd "$build"
 exec "$build/bin/bench_project" "$@"

@@ -4,11 +4,14 @@
 #include "lang/langdictionary.h"
 #include "model/idgenerator.h"
 #include "projectbackups.h"
+#include "projectcommand.h"
 #include "projectreader.h"
 #include "projectwriter.h"
 #include "prompts.h"
+#include "reopencommand.h"
 #include "samefile.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,10 @@
 CAthlodexDoc::CAthlodexDoc()
 {
     SeedIdGenerator(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
+    QObject::connect(&m_history, &QUndoStack::cleanChanged, &m_history, [this] {
+        if (m_pView)
+            m_pView->ChangedFlagChanged();
+    });
 }
 
 QString CAthlodexDoc::FileFilter()
@@ -24,13 +31,77 @@ QString CAthlodexDoc::FileFilter()
     return LangText("FILTER_PROJECT");
 }
 
+// The history tells the view when its place reaches or leaves the clean one.
 void CAthlodexDoc::SetChanged(bool changed)
 {
-    if (changed == m_bChanged)
-        return;
-    m_bChanged = changed;
-    if (m_pView)
-        m_pView->ChangedFlagChanged();
+    if (!changed)
+        m_history.setClean();
+    else if (m_history.isClean())
+        m_history.resetClean();
+}
+
+void CAthlodexDoc::StartHistory(bool changed)
+{
+    m_queuedChange.reset();
+    m_history.clear();
+    SetChanged(changed);
+}
+
+bool CAthlodexDoc::Perform(std::unique_ptr<ProjectCommand> command)
+{
+    if (!command->IsAllowed())
+        return false;
+    m_history.push(command.release());
+    TellQueuedChange();
+    return true;
+}
+
+bool CAthlodexDoc::Undo()
+{
+    if (!m_history.canUndo())
+        return false;
+    const auto* command =
+        static_cast<const ProjectCommand*>(m_history.command(m_history.index() - 1));
+    if (!command->IsAllowed())
+        return false;
+    m_history.undo();
+    TellQueuedChange();
+    return true;
+}
+
+bool CAthlodexDoc::Redo()
+{
+    if (!m_history.canRedo())
+        return false;
+    const auto* command = static_cast<const ProjectCommand*>(m_history.command(m_history.index()));
+    if (!command->IsAllowed())
+        return false;
+    m_history.redo();
+    TellQueuedChange();
+    return true;
+}
+
+QString CAthlodexDoc::UndoName() const
+{
+    if (!m_history.canUndo())
+        return {};
+    return static_cast<const ProjectCommand*>(m_history.command(m_history.index() - 1))->Name();
+}
+
+QString CAthlodexDoc::RedoName() const
+{
+    if (!m_history.canRedo())
+        return {};
+    return static_cast<const ProjectCommand*>(m_history.command(m_history.index()))->Name();
+}
+
+// Told after the history has moved, never from inside a command: what the
+// view does then (a selection that commits a box) may add a command itself.
+void CAthlodexDoc::TellQueuedChange()
+{
+    const std::optional<ProjectChange> change = std::exchange(m_queuedChange, std::nullopt);
+    if (change && m_pView)
+        m_pView->RecordsChanged(*change);
 }
 
 bool CAthlodexDoc::IsShown() const
@@ -53,7 +124,7 @@ bool CAthlodexDoc::AskForSave()
 
 bool CAthlodexDoc::AskForSaveIfChanged()
 {
-    return !(IsShown() && m_bChanged) || AskForSave();
+    return !(IsShown() && IsChanged()) || AskForSave();
 }
 
 bool CAthlodexDoc::OnNewDocument()
@@ -75,9 +146,10 @@ bool CAthlodexDoc::OnNewDocument()
     m_projectCodePage = m_codePage;
     m_bReadInFallback = false;
     ResetRecords();
+    StartHistory(IsChanged()); // the modified flag is left as it was
     m_pView->FillAllTabs();
     m_pView->SetProjectShown(true);
-    return true; // the modified flag is left as it was
+    return true;
 }
 
 void CAthlodexDoc::OpenProject()
@@ -133,8 +205,11 @@ bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors,
         m_lock = std::move(lock);
     m_bReadOnly = *readOnly;
     KnowFile(path, stamp);
-    const bool mended = Show(std::move(fresh), reader, chosen.value_or(m_codePage), *status);
-    SetChanged(mended);
+    if (chosen) {
+        Reopen(std::move(fresh), reader, *chosen, *status);
+    } else {
+        StartHistory(Show(std::move(fresh), reader, m_codePage, *status));
+    }
     m_pView->ProjectFileShown(path);
     if (IsReadInPart())
         Prompts::ShowMessage(m_strReadInPart);
@@ -266,18 +341,87 @@ std::optional<ProjectReader::Status> CAthlodexDoc::Checked(const ProjectReader& 
 bool CAthlodexDoc::Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
                         ProjectReader::Status status)
 {
-    m_projectCodePage = reader.UsedCodePage();
-    m_bReadInFallback = reader.UsedCodePage().Name() != asked.Name();
-    m_records = std::move(fresh);
-    for (CProgramElement& journal : m_records.journals)
-        journal.programs = &m_records.programs;
-    const qsizetype renewed = m_records.journals.RenewDuplicateSetIds();
-    m_strReadInPart = status == ProjectReader::Status::Partial ? reader.ErrorText() : QString();
+    qsizetype renewed = 0;
+    InstallState(ReadState(std::move(fresh), reader, asked, status, renewed));
     m_pView->FillAllTabs();
     m_pView->SetProjectShown(true);
     if (renewed > 0)
         m_pView->ShowNote(LangText("READ_SET_IDS_RENEWED").arg(renewed));
     return renewed > 0;
+}
+
+ProjectState CAthlodexDoc::ReadState(ProjectRecords&& fresh, const ProjectReader& reader,
+                                     const CodePage& asked, ProjectReader::Status status,
+                                     qsizetype& renewed) const
+{
+    ProjectState state;
+    state.records = std::move(fresh);
+    state.codePage = reader.UsedCodePage();
+    state.readInFallback = reader.UsedCodePage().Name() != asked.Name();
+    state.readInPart = status == ProjectReader::Status::Partial ? reader.ErrorText() : QString();
+    for (CProgramElement& journal : state.records.journals)
+        journal.programs = &m_records.programs;
+    renewed = state.records.journals.RenewDuplicateSetIds();
+    return state;
+}
+
+ProjectState CAthlodexDoc::CurrentState() const
+{
+    return {m_records, m_projectCodePage, m_bReadInFallback, m_strReadInPart};
+}
+
+// The journals find their programs in the document's array; a state kept
+// by the history already points there, and is then not copied for it.
+void CAthlodexDoc::InstallState(ProjectState state)
+{
+    m_records = std::move(state.records);
+    m_projectCodePage = state.codePage;
+    m_bReadInFallback = state.readInFallback;
+    m_strReadInPart = state.readInPart;
+    const CProgramArray* programs = &m_records.programs;
+    const CProgramElemArray& journals = m_records.journals;
+    if (std::any_of(journals.begin(), journals.end(), [programs](const CProgramElement& journal) {
+            return journal.programs != programs;
+        })) {
+        for (CProgramElement& journal : m_records.journals)
+            journal.programs = programs;
+    }
+}
+
+// The bytes a save would write of a state (the project file; the pictures
+// are read from the same folder in every code page).
+QByteArray CAthlodexDoc::SavedBytes(const ProjectState& state) const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ProjectWriter(state.records, m_strProjectPath, state.codePage).WriteProjectFile(buffer);
+    return buffer.data();
+}
+
+// Reading the file in another code page changes what a save writes, mostly:
+// then it is a command, and undoing it shows the project as it was before,
+// changes not saved included. When a save would write the same bytes, there
+// is nothing to undo, and the history starts anew (its commands hold the
+// records as the other code page read them).
+void CAthlodexDoc::Reopen(ProjectRecords&& fresh, const ProjectReader& reader,
+                          const CodePage& asked, ProjectReader::Status status)
+{
+    qsizetype renewed = 0;
+    ProjectState after = ReadState(std::move(fresh), reader, asked, status, renewed);
+    ProjectState before = CurrentState();
+    if (SavedBytes(before) == SavedBytes(after)) {
+        InstallState(std::move(after));
+        m_pView->FillAllTabs();
+        StartHistory(renewed > 0);
+    } else {
+        const QString name = asked.Name();
+        Perform(std::make_unique<ReopenCommand>(*this, CommandName("UNDO_REOPEN", {name}),
+                                                std::move(before), std::move(after)));
+        if (renewed == 0)
+            SetChanged(false);
+    }
+    if (renewed > 0)
+        m_pView->ShowNote(LangText("READ_SET_IDS_RENEWED").arg(renewed));
 }
 
 // The backup is read with the project's folder for its pictures, and shown
@@ -298,7 +442,7 @@ bool CAthlodexDoc::OpenBackup(const QString& backupFile, const QString& projectP
     KnowFile(QString(), {});
     Unlock();
     Show(std::move(fresh), reader, m_codePage, *status);
-    SetChanged(true);
+    StartHistory(true);
     if (IsReadInPart())
         Prompts::ShowMessage(m_strReadInPart);
     return true;
@@ -403,7 +547,7 @@ void CAthlodexDoc::CloseProject()
     ResetRecords();
     m_pView->SetProjectShown(false);
     Unlock();
-    SetChanged(false);
+    StartHistory(false);
     m_strReadInPart.clear();
     // The path stays, to be stored at exit; its file is no longer watched.
     m_fileStamp = {};
@@ -441,7 +585,7 @@ void CAthlodexDoc::OfferReload()
     if (m_declinedChange.IsKnown() && m_declinedChange.SameTimesAs(onDisk))
         return;
     const QString question =
-        ChangedOnDiskText() + LangText(m_bChanged ? "RELOAD_DISCARD_QUESTION" : "RELOAD_QUESTION");
+        ChangedOnDiskText() + LangText(IsChanged() ? "RELOAD_DISCARD_QUESTION" : "RELOAD_QUESTION");
     if (Prompts::AskYesNo(question))
         OpenFile(m_strProjectPath, OpenErrors::Shown);
     else

@@ -1,23 +1,34 @@
 #pragma once
 
 #include "codepage.h"
+#include "projectchange.h"
+#include "projectedits.h"
 #include "projectfilestamp.h"
 #include "projectlock.h"
 #include "projectreader.h"
 #include "projectrecords.h"
+#include "projectstate.h"
+
+#include <QUndoStack>
+#include <memory>
+#include <optional>
 
 class DocumentView;
+class ProjectCommand;
 
 // The one open project: its four record arrays, the path of its file and
 // whether it has changes not yet written. It carries out New, Open, Save,
 // Save As and Close, and guards the records that a journal depends on.
 // Questions and messages go through Prompts; their texts come from the
-// dictionary.
+// dictionary. Every change of the records is a command of its undo history
+// (Edits() makes them); the changed flag follows the history.
 class CAthlodexDoc
 {
 public:
     // Seeds the identifier generator with the current time.
     CAthlodexDoc();
+    CAthlodexDoc(const CAthlodexDoc&) = delete;
+    CAthlodexDoc& operator=(const CAthlodexDoc&) = delete;
 
     void SetView(DocumentView* view) { m_pView = view; }
     DocumentView* View() const { return m_pView; }
@@ -37,9 +48,36 @@ public:
     CProgramArray& ProgramArray() { return m_records.programs; }
     CProgramElemArray& ProgramElemArray() { return m_records.journals; }
 
-    bool IsChanged() const { return m_bChanged; }
-    // Every change of the flag goes through here, so the view hears of each
-    // one, whoever made it.
+    // The changes of the records, each one command of the history.
+    ProjectEdits& Edits() { return m_edits; }
+    // The undo history of the shown project. Undo and redo go through
+    // Undo() and Redo(), which ask the journal guards first.
+    const QUndoStack& History() const { return m_history; }
+    // Does a command: asks its guards (false, after the guard's message,
+    // when one refuses), then puts it on the history and tells the view.
+    bool Perform(std::unique_ptr<ProjectCommand> command);
+    // Undoes or redoes the next command of the history, unless a journal now
+    // freezes a record it would change: then the guard's message is shown
+    // and the history stays where it is. False when nothing was done.
+    bool Undo();
+    bool Redo();
+    // The names of the commands Undo and Redo would take (empty: none), in
+    // the language in force.
+    QString UndoName() const;
+    QString RedoName() const;
+    // A command was just done, undone or redone: the view hears of it once
+    // the history is in its new place.
+    void QueueChange(const ProjectChange& change) { m_queuedChange = change; }
+    // A state of the project read from its file takes the place of the
+    // shown one (reading the file in another code page, and undoing that).
+    void InstallState(ProjectState state);
+
+    // The project has changes not saved: the history is not where the
+    // project was last read or saved.
+    bool IsChanged() const { return !m_history.isClean(); }
+    // Marks the history's place as saved (false), or the project as changed
+    // whatever the history's place (true: what was read was mended, or has no
+    // file yet). The view hears of every change of the flag.
     void SetChanged(bool changed = true);
     QString ProjectPath() const { return m_strProjectPath; }
     // The project's file was read only in part (why, in the text); saving
@@ -134,6 +172,21 @@ private:
     void KnowFile(const QString& path, const ProjectFileStamp& stamp);
     bool Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
               ProjectReader::Status status);
+    // The records read with what reading them decided; duplicate set
+    // identifiers renewed (how many in `renewed`).
+    ProjectState ReadState(ProjectRecords&& fresh, const ProjectReader& reader,
+                           const CodePage& asked, ProjectReader::Status status,
+                           qsizetype& renewed) const;
+    ProjectState CurrentState() const;
+    QByteArray SavedBytes(const ProjectState& state) const;
+    // The shown project read again in another code page: a command of the
+    // history when it changes what a save writes.
+    void Reopen(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
+                ProjectReader::Status status);
+    // A new history for a project just shown: nothing to undo; `changed`
+    // when it differs from its file (or has none).
+    void StartHistory(bool changed);
+    void TellQueuedChange();
     bool WriteTo(const QString& path);
     bool AskForSaveIfChanged();
     bool IsShown() const;
@@ -143,7 +196,9 @@ private:
     QString ChangedOnDiskText() const;
 
     ProjectRecords m_records;
-    bool m_bChanged = false;
+    QUndoStack m_history;
+    ProjectEdits m_edits{*this};
+    std::optional<ProjectChange> m_queuedChange;
     QString m_strProjectPath;
     QString m_strPendingPath;
     QString m_strReadInPart;

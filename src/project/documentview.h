@@ -1,5 +1,7 @@
 #pragma once
 
+#include "projectchange.h"
+
 #include <QString>
 
 // What the project document needs of the main view: whether a project is
@@ -16,6 +18,8 @@ public:
     virtual void SetProjectShown(bool shown) = 0;
     // Refills every tab from the document's records.
     virtual void FillAllTabs() = 0;
+    // A command of the history was done, undone or redone: what it touched.
+    virtual void RecordsChanged(const ProjectChange& /*change*/) {}
     // The changed flag was just set or cleared (the window title's marker
     // follows it).
     virtual void ChangedFlagChanged() {}

@@ -19,6 +19,15 @@ target_sources(athlodex_core PRIVATE
 )
 target_sources(athlodex_core PRIVATE
     project/athlodexdoc.cpp project/athlodexdoc.h
+    project/commandname.cpp project/commandname.h
     project/documentview.h
+    project/projectchange.h
+    project/projectcommand.cpp project/projectcommand.h
+    project/projectedits.cpp project/projectedits.h
+    project/projectstate.h
+    project/recordkind.h
+    project/recordstep.h
+    project/reopencommand.cpp project/reopencommand.h
+    project/resultstep.cpp project/resultstep.h
     project/prompts.cpp project/prompts.h
 )

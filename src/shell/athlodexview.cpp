@@ -94,20 +94,40 @@ void CAthlodexView::CreatePages(const CAppSettings& settings)
     ConnectTabs();
 }
 
-// The messages between tabs and to the progress windows, all in one place.
+// The messages between tabs and to the progress windows, all in one place
+// (what one tab changes reaches the others through RecordsChanged).
 void CAthlodexView::ConnectTabs()
 {
     auto* praxis = static_cast<CPraxDlg*>(m_pages[PraxisTab]);
     auto* journal = static_cast<CJournalDlg*>(m_pages[JournalTab]);
-    connect(praxis, &CPraxDlg::praxisDeleted, static_cast<CComplexDlg*>(m_pages[ComplexTab]),
-            &CComplexDlg::OnPraxisDeleted);
-    connect(static_cast<CComplexDlg*>(m_pages[ComplexTab]), &CComplexDlg::complexDeleted,
-            static_cast<CProgramDlg*>(m_pages[ProgramTab]), &CProgramDlg::OnComplexDeleted);
     connect(praxis, &CPraxDlg::progressRequested, m_pProgress, &CProgressWindows::Open);
     connect(journal, &CJournalDlg::progressRequested, m_pProgress, &CProgressWindows::Open);
-    connect(praxis, &CPraxDlg::praxisDeleted, m_pProgress, &CProgressWindows::RefreshAll);
-    connect(journal, &CJournalDlg::workChanged, m_pProgress, &CProgressWindows::RefreshAll);
     connect(m_pProgress, &CProgressWindows::dateChosen, this, &CAthlodexView::ShowJournalDate);
+}
+
+void CAthlodexView::RecordsChanged(const ProjectChange& change)
+{
+    using Record = ProjectChange::Record;
+    if (change.record == Record::Project) {
+        FillAllTabs();
+    } else {
+        for (CTabPage* page : m_pages)
+            page->RecordsChanged(change);
+        if (change.record == Record::Journal || change.record == Record::Praxis)
+            m_pProgress->RefreshAll();
+        Q_EMIT NoteShown(change.note);
+        if (change.origin != ProjectChange::Origin::Do)
+            Reveal(change);
+    }
+    Q_EMIT StateChanged();
+}
+
+void CAthlodexView::Reveal(const ProjectChange& change)
+{
+    static constexpr Tab kTabOf[] = {PraxisTab, ComplexTab, ProgramTab, JournalTab};
+    const Tab tab = kTabOf[int(change.record)];
+    m_pTabs->setCurrentIndex(tab);
+    m_pages[tab]->Reveal(change);
 }
 
 void CAthlodexView::ShowJournalDate(QDate date)
@@ -243,6 +263,26 @@ void CAthlodexView::OnReopenWithCodePage(const QString& codePage)
     if (!CommitPending() || !page)
         return;
     m_doc.ReopenWithCodePage(*page);
+    Q_EMIT StateChanged();
+}
+
+// What is being typed is stored first (as a command of its own, which the
+// undo then takes back).
+void CAthlodexView::OnEditUndo()
+{
+    if (!CommitPending())
+        return;
+    if (m_bProjectOpen)
+        m_doc.Undo();
+    Q_EMIT StateChanged();
+}
+
+void CAthlodexView::OnEditRedo()
+{
+    if (!CommitPending())
+        return;
+    if (m_bProjectOpen)
+        m_doc.Redo();
     Q_EMIT StateChanged();
 }
 

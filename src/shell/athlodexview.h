@@ -45,6 +45,11 @@ public:
     void ProjectFileShown(const QString& path) override { Q_EMIT FileShown(path); }
     void WatchProjectFile(const QString& path) override;
     void ShowNote(const QString& note) override { Q_EMIT NoteShown(note); }
+    // Every page refreshes what the change touched (another project state:
+    // every page anew), the progress windows follow the journals and
+    // exercises, the status bar takes the change's note, and after an undo
+    // or a redo the tab of the change is shown with its record selected.
+    void RecordsChanged(const ProjectChange& change) override;
 
     // Commits what is still being typed in the shown tab; false when that
     // was refused, and the command asking must stop.
@@ -68,9 +73,9 @@ public:
     // Shows the journal tab with `date` selected in its calendar.
     void ShowJournalDate(QDate date);
 
-    // The commands, in the order of the File menu, and the Help menu's
-    // "Check update". Each first commits what is pending and ends with
-    // StateChanged().
+    // The commands, in the order of the File and Edit menus, and the Help
+    // menu's "Check update". Each first commits what is pending and ends
+    // with StateChanged().
     void OnFileNew();
     void OnFileOpen();
     // File > Recent Projects: the project at `path`.
@@ -83,6 +88,9 @@ public:
     void OnReopenWithCodePage(const QString& codePage);
     // Print: the shown tab's sheet in the print preview.
     void OnFilePrint();
+    // Edit > Undo and Redo: the next command of the project's history.
+    void OnEditUndo();
+    void OnEditRedo();
     void OnCheckUpdate();
 
 Q_SIGNALS:
@@ -102,6 +110,7 @@ private:
     CTabPage* CreatePage(Tab tab, const CAppSettings& settings);
     CTabPage* ShownPage() const;
     void ConnectTabs();
+    void Reveal(const ProjectChange& change);
 
     CAthlodexDoc& m_doc;
     const QString m_strUpdateUrl;

@@ -2,6 +2,7 @@
 
 #include "aboutdlg.h"
 #include "athlodexview.h"
+#include "boxundokeys.h"
 #include "controls/dialogrunner.h"
 #include "controls/screenfit.h"
 #include "lang/langdictionary.h"
@@ -15,6 +16,7 @@
 #include "shelltexts.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -89,6 +91,17 @@ void RelabelTips(QAction* action)
     action->setToolTip(tip.isEmpty() ? QString() : LangText(tip.constData()));
 }
 
+// Undo or Redo with the name of the command it would take ("Undo Delete
+// journal 'Block 1'"); plain and disabled when there is none.
+void ShowCommandName(QAction* action, const QString& name, const char* plainKey,
+                     const char* namedKey)
+{
+    QString shown = name;
+    shown.replace(u'&', QStringLiteral("&&"));
+    action->setText(name.isEmpty() ? LangText(plainKey) : LangText(namedKey).arg(shown));
+    action->setEnabled(!name.isEmpty());
+}
+
 // Replaces a text item's text; separators and items without text stay as they are.
 void Relabel(QAction* action, const char* key)
 {
@@ -118,6 +131,10 @@ CMainFrame::CMainFrame(CAthlodexDoc& doc, CLangDictionary& dictionary, const CAp
     CreateToolBar();
     CreateStatusBar();
     BuildLanguageMenu();
+    connect(&m_doc.History(), &QUndoStack::indexChanged, this, &CMainFrame::RefreshUndoCommands);
+    // A text box that has typing of its own to undo takes Ctrl+Z itself;
+    // otherwise the key undoes the project's last change.
+    qApp->installEventFilter(new CBoxUndoKeys(m_pUndo, m_pRedo, this));
     RefreshCommands();
 }
 
@@ -194,6 +211,15 @@ void CMainFrame::CreateActions()
     m_pPrint = NewAction({"printAction", "&Print...\tCtrl+P",
                           ThemeIcon("document-print", DrawnPrinterIcon()),
                           QKeySequence(Qt::CTRL | Qt::Key_P), "STATUS_TIP_PRINT", "TOOLTIP_PRINT"});
+    m_pUndo = NewAction({"undoAction", "&Undo",
+                         ThemeIcon("edit-undo", style->standardIcon(QStyle::SP_ArrowBack)),
+                         QKeySequence(Qt::CTRL | Qt::Key_Z), "STATUS_TIP_UNDO", nullptr});
+    m_pRedo =
+        NewAction({"redoAction", "&Redo",
+                   ThemeIcon("edit-redo", style->standardIcon(QStyle::SP_ArrowForward)),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "STATUS_TIP_REDO", nullptr});
+    m_pRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // There is no help to show: the item stays disabled.
     m_pHelp = NewAction({"helpAction", "Help"});
     m_pHelp->setEnabled(false);
@@ -213,6 +239,8 @@ void CMainFrame::CreateActions()
     connect(m_pClose, &QAction::triggered, m_pView, &CAthlodexView::OnFileClose);
     connect(m_pRestoreBackup, &QAction::triggered, this, &CMainFrame::RestoreBackup);
     connect(m_pPrint, &QAction::triggered, m_pView, &CAthlodexView::OnFilePrint);
+    connect(m_pUndo, &QAction::triggered, m_pView, &CAthlodexView::OnEditUndo);
+    connect(m_pRedo, &QAction::triggered, m_pView, &CAthlodexView::OnEditRedo);
     connect(m_pExit, &QAction::triggered, this, &QWidget::close);
     connect(m_pCheckUpdate, &QAction::triggered, m_pView, &CAthlodexView::OnCheckUpdate);
     connect(m_pAbout, &QAction::triggered, this, &CMainFrame::ShowAbout);
@@ -236,6 +264,10 @@ void CMainFrame::CreateMenus()
     m_pFileMenu->addAction(m_pPrint);
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pExit);
+
+    m_pEditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    m_pEditMenu->setObjectName(QStringLiteral("editMenu"));
+    m_pEditMenu->addActions({m_pUndo, m_pRedo});
 
     m_pSettingsMenu = menuBar()->addMenu(QStringLiteral("Settings"));
     m_pSettingsMenu->setObjectName(QStringLiteral("settingsMenu"));
@@ -335,6 +367,8 @@ void CMainFrame::CreateToolBar()
     m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_pToolBar->addActions({m_pNew, m_pOpen, m_pSave});
     m_pToolBar->addSeparator();
+    m_pToolBar->addActions({m_pUndo, m_pRedo});
+    m_pToolBar->addSeparator();
     m_pToolBar->addActions({m_pPrint, m_pAbout});
 }
 
@@ -385,6 +419,7 @@ void CMainFrame::ApplyLanguage()
     m_pView->ApplyLanguage();
     const MenuText menuTexts[] = {
         {m_pFileMenu->menuAction(), "MENU_ITEM_FILE"},
+        {m_pEditMenu->menuAction(), "MENU_ITEM_EDIT"},
         {m_pSettingsMenu->menuAction(), "MENU_ITEM_SETTINGS"},
         {m_pHelpMenu->menuAction(), "MENU_ITEM_HELP"},
         {m_pNew, "MENU_ITEM_FILE_NEW"},
@@ -434,6 +469,16 @@ void CMainFrame::RefreshCommands()
     setWindowTitle(document.isEmpty() ? AppName()
                                       : document + QStringLiteral("[*] - ") + AppName());
     RefreshModified();
+    RefreshUndoCommands();
+}
+
+void CMainFrame::RefreshUndoCommands()
+{
+    const bool shown = m_pView->IsProjectShown();
+    ShowCommandName(m_pUndo, shown ? m_doc.UndoName() : QString(), "MENU_ITEM_EDIT_UNDO",
+                    "MENU_ITEM_EDIT_UNDO_NAMED");
+    ShowCommandName(m_pRedo, shown ? m_doc.RedoName() : QString(), "MENU_ITEM_EDIT_REDO",
+                    "MENU_ITEM_EDIT_REDO_NAMED");
 }
 
 void CMainFrame::RefreshModified()

@@ -59,6 +59,10 @@ public:
     // changes not yet written.
     void RefreshModified();
 
+    // Undo and Redo named after the commands they would take, in the
+    // language in force; disabled when there is none.
+    void RefreshUndoCommands();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -99,6 +103,7 @@ private:
     CAthlodexView* m_pView = nullptr;
 
     QMenu* m_pFileMenu = nullptr;
+    QMenu* m_pEditMenu = nullptr;
     QMenu* m_pSettingsMenu = nullptr;
     QMenu* m_pHelpMenu = nullptr;
     QActionGroup* m_pLanguageGroup = nullptr;
@@ -118,6 +123,8 @@ private:
     QAction* m_pRestoreBackup = nullptr;
     QAction* m_pExit = nullptr;
     QAction* m_pPrint = nullptr;
+    QAction* m_pUndo = nullptr;
+    QAction* m_pRedo = nullptr;
     QAction* m_pHelp = nullptr;
     QAction* m_pCheckUpdate = nullptr;
     QAction* m_pAbout = nullptr;

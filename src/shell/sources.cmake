@@ -3,6 +3,7 @@ target_sources(athlodex_ui PRIVATE
     shell/aboutdlg.cpp shell/aboutdlg.h
     shell/athlodexapp.cpp shell/athlodexapp.h
     shell/athlodexview.cpp shell/athlodexview.h
+    shell/boxundokeys.cpp shell/boxundokeys.h
     shell/browser.cpp shell/browser.h
     shell/consoleprompts.cpp shell/consoleprompts.h
     shell/mainframe.cpp shell/mainframe.h

@@ -144,7 +144,7 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QStringList titles;
     for (const QAction* menu : Frame()->menuBar()->actions())
         titles << menu->text();
-    QCOMPARE(titles, (QStringList{"&Datei", "&Einstellungen", "&Hilfe"}));
+    QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Einstellungen", "&Hilfe"}));
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), QStringLiteral("&Zuletzt geöffnet"),
                           "&Speichern", "Speichern &unter...", QStringLiteral("S&chließen"),

@@ -128,7 +128,7 @@ bool CComplexDlg::CommitOtherField(int field)
 {
     // Not guarded: a complex in a journal may still get another muscle group.
     if (field == FIELD_COMPLEX_MUSCLE)
-        CommitText(&CComplex::muscle, RightPane()->MuscleEdit()->text());
+        CommitText(&CComplex::muscle, RightPane()->MuscleEdit()->text(), "UNDO_COMPLEX_MUSCLE");
     return true;
 }
 
@@ -139,15 +139,28 @@ CComplex CComplexDlg::NewRecord() const
     return complex;
 }
 
-void CComplexDlg::RecordRemoved(qint32 id)
+void CComplexDlg::SelectedRecordChanged(const ProjectChange& /*change*/)
 {
-    for (CProgram& program : m_doc.ProgramArray()) {
-        for (CProgramDay& day : program.days) {
-            if (day.complexID == id)
-                day.complexID = -1;
-        }
-    }
-    Q_EMIT complexDeleted();
+    const qint32 entry = SelectedEntryId();
+    if (const CComplex* complex = SelectedRecord())
+        FillEntries(*complex);
+    SelectEntry(entry);
+    RefreshPanes();
+}
+
+void CComplexDlg::OtherRecordsChanged(const ProjectChange& change)
+{
+    if (change.record != ProjectChange::Record::Praxis ||
+        change.kind == ProjectChange::Kind::Changed)
+        return;
+    const qint32 selected = GetSelectedId();
+    FillList();
+    SelectRow(selected);
+}
+
+void CComplexDlg::RevealPart(const ProjectChange& change)
+{
+    SelectEntry(change.detail);
 }
 
 CComplex* CComplexDlg::SelectedComplex(int* row)
@@ -156,31 +169,20 @@ CComplex* CComplexDlg::SelectedComplex(int* row)
     return id == -1 ? nullptr : Records().FindById(id);
 }
 
-bool CComplexDlg::RunEntryDialog(int mode, CPraxisElement& entry, qint32 complexId, int set)
+void CComplexDlg::RunEntryDialog(int mode, CPraxisElement& entry, qint32 complexId, int set)
 {
     CModifyPraxisElemDlg dialog(mode, m_doc, &entry, complexId, window());
     dialog.SetCurrentSet(set);
-    return DialogRunner::Exec(dialog) == QDialog::Accepted;
+    DialogRunner::Exec(dialog);
 }
 
 void CComplexDlg::AddEntry()
 {
-    int row = -1;
-    const CComplex* selected = SelectedComplex(&row);
+    const CComplex* selected = SelectedComplex(nullptr);
     if (!selected || !CanChange(selected->id))
         return;
-    const qint32 id = selected->id;
     CPraxisElement entry;
-    if (!RunEntryDialog(CModifyPraxisElemDlg::MODE_ADD, entry, id))
-        return;
-    CComplex* complex = Records().FindById(id);
-    if (!complex)
-        return;
-    complex->entries.append(entry);
-    AppendEntryRows(entry);
-    WriteRowCells(row, *complex);
-    RefreshPanes();
-    m_doc.SetChanged();
+    RunEntryDialog(CModifyPraxisElemDlg::MODE_ADD, entry, selected->id);
 }
 
 qint32 CComplexDlg::SelectedEntryId() const
@@ -188,39 +190,30 @@ qint32 CComplexDlg::SelectedEntryId() const
     return qint32(RightPane()->EntryList()->GetSelectedData());
 }
 
-// After a change of its entries: the complex's rows in both lists.
-void CComplexDlg::ShowEntriesChanged(const CComplex& complex, int row)
+// The first row of the entry; every row of it is highlighted.
+void CComplexDlg::SelectEntry(qint32 entryId)
 {
-    FillEntries(complex);
-    WriteRowCells(row, complex);
-    RefreshPanes();
+    CPraxisElemListCtrl* list = RightPane()->EntryList();
+    const int row = entryId == -1 ? -1 : list->FindRow(entryId);
+    if (row >= 0)
+        list->SelectRow(row);
 }
 
 void CComplexDlg::DeleteEntry()
 {
-    int row = -1;
-    CComplex* complex = SelectedComplex(&row);
-    if (!complex || !CanChange(complex->id) || !complex->entries.RemoveById(SelectedEntryId()))
-        return;
-    ShowEntriesChanged(*complex, row);
-    m_doc.SetChanged();
+    if (const CComplex* complex = SelectedComplex(nullptr))
+        m_doc.Edits().DeleteEntry(complex->id, SelectedEntryId());
 }
 
-// No guard is asked here: the dialog asks it before each change, and marks
-// the project changed on OK.
+// No guard is asked here: the dialog asks it before each change and on OK.
+// The dialog works on a copy of the entry.
 void CComplexDlg::ChangeEntry()
 {
-    int row = -1;
-    CComplex* complex = SelectedComplex(&row);
-    CPraxisElement* entry = complex ? complex->entries.FindById(SelectedEntryId()) : nullptr;
+    const CComplex* complex = SelectedComplex(nullptr);
+    const CPraxisElement* stored = complex ? complex->entries.FindById(SelectedEntryId()) : nullptr;
+    if (!stored)
+        return;
+    CPraxisElement entry = *stored;
     const int set = RightPane()->EntryList()->SelectedSetIndex();
-    if (entry && RunEntryDialog(CModifyPraxisElemDlg::MODE_CHANGE, *entry, complex->id, set))
-        ShowEntriesChanged(*complex, row);
-}
-
-void CComplexDlg::OnPraxisDeleted()
-{
-    const qint32 selected = GetSelectedId();
-    FillList();
-    SelectRow(selected);
+    RunEntryDialog(CModifyPraxisElemDlg::MODE_CHANGE, entry, complex->id, set);
 }

@@ -26,21 +26,20 @@ public:
     // Opens the selected entry in the entry dialog.
     void ChangeEntry();
 
-    // An exercise was deleted, and its entries with it: the list is rebuilt
-    // and the complex that was selected is selected again.
-    void OnPraxisDeleted();
-
     // The names of the entries joined by ";", as the list shows them.
     static QString JoinEntryNames(const CComplex& complex);
 
-Q_SIGNALS:
-    // A complex was deleted; the program days that trained it are rest days now.
-    void complexDeleted();
-
 private:
     CComplex NewRecord() const override;
-    // The program days that trained it become rest days.
-    void RecordRemoved(qint32 id) override;
+    // The entries of the selected complex changed: the entry list shows them,
+    // the selected entry kept where it is still there.
+    void SelectedRecordChanged(const ProjectChange& change) override;
+    // An exercise was deleted, and its entries with it, or came back with
+    // them: the list is rebuilt and the complex that was selected is
+    // selected again.
+    void OtherRecordsChanged(const ProjectChange& change) override;
+    // The entry the change touched.
+    void RevealPart(const ProjectChange& change) override;
     bool CommitOtherField(int field) override;
     void WriteRowCells(int row, const CComplex& complex) override;
     void WritePrintDocument(QTextDocument& document, const CComplex& complex) const override;
@@ -50,11 +49,11 @@ private:
     // The selected complex and its row, or null.
     CComplex* SelectedComplex(int* row);
     qint32 SelectedEntryId() const;
-    void ShowEntriesChanged(const CComplex& complex, int row);
+    void SelectEntry(qint32 entryId);
     void FillEntries(const CComplex& complex);
     void AppendEntryRows(const CPraxisElement& entry);
     void OnEntrySelectionChanged();
-    // Runs the entry dialog; true when it ended with OK.
+    // Runs the entry dialog, whose OK stores the entry as one command.
     // `set`: the set to make current (-1: none).
-    bool RunEntryDialog(int mode, CPraxisElement& entry, qint32 complexId, int set = -1);
+    void RunEntryDialog(int mode, CPraxisElement& entry, qint32 complexId, int set = -1);
 };

@@ -291,11 +291,18 @@ void CModifyPraxisElemDlg::OnOk()
         return;
     }
 
-    m_pEntry->praxisID = m_pPraxisCombo->itemData(index).toInt();
-    m_pEntry->SetName(m_pPraxisCombo->itemText(index));
-    m_pEntry->timeOut = rest;
-    m_pEntry->approaches = m_approaches;
-    m_pDoc->SetChanged();
+    CPraxisElement entry = *m_pEntry;
+    entry.praxisID = m_pPraxisCombo->itemData(index).toInt();
+    entry.SetName(m_pPraxisCombo->itemText(index));
+    entry.timeOut = rest;
+    entry.approaches = m_approaches;
+    // One command, however many sets were edited.
+    if (m_nMode == MODE_ADD) {
+        *m_pEntry = entry;
+        m_pDoc->Edits().AddEntry(m_nComplexId, entry);
+    } else {
+        m_pDoc->Edits().ChangeEntry(m_nComplexId, entry);
+    }
     accept();
 }
 

@@ -16,8 +16,8 @@ class QPushButton;
 // Adds an exercise entry to a complex or changes one: the exercise chosen from
 // the catalogue, the rest time in minutes and the planned sets, edited in
 // place in the set list. The dialog works on a copy of the sets; only OK
-// writes the entry. Every change is first put to the document's guard, which
-// refuses while a journal was made from the complex.
+// writes the entry into the complex, as one command of the document's history. Every change is
+// first put to the document's guard, which refuses while a journal was made from the complex.
 class CModifyPraxisElemDlg : public QDialog, public NotifyerEndEditItem
 {
     Q_OBJECT
@@ -25,8 +25,8 @@ class CModifyPraxisElemDlg : public QDialog, public NotifyerEndEditItem
 public:
     enum Mode
     {
-        MODE_ADD = 0,   // `entry` is new and empty; the caller appends it after OK
-        MODE_CHANGE = 1 // `entry` is changed in place
+        MODE_ADD = 0,   // `entry` is new and empty; OK appends it to the complex
+        MODE_CHANGE = 1 // OK replaces the complex's entry of `entry`'s identifier
     };
 
     // `complexId` names the complex that holds or will hold the entry.

@@ -123,19 +123,10 @@ CPraxis CPraxDlg::NewRecord() const
     return praxis;
 }
 
-void CPraxDlg::RecordRemoved(qint32 id)
-{
-    for (CComplex& complex : m_doc.ComplexArray()) {
-        complex.entries.removeIf(
-            [id](const CPraxisElement& entry) { return entry.praxisID == id; });
-    }
-    Q_EMIT praxisDeleted();
-}
-
 bool CPraxDlg::CommitOtherField(int field)
 {
     if (field == FIELD_PRAXIS_MUSCLE)
-        CommitText(&CPraxis::muscle, RightPane()->MuscleEdit()->text());
+        CommitText(&CPraxis::muscle, RightPane()->MuscleEdit()->text(), "UNDO_PRAXIS_MUSCLE");
     else if (field == FIELD_PRAXIS_DESCR)
         CommitDescr();
     return true;
@@ -148,7 +139,7 @@ void CPraxDlg::CommitDescr()
     CMyRichEditCtrl* box = RightPane()->DescrEdit();
     if (!box->document()->isModified())
         return;
-    CommitText(&CPraxis::descr, StoredDescription(box->toPlainText()));
+    CommitText(&CPraxis::descr, StoredDescription(box->toPlainText()), "UNDO_PRAXIS_DESCR");
     box->document()->setModified(false);
 }
 
@@ -159,19 +150,20 @@ void CPraxDlg::RequestProgress()
         Q_EMIT progressRequested(id);
 }
 
+// A file that cannot be read leaves the exercise without a picture, after
+// the message (one Ctrl+Z brings the picture back).
 void CPraxDlg::ChangePicture()
 {
     const QString path = Prompts::ChooseOpenFile(PictureFileFilter());
     if (path.isEmpty())
         return;
-    CPraxis* praxis = SelectedRecord();
-    if (!praxis)
+    const qint32 id = GetSelectedId();
+    if (id == -1)
         return;
     // The format is recognised from the content, so any picture Qt decodes
     // loads; a JPEG file is kept byte for byte, another format converted once.
-    praxis->picture = ExercisePicture::FromFile(path);
-    if (!praxis->picture)
+    std::shared_ptr<const ExercisePicture> picture = ExercisePicture::FromFile(path);
+    if (!picture)
         Prompts::ShowMessage(LangText("PRAXIS_ERROR_LOAD_IMAGE"));
-    RefreshPanes(); // shows the picture and the button's new text
-    m_doc.SetChanged();
+    m_doc.Edits().SetPicture(id, std::move(picture));
 }

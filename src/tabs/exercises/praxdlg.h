@@ -8,9 +8,10 @@
 #include <QString>
 
 // The exercises tab: the list of exercises on the left, the editor of the
-// selected one on the right. Changes are written into the document's records
-// as they are committed; an exercise used by a journal can be neither renamed
-// nor deleted. Progress asks for the selected exercise's progress window.
+// selected one on the right. Changes go into the document's records as
+// commands of its history as they are committed; an exercise used by a
+// journal can be neither renamed nor deleted. Progress asks for the selected
+// exercise's progress window.
 class CPraxDlg : public CRecordTabController<CPraxisArray, CPraxisLeftPaneDlg, CPraxisRightPaneDlg>
 {
     Q_OBJECT
@@ -30,15 +31,11 @@ public:
     static QString StoredDescription(const QString& boxText);
 
 Q_SIGNALS:
-    // An exercise was deleted, and with it its entries in every complex.
-    void praxisDeleted();
     // The progress window of an exercise was asked for.
     void progressRequested(qint32 exerciseId);
 
 private:
     CPraxis NewRecord() const override;
-    // Its entries leave every complex.
-    void RecordRemoved(qint32 id) override;
     bool CommitOtherField(int field) override;
     void WriteRowCells(int row, const CPraxis& praxis) override;
     // The exercise with its description and picture.

@@ -84,12 +84,12 @@ void CJournalDlg::FillList()
     RefreshPanes();
 }
 
-bool CJournalDlg::InsertRow(const CProgramElement& journal)
+bool CJournalDlg::InsertRow(const CProgramElement& journal, int position)
 {
     const CProgram* program = m_doc.ProgramArray().FindById(journal.programId);
     if (!program)
         return false;
-    const int row = InsertTopRow(journal.GetName(), journal.id);
+    const int row = List()->InsertRow(position, journal.GetName(), journal.id);
     List()->SetCellText(row, 1, program->GetName());
     SetStartDateCell(row, journal);
     List()->SetCellText(row, 3, QString::number(program->days.size()));
@@ -138,13 +138,6 @@ void CJournalDlg::BuildPrintDocument(QTextDocument& document) const
 CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId)
 {
     return m_doc.ProgramElemArray().FindApproachOnDate(setId, m_nShownDate);
-}
-
-void CJournalDlg::ResultEntered()
-{
-    m_doc.SetChanged();
-    RefreshMarks();
-    Q_EMIT workChanged();
 }
 
 bool CJournalDlg::CommitPending()
@@ -201,29 +194,62 @@ void CJournalDlg::AddRecord()
     QSet<qint32> takenSetIds = m_doc.ProgramElemArray().SetIds();
     if (!BuildJournalDays(journal, m_doc.ComplexArray(), takenSetIds))
         return; // the dialog accepts only a program of the project
-    m_doc.ProgramElemArray().append(journal);
-    {
-        const QSignalBlocker blocker(List());
-        InsertRow(journal);
-    }
-    ShowCalendarDate();
-    RefreshMarks();
-    m_doc.SetChanged();
+    m_doc.Edits().Add(journal);
 }
 
 void CJournalDlg::DeleteRecord()
 {
-    int row = -1;
-    const qint32 id = GetSelectedId(&row);
-    if (id == -1 || !m_doc.ProgramElemArray().RemoveById(id))
+    const qint32 id = GetSelectedId();
+    if (id != -1)
+        m_doc.Edits().Delete<CProgramElement>(id);
+}
+
+void CJournalDlg::RecordsChanged(const ProjectChange& change)
+{
+    if (change.record != ProjectChange::Record::Journal)
         return;
-    List()->DeleteRow(row);
-    ShowCalendarDate();
+    const CProgramElemArray& journals = m_doc.ProgramElemArray();
+    switch (change.kind) {
+    case ProjectChange::Kind::Added:
+        if (const qint32 position = journals.IndexOfId(change.id); position >= 0) {
+            const QSignalBlocker blocker(List());
+            InsertRow(journals.at(position), int(journals.size() - 1 - position));
+        }
+        ShowCalendarDate();
+        break;
+    case ProjectChange::Kind::Removed:
+        if (const int row = List()->FindRow(change.id); row >= 0) {
+            const qint32 selected = GetSelectedId();
+            List()->DeleteRow(row);
+            if (selected != change.id)
+                SelectRow(selected);
+        }
+        ShowCalendarDate();
+        SelectionChanged();
+        RefreshPanes();
+        break;
+    case ProjectChange::Kind::Changed:
+        m_pDayPane->ShowAllResults();
+        break;
+    }
     RefreshMarks();
-    SelectionChanged();
-    RefreshPanes();
-    m_doc.SetChanged();
-    Q_EMIT workChanged();
+}
+
+void CJournalDlg::Reveal(const ProjectChange& change)
+{
+    if (change.record != ProjectChange::Record::Journal)
+        return;
+    if (change.kind == ProjectChange::Kind::Changed) {
+        SelectDate(LocalDates::DateOf(change.date));
+        m_pDayPane->SelectSet(change.detail);
+        return;
+    }
+    const qint64 shown = m_nShownDate;
+    const CProgramElement* journal = m_doc.ProgramElemArray().FindById(change.id);
+    if (!journal || SelectRow(change.id) < 0)
+        return;
+    if (journal->DayIndexOn(shown) >= 0)
+        SelectDate(LocalDates::DateOf(shown));
 }
 
 void CJournalDlg::ApplyLanguage()

@@ -43,6 +43,12 @@ public:
 
     void AddRecord() override;
     void DeleteRecord() override;
+    // A journal came or went (its row, the day pane, the marks), or results
+    // were stored (the day pane's results, the marks).
+    void RecordsChanged(const ProjectChange& change) override;
+    // A journal come back is selected, the calendar kept on its date when
+    // the journal has a day there; results go to their date and set.
+    void Reveal(const ProjectChange& change) override;
 
     // The calendar's date at local midnight.
     qint64 GetCalendarDate() const;
@@ -50,11 +56,11 @@ public:
     void SelectDate(QDate date);
     // Fills the day pane with the journal days that fall on `date`.
     void ShowDate(qint64 date);
+    // The date the day pane shows.
+    qint64 ShownDate() const { return m_nShownDate; }
 
     // The journal set with this identifier on the date the day pane shows, or null.
     CJournalApproach* FindShownApproach(qint32 setId);
-    // A result was written into a journal set.
-    void ResultEntered();
     // The calendar's marks of its page, computed from the journals again.
     void RefreshMarks();
 
@@ -65,8 +71,6 @@ public:
 Q_SIGNALS:
     // The progress window of an exercise was asked for (in the day pane).
     void progressRequested(qint32 exerciseId);
-    // The recorded work changed: a done value was entered or a journal deleted.
-    void workChanged();
 
 protected:
     // The details of the selected journal.
@@ -76,7 +80,8 @@ private:
     // Shows the chosen journal's day to look at: today's while it runs, the
     // last recorded one once it is finished, else its first.
     void OnJournalChosen();
-    bool InsertRow(const CProgramElement& journal);
+    // The journal's row at `row` (the list shows the last journal on top).
+    bool InsertRow(const CProgramElement& journal, int row = 0);
     // The start date in the language in force, in the list row of `journal`.
     void SetStartDateCell(int row, const CProgramElement& journal);
     void ShowCalendarDate() { ShowDate(GetCalendarDate()); }

@@ -4,6 +4,7 @@
 #include "journaldlg.h"
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
+#include "project/athlodexdoc.h"
 #include "restnotifier.h"
 #include "resttimerbar.h"
 
@@ -124,31 +125,49 @@ bool CJournalRightDownPaneDlg::DoneAsPlanned(int row, Scope scope)
     if (!m_pController || row < 0 || row >= m_rows.size() || m_rows.at(row).day < 0)
         return false;
     m_pList->EndEdit();
-    bool stored = false;
-    const CJournalApproach* done = nullptr;
+    QList<ProjectEdits::SetResult> results;
+    qint32 done = -1;
     for (int other = 0; other < m_pList->RowCount(); ++other) {
         const qint64 id = m_pList->ItemData(other);
         if (id == kNoSet || !InScope(other, row, scope))
             continue;
-        CJournalApproach* set = m_pController->FindShownApproach(qint32(id));
+        const CJournalApproach* set = m_pController->FindShownApproach(qint32(id));
         // A set with a result keeps it, whatever it is.
         if (!set || set->HasResult())
             continue;
-        set->CountRepCompl = set->countRep;
-        set->weightComp = set->weightDef;
-        ShowResults(other, *set);
-        if (set->CountRepCompl > 0)
-            done = set;
+        results.append({set->id, set->countRep, set->weightDef});
+        if (set->countRep > 0)
+            done = set->id;
         m_nLastEditedRow = other;
-        stored = true;
     }
-    if (!stored)
+    static constexpr ProjectEdits::ResultScope kScopes[] = {ProjectEdits::ResultScope::Set,
+                                                            ProjectEdits::ResultScope::Entry,
+                                                            ProjectEdits::ResultScope::Day};
+    if (results.isEmpty() || !m_pController->Doc().Edits().StoreResults(
+                                 m_pController->ShownDate(), results, kScopes[int(scope)]))
         return false;
     m_pRestBar->Dismiss();
-    if (done)
-        SetDone(*done);
-    m_pController->ResultEntered();
+    if (const CJournalApproach* set = done == -1 ? nullptr : m_pController->FindShownApproach(done))
+        SetDone(*set);
     return true;
+}
+
+void CJournalRightDownPaneDlg::ShowAllResults()
+{
+    for (int row = 0; row < m_pList->RowCount(); ++row) {
+        const qint64 id = m_pList->ItemData(row);
+        if (id == kNoSet || !m_pController)
+            continue;
+        if (const CJournalApproach* set = m_pController->FindShownApproach(qint32(id)))
+            ShowResults(row, *set);
+    }
+}
+
+void CJournalRightDownPaneDlg::SelectSet(qint32 setId)
+{
+    const int row = m_pList->FindRow(setId);
+    if (row >= 0)
+        m_pList->SetCurrentCell(row, ColRepsDone);
 }
 
 void CJournalRightDownPaneDlg::ShowResults(int row, const CJournalApproach& set)
@@ -321,32 +340,35 @@ bool CJournalRightDownPaneDlg::CanEditItem(int /*row*/, int /*column*/, qint64 i
            m_pController->FindShownApproach(qint32(itemData));
 }
 
+// A value that leaves the set as it was stores nothing; the cell shows the
+// value as the set holds it.
 void CJournalRightDownPaneDlg::EndEditItem(int row, int column, qint64 itemData, QString& text)
 {
-    if (!m_pController || itemData == kNoSet)
+    if (!m_pController || itemData == kNoSet || (column != ColRepsDone && column != ColWeightDone))
         return;
-    CJournalApproach* set = m_pController->FindShownApproach(qint32(itemData));
+    const CJournalApproach* set = m_pController->FindShownApproach(qint32(itemData));
     if (!set)
         return;
-    const qint32 repsBefore = set->CountRepCompl;
     m_pRestBar->Dismiss();
+    const qint32 repsBefore = set->CountRepCompl;
+    ProjectEdits::SetResult result{set->id, set->CountRepCompl, set->weightComp};
     if (column == ColRepsDone)
-        set->CountRepCompl = text.toInt();
-    else if (column == ColWeightDone)
-        set->weightComp =
-            Weight::FromUserText(text, LangLocale::Current()).value_or(set->weightComp);
+        result.reps = text.toInt();
     else
-        return;
-    ShowResults(row, *set); // as every weight is written: "112.5", never "112.50"
-    m_nLastEditedRow = row;
+        result.weight = Weight::FromUserText(text, LangLocale::Current()).value_or(result.weight);
     // Reps done without a weight yet: the planned one is what was lifted
     // (and stays editable); a planned 0 is body weight and stays 0.
-    if (column == ColRepsDone && set->CountRepCompl > 0 && set->weightComp == 0) {
-        set->weightComp = set->weightDef;
-        ShowResults(row, *set);
-    }
+    if (column == ColRepsDone && result.reps > 0 && result.weight == 0)
+        result.weight = set->weightDef;
+    m_nLastEditedRow = row;
+    const qint64 date = m_pController->ShownDate();
+    m_pController->Doc().Edits().StoreResults(date, {result}, ProjectEdits::ResultScope::Typed);
+    // As every weight is written: "112.5", never "112.50".
+    set = m_pController->FindShownApproach(qint32(itemData));
+    if (!set)
+        return;
+    ShowResults(row, *set);
     // A set done just now, not one corrected: its planned rest begins.
     if (column == ColRepsDone && repsBefore == 0 && set->CountRepCompl > 0)
         SetDone(*set);
-    m_pController->ResultEntered();
 }

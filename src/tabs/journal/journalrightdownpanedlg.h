@@ -17,7 +17,8 @@ class QMenu;
 // The day pane of the journal tab: the training of the date selected in the
 // calendar, one row per set of every journal with a day on that date, the
 // plan next to what was done. "Reps done" and "With weight" are edited in
-// place; a value is written into its journal set when the edit ends. Each
+// place; a value is written into its journal set, as a command of the
+// document's history, when the edit ends. Each
 // row carries its set's identifier, or -1 for a row without a set (a rest
 // day, an entry without sets), which is never edited. A "Reps done" value
 // above 0 starts the countdown of the set's rest in the bar above the list.
@@ -61,8 +62,13 @@ public:
         Day
     };
     // Stores the plan as done in every set of `scope` around `row` that has
-    // no result yet (reps and weight done both 0). True when one was stored.
+    // no result yet (reps and weight done both 0), as one command. True when
+    // one was stored.
     bool DoneAsPlanned(int row, Scope scope);
+    // The results of every row's set as the records hold them now.
+    void ShowAllResults();
+    // Makes the row of the set current (after an undo of its result).
+    void SelectSet(qint32 setId);
 
     // The rows of `days` (with their journals' names, in the same order);
     // the complexes give the days' complex names. The list is disabled when

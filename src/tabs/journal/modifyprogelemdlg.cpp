@@ -178,6 +178,5 @@ void CModifyProgElemDlg::OnOk()
     m_pJournal->programId = program->id;
     m_pJournal->SetName(name);
     m_pJournal->startDate = LocalDates::Midnight(m_pDate->date());
-    m_pDoc->SetChanged();
     accept();
 }

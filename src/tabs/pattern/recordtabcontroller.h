@@ -6,7 +6,9 @@
 #include "lang/langdictionary.h"
 #include "model/uniquename.h"
 #include "project/athlodexdoc.h"
+#include "project/projectedits.h"
 #include "project/prompts.h"
+#include "project/recordkind.h"
 #include "tabcontroller.h"
 
 #include <QLineEdit>
@@ -17,8 +19,11 @@
 // A tab controller over one of the document's record arrays (exercises,
 // complexes, programs) with its list pane and editor pane: the list rows and
 // the record operations those tabs share, written once and given the array,
-// the text keys and the journal guard. A tab adds its row cells, what its
-// panes show and its own steps.
+// the text keys and the journal guard. Every operation is a command of the
+// document's undo history (ProjectEdits); the list and the panes follow the
+// document's word of each change (RecordsChanged), whether the change was
+// made here, undone or redone. A tab adds its row cells, what its panes show
+// and its own steps.
 template <typename Array, typename ListPaneType, typename EditorPaneType>
 class CRecordTabController : public CTabController
 {
@@ -41,29 +46,54 @@ public:
     {
         Record record = NewRecord();
         record.SetName(MakeUniqueName(Records(), LangText(m_kind.uniqueNameKey)));
-        Records().append(record);
-        InsertRow(record);
+        if (!m_doc.Edits().Add(record))
+            return;
         SelectRow(record.id);
         RefreshPanes();
         QLineEdit* name = NameBox();
         name->setFocus(Qt::OtherFocusReason);
         name->selectAll();
-        m_doc.SetChanged();
     }
 
     // Del: the selected record, unless a journal uses it.
     void DeleteRecord() override
     {
-        int row = -1;
-        const qint32 id = GetSelectedId(&row);
-        if (id == -1 || !CanChange(id) || !Records().RemoveById(id))
+        const qint32 id = GetSelectedId();
+        if (id != -1)
+            m_doc.Edits().Delete<Record>(id);
+    }
+
+    // The rows and panes of a record of this tab that came, went or changed;
+    // a change of another kind goes to the tab's own step.
+    void RecordsChanged(const ProjectChange& change) override
+    {
+        if (change.record != RecordKind<Record>::kRecord) {
+            OtherRecordsChanged(change);
             return;
-        RecordRemoved(id);
-        List()->DeleteRow(row);
-        SelectionChanged();
-        RefreshPanes();
-        m_doc.SetChanged();
-        Q_EMIT printableChanged();
+        }
+        switch (change.kind) {
+        case ProjectChange::Kind::Added:
+            RowAdded(change.id);
+            break;
+        case ProjectChange::Kind::Removed:
+            RowRemoved(change.id);
+            break;
+        case ProjectChange::Kind::Changed:
+            if (const Record* record = Records().FindById(change.id)) {
+                UpdateRow(*record);
+                if (GetSelectedId() == change.id)
+                    SelectedRecordChanged(change);
+            }
+            break;
+        }
+    }
+
+    // The record selected (a deleted one is not there to select), then its part.
+    void Reveal(const ProjectChange& change) override
+    {
+        if (change.record != RecordKind<Record>::kRecord || SelectRow(change.id) < 0)
+            return;
+        RevealPart(change);
     }
 
     // Empties the list and adds a row for every record (the last one on
@@ -128,9 +158,12 @@ protected:
 
     // A new record as Add makes it, before it is named.
     virtual Record NewRecord() const { return Record(); }
-    // The record left the array: its consequences elsewhere, before the list
-    // and the editor are brought up to date.
-    virtual void RecordRemoved(qint32 /*id*/) {}
+    // The selected record changed: the panes show it as it is now.
+    virtual void SelectedRecordChanged(const ProjectChange& /*change*/) { RefreshPanes(); }
+    // A record of another kind came, went or changed.
+    virtual void OtherRecordsChanged(const ProjectChange& /*change*/) {}
+    // After an undo or a redo, with the record selected: the part it touched.
+    virtual void RevealPart(const ProjectChange& /*change*/) {}
     // A field other than the name.
     virtual bool CommitOtherField(int /*field*/) { return true; }
 
@@ -171,34 +204,46 @@ protected:
             box->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        Record* record = Records().FindById(m_nEditId);
-        if (!record)
-            return true;
-        if (!CanChange(m_nEditId)) {
-            box->setText(record->GetName());
-            return true;
+        if (!m_doc.Edits().template Rename<Record>(m_nEditId, box->text())) {
+            if (const Record* record = Records().FindById(m_nEditId))
+                box->setText(record->GetName());
         }
-        record->SetName(box->text());
-        UpdateRow(*record);
-        m_doc.SetChanged();
         return true;
     }
 
     // Another text into the record being edited, as it is (empty or
-    // unchanged too); the project counts as changed.
-    void CommitText(QString Record::*field, const QString& text)
+    // unchanged too), as the command named by `commandKey`.
+    void CommitText(QString Record::*field, const QString& text, const char* commandKey)
     {
-        if (IsUnchangedOnCommand(field, text))
-            return;
-        Record* record = Records().FindById(m_nEditId);
-        if (!record)
-            return;
-        record->*field = text;
-        UpdateRow(*record);
-        m_doc.SetChanged();
+        if (!IsUnchangedOnCommand(field, text))
+            m_doc.Edits().template SetText<Record>(m_nEditId, field, text, commandKey);
     }
 
 private:
+    // Rows show the records in the reverse of their array order, the last on top.
+    void RowAdded(qint32 id)
+    {
+        const qint32 position = Records().IndexOfId(id);
+        if (position < 0)
+            return;
+        const Record& record = Records().at(position);
+        WriteRowCells(List()->InsertRow(int(Records().size() - 1 - position), record.GetName(), id),
+                      record);
+    }
+    void RowRemoved(qint32 id)
+    {
+        const int row = List()->FindRow(id);
+        if (row < 0)
+            return;
+        const qint32 selected = GetSelectedId();
+        List()->DeleteRow(row);
+        if (selected != id)
+            SelectRow(selected); // another record's row went: the selection stays
+        SelectionChanged();
+        RefreshPanes();
+        Q_EMIT printableChanged();
+    }
+
     bool IsUnchangedOnCommand(QString Record::*field, const QString& text)
     {
         const Record* record = Records().FindById(m_nEditId);

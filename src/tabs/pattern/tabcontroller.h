@@ -54,6 +54,7 @@ public:
 
     CReportListCtrl* List() const;
     CPaneSplitter* Splitter() const { return m_pSplitter; }
+    CAthlodexDoc& Doc() const { return m_doc; }
 
 protected:
     // `listWidth` is the stored setting of the list pane's width.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/projectchange.h"
+
 #include <QWidget>
 
 class QTextDocument;
@@ -28,6 +30,13 @@ public:
     // project. False when the commit was refused (an empty name, after its
     // message): the command must stop.
     virtual bool CommitPending() = 0;
+
+    // A command of the project's history was done, undone or redone: the
+    // page brings whatever shows the records it touched up to date.
+    virtual void RecordsChanged(const ProjectChange& /*change*/) {}
+    // After an undo or a redo, on the page just shown: selects the record,
+    // and the part of it, that the change touched.
+    virtual void Reveal(const ProjectChange& /*change*/) {}
 
     // Whether the page shows something Print can print (a selected record,
     // a day with training); a page prints nothing unless it says so.

@@ -135,6 +135,18 @@ int CProgramDaysListBox::Choice(int index) const
     return index >= 0 && index < Count() ? m_items.at(index).choice : -1;
 }
 
+void CProgramDaysListBox::SetChoice(int index, int choice)
+{
+    if (index < 0 || index >= Count() || m_items.at(index).choice == choice)
+        return;
+    m_items[index].choice = choice;
+    if (IsChoiceOpen() && index == m_nCurrent) {
+        const QSignalBlocker blocker(m_pChoice);
+        m_pChoice->setCurrentIndex(choice);
+    }
+    viewport()->update();
+}
+
 QStringList CProgramDaysListBox::Choices(int index) const
 {
     return index >= 0 && index < Count() ? m_items.at(index).choices : QStringList();

@@ -58,6 +58,9 @@ public:
     // The entry a row shows.
     QString ChoiceText(int index) const;
     int Choice(int index) const;
+    // Shows another entry for a day (also in its open choice box), without
+    // asking the owner: the day already has it.
+    void SetChoice(int index, int choice);
     QStringList Choices(int index) const;
 
     // The boundary between the cells, in viewport pixels (placed on first use).

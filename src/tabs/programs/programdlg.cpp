@@ -102,63 +102,53 @@ void CProgramDlg::FillDays(const CProgram& program)
 
 // A day whose complex no longer exists shows the rest text; the day itself
 // keeps the complex's identifier.
+int CProgramDlg::DayChoice(const CProgramDay& day) const
+{
+    return day.IsRestDay() ? 0 : m_doc.ComplexArray().IndexOfId(day.complexID) + 1;
+}
+
 void CProgramDlg::AddDayItem(const CProgramDay& day, const QStringList& choices)
 {
-    const int choice = day.IsRestDay() ? 0 : m_doc.ComplexArray().IndexOfId(day.complexID) + 1;
     CProgramDaysListBox* days = DaysList();
-    days->AddItem(CProgramDaysListBox::DayLabel(days->Count() + 1), choice, choices);
+    days->AddItem(CProgramDaysListBox::DayLabel(days->Count() + 1), DayChoice(day), choices);
 }
 
 void CProgramDlg::AddDay()
 {
-    CProgram* program = SelectedRecord();
-    if (!program || !CanChange(program->id))
-        return;
-    program->days.append(CProgramDay());
-    AddDayItem(program->days.constLast(), DayChoices());
-    UpdateRow(*program);
-    DaysList()->SelectItem(DaysList()->Count() - 1);
-    m_doc.SetChanged();
+    const CProgram* program = SelectedRecord();
+    if (program && m_doc.Edits().AddDay(program->id))
+        DaysList()->SelectItem(DaysList()->Count() - 1);
 }
 
 void CProgramDlg::DeleteDay()
 {
-    CProgram* program = SelectedRecord();
-    if (!program || !CanChange(program->id))
+    const CProgram* program = SelectedRecord();
+    // Del day is disabled once no day is current, and its focus moves on:
+    // asked first, so the keyboard goes on in the days.
+    const bool fromButton = RightPane()->DelDayButton()->hasFocus();
+    if (!program || !m_doc.Edits().DeleteDay(program->id, DaysList()->CurrentDay()))
         return;
-    const int day = DaysList()->CurrentDay();
-    if (day < 0 || day >= program->days.size())
-        return;
-    program->days.removeAt(day);
-    DaysList()->RemoveAllItems();
-    FillDays(*program);
-    UpdateRow(*program);
-    // Del day is disabled now that no day is current: the keyboard goes on in the days.
-    if (RightPane()->DelDayButton()->hasFocus())
+    if (fromButton)
         DaysList()->setFocus(Qt::OtherFocusReason);
-    RefreshPanes();
-    m_doc.SetChanged();
 }
 
 // The guard comes first: every press on a program in a journal tells so,
 // even where the day could not move anyway.
 void CProgramDlg::MoveDay(int delta)
 {
-    CProgram* program = SelectedRecord();
+    const CProgram* program = SelectedRecord();
     if (!program || !CanChange(program->id))
         return;
     const int day = DaysList()->CurrentDay();
     const int target = day + (delta < 0 ? -1 : 1);
     if (delta == 0 || day < 0 || target < 0 || target >= program->days.size())
         return;
-    program->days.swapItemsAt(day, target);
-    DaysList()->RemoveAllItems();
-    FillDays(*program);
+    if (!m_doc.Edits().MoveDay(program->id, day, target))
+        return;
     // The moved day is current with its choice closed, and the keys are with
     // the days: the next arrow moves between days, it changes none.
     DaysList()->SetCurrentDay(target);
     DaysList()->setFocus(Qt::OtherFocusReason);
-    m_doc.SetChanged();
 }
 
 void CProgramDlg::MoveDayByKey(int delta)
@@ -169,20 +159,38 @@ void CProgramDlg::MoveDayByKey(int delta)
 
 bool CProgramDlg::SetDayComplex(int day, int choice)
 {
-    CProgram* program = SelectedRecord();
+    const CProgram* program = SelectedRecord();
     if (!program || !CanChange(program->id))
         return false;
     const CComplexArray& complexes = m_doc.ComplexArray();
     if (day < 0 || day >= program->days.size() || choice < -1 || choice >= complexes.size())
         return false;
-    program->days[day].complexID = choice == -1 ? CProgramDay::RestDay : complexes.at(choice).id;
-    m_doc.SetChanged();
-    return true;
+    const qint32 complexId = choice == -1 ? CProgramDay::RestDay : complexes.at(choice).id;
+    return m_doc.Edits().SetDayComplex(program->id, day, complexId);
 }
 
-void CProgramDlg::OnComplexDeleted()
+void CProgramDlg::SelectedRecordChanged(const ProjectChange& /*change*/)
 {
-    ReloadDays(true);
+    const CProgram* program = SelectedRecord();
+    CProgramDaysListBox* days = DaysList();
+    if (program && program->days.size() == days->Count()) {
+        for (int day = 0; day < days->Count(); ++day)
+            days->SetChoice(day, DayChoice(program->days.at(day)));
+    } else {
+        SelectionChanged();
+    }
+    RefreshPanes();
+}
+
+void CProgramDlg::OtherRecordsChanged(const ProjectChange& change)
+{
+    if (change.record == ProjectChange::Record::Complex)
+        ReloadDays(change.kind == ProjectChange::Kind::Removed);
+}
+
+void CProgramDlg::RevealPart(const ProjectChange& change)
+{
+    DaysList()->SetCurrentDay(change.detail);
 }
 
 void CProgramDlg::ReloadDays(bool openChoice)

@@ -9,8 +9,8 @@ class CProgramDaysListBox;
 
 // The programs tab: the list of programs on the left (name and duration), the
 // selected program's name and days on the right. Each day is a rest day or
-// one of the project's complexes. Every change is written into the
-// document's program at once; a program from which a journal was started
+// one of the project's complexes. Every change goes into the document's
+// program at once, as a command of its history; a program from which a journal was started
 // cannot be changed at all (renamed, deleted, its days added, removed, moved
 // or chosen).
 class CProgramDlg
@@ -35,14 +35,17 @@ public:
     // of the document's complexes. False when the program may not change.
     bool SetDayComplex(int day, int choice);
 
-public Q_SLOTS:
-    // A complex was deleted and the days that trained it were made rest days:
-    // the selected program's days are shown again without it, and the day
-    // that was current is current again with its choice box open.
-    void OnComplexDeleted();
-
 protected:
     void SelectionChanged() override;
+    // The selected program's days as they are now: choices shown again in
+    // place, or every day anew when days came or went (none current then).
+    void SelectedRecordChanged(const ProjectChange& change) override;
+    // Complexes came, went or were renamed: the days offer them as they are;
+    // after a deletion the current day is current again with its choice box
+    // open.
+    void OtherRecordsChanged(const ProjectChange& change) override;
+    // The day the change touched becomes current.
+    void RevealPart(const ProjectChange& change) override;
     void WriteRowCells(int row, const CProgram& program) override;
     void WritePrintDocument(QTextDocument& document, const CProgram& program) const override;
     void showEvent(QShowEvent* event) override;
@@ -51,6 +54,8 @@ private:
     CProgramDaysListBox* DaysList() const;
     QStringList DayChoices();
     void FillDays(const CProgram& program);
+    // The entry a day shows: 0 the rest text, k the complex at position k - 1.
+    int DayChoice(const CProgramDay& day) const;
     void AddDayItem(const CProgramDay& day, const QStringList& choices);
     // Fills the days again, keeping the current day; `openChoice` opens its
     // choice box, otherwise it stays as it was.

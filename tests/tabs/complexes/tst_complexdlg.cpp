@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace {
@@ -63,7 +64,9 @@ QString Sets(const CApproachArray& approaches)
 {
     QStringList sets;
     for (const CApproach& approach : approaches)
-        sets << QStringLiteral("%1/%2").arg(approach.countRepetition).arg(approach.weight.Text(QLocale::c()));
+        sets << QStringLiteral("%1/%2")
+                    .arg(approach.countRepetition)
+                    .arg(approach.weight.Text(QLocale::c()));
     return sets.join(u' ');
 }
 
@@ -282,7 +285,7 @@ void TestComplexDlg::changingAnEntryFromTheKeyboard()
              QStringList{"dialog: praxisEntryDialog: Changing exercise"});
     QCOMPARE(Rows(Entries()), (QStringList{"Squat|0|10|60|2", "|1|6|80|2", "Bench|-|-|-|3"}));
     QCOMPARE(Sets(Legs().entries.at(0).approaches), QStringLiteral("10/60 6/80"));
-    QCOMPARE(Entries()->SelectedRow(), -1);
+    QCOMPARE(Entries()->SelectedRow(), 0); // the changed entry stays selected
     QVERIFY(Doc().IsChanged());
 
     // Enter opens it too.
@@ -330,15 +333,15 @@ void TestComplexDlg::deletingAnEntryRemovesAllItsRows()
 }
 
 // Deleting a complex turns the program days that trained it into rest days
-// and tells the programs tab.
+// and says so in the status bar.
 void TestComplexDlg::deletingAComplexMakesRestDays()
 {
     Start(WriteProject(false));
-    int told = 0;
-    connect(Tab(), &CComplexDlg::complexDeleted, this, [&told] { ++told; });
     SelectComplex(0);
     QTest::keyClick(List(), Qt::Key_Delete);
-    QCOMPARE(told, 1);
+    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
+             QStringLiteral("Complex 'Legs' deleted; 2 program days became rest days — Ctrl+Z "
+                            "restores them"));
     QCOMPARE(List()->RowCount(), 0);
     QVERIFY(Doc().ComplexArray().isEmpty());
     const CProgramDayArray& days = Doc().ProgramArray().at(0).days;

@@ -18,6 +18,7 @@
 #include "tabs/exercises/praxisrightpanedlg.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabWidget>
 
 // The exercises tab driven as a user drives it: mouse clicks and keys on the
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void emptyNameIsRefusedAndTheNameKept();
     void exerciseInAJournalCanNeitherBeRenamedNorDeleted();
     void deletingRemovesTheEntriesFromComplexes();
+    void ctrlZUndoesTheTypingThenTheStoredName();
     void editorIsEmptyAndDisabledWithoutSelection();
     void listShowsLineBreaksAsSpaces();
     void descriptionKeepsItsLineBreaks();
@@ -221,11 +224,12 @@ void TestPraxDlg::newNameThenAnotherRowStoresItInTheFirst()
     QCOMPARE(List()->CellText(1, 0), QStringLiteral("Lunge"));
     QVERIFY(Doc().IsChanged());
 
-    // Entering the muscle box and leaving it without typing marks the project changed.
+    // Entering the muscle box and leaving it without typing changes nothing:
+    // the changed flag follows the undo history.
     Doc().SetChanged(false);
     QTest::mouseClick(Editor()->MuscleEdit(), Qt::LeftButton);
     QTest::keyClick(Editor()->MuscleEdit(), Qt::Key_Tab);
-    QVERIFY(Doc().IsChanged());
+    QVERIFY(!Doc().IsChanged());
 }
 
 void TestPraxDlg::emptyNameIsRefusedAndTheNameKept()
@@ -278,11 +282,11 @@ void TestPraxDlg::exerciseInAJournalCanNeitherBeRenamedNorDeleted()
 void TestPraxDlg::deletingRemovesTheEntriesFromComplexes()
 {
     Start(WriteProject("p.qx", false));
-    int signalled = 0;
-    connect(Tab(), &CPraxDlg::praxisDeleted, this, [&signalled] { ++signalled; });
     ClickRow(1); // exercise 11: the first and third entries of complex 21
     QTest::mouseClick(Tab()->LeftPane()->DelButton(), Qt::LeftButton);
-    QCOMPARE(signalled, 1);
+    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
+             QStringLiteral("Exercise 'Exercise 11' deleted with its entries in complexes (2) "
+                            "— Ctrl+Z restores them"));
     QVERIFY(!Doc().PraxisArray().FindById(11));
     const CPraxisElemArray& entries = Doc().ComplexArray().at(0).entries;
     QCOMPARE(entries.size(), 1);
@@ -290,6 +294,41 @@ void TestPraxDlg::deletingRemovesTheEntriesFromComplexes()
     QCOMPARE(List()->RowCount(), 1);
     QCOMPARE(List()->SelectedRow(), -1);
     QVERIFY(!Editor()->NameEdit()->isEnabled());
+    QVERIFY(Doc().IsChanged());
+}
+
+// While the box has typing of its own, Ctrl+Z undoes the typing; once the
+// name is stored and the box left, Ctrl+Z undoes the rename, and the Edit
+// menu names the command in the language chosen since.
+void TestPraxDlg::ctrlZUndoesTheTypingThenTheStoredName()
+{
+    Start(WriteProject("p.qx", false));
+    CMyEdit* name = TypeName(1, QStringLiteral("Lunge"));
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(name->text(), QStringLiteral("Exercise 11"));
+    QVERIFY(!Doc().IsChanged());
+
+    // The undone typing is selected again, and typing replaces it.
+    QTest::keyClicks(name, QStringLiteral("Lunge"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(Doc().PraxisArray().FindById(11)->GetName(), QStringLiteral("Lunge"));
+    QCOMPARE(QApplication::focusWidget(), Editor()->MuscleEdit());
+
+    m_app.Trigger("languageAction1"); // German
+    auto* undo = m_app->MainFrame()->findChild<QAction*>(QStringLiteral("undoAction"));
+    QCOMPARE(undo->text(),
+             QStringLiteral("&Rückgängig: Übung „Exercise 11“ in „Lunge“ umbenennen"));
+    QTest::keyClick(Editor()->MuscleEdit(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Doc().PraxisArray().FindById(11)->GetName(), QStringLiteral("Exercise 11"));
+    QCOMPARE(name->text(), QStringLiteral("Exercise 11"));
+    QCOMPARE(List()->CellText(1, 0), QStringLiteral("Exercise 11"));
+    QVERIFY(!Doc().IsChanged());
+    QVERIFY(!undo->isEnabled());
+    auto* redo = m_app->MainFrame()->findChild<QAction*>(QStringLiteral("redoAction"));
+    QCOMPARE(redo->text(),
+             QStringLiteral("&Wiederherstellen: Übung „Exercise 11“ in „Lunge“ umbenennen"));
+    QTest::keyClick(List(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Doc().PraxisArray().FindById(11)->GetName(), QStringLiteral("Lunge"));
     QVERIFY(Doc().IsChanged());
 }
 

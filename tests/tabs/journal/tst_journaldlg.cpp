@@ -176,6 +176,7 @@ private Q_SLOTS:
     void setIdsSharedInTheFileReachTheirOwnSets();
     void otherDatesOfTheJournal();
     void journalFreezesItsSourcesUntilDeleted();
+    void deletedJournalComesBackWithItsResults();
     void addWithoutProgramsShowsTheMessage();
     void cancelledDialogAddsNothing();
     void listAndDetailsFollowTheSelection();
@@ -632,6 +633,38 @@ void TestJournalDlg::journalFreezesItsSourcesUntilDeleted()
     renameSquat(QStringLiteral("Front squat"));
     QCOMPARE(m_prompts->TakeLog(), QStringList());
     QCOMPARE(Doc().PraxisArray().FindById(kSquat)->GetName(), QStringLiteral("Front squat"));
+}
+
+// Del deletes a journal without a question, and says how to get it back;
+// Ctrl+Z brings it back with its results in the day pane.
+void TestJournalDlg::deletedJournalComesBackWithItsResults()
+{
+    Start(Catalogue());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
+    EditCell(1, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("12"));
+    EditCell(1, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("50"));
+    const qint32 id = Doc().ProgramElemArray().at(0).id;
+    ClickJournal(0);
+    QTest::keyClick(List(), Qt::Key_Delete);
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QVERIFY(Doc().ProgramElemArray().isEmpty());
+    QCOMPARE(Rows(DayList()), QStringList());
+    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
+             QStringLiteral("Journal 'Spring' deleted — Ctrl+Z restores it"));
+    auto* undo = m_app->MainFrame()->findChild<QAction*>(QStringLiteral("undoAction"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Delete journal 'Spring'"));
+
+    QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Doc().ProgramElemArray().size(), 1);
+    QCOMPARE(Doc().ProgramElemArray().at(0).id, id);
+    QCOMPARE(Rows(List()), QStringList{"Spring|Three days|10 March 2026|3|Активна"});
+    QCOMPARE(List()->SelectedRow(), 0);
+    QCOMPARE(Calendar()->selectedDate(), kToday);
+    QCOMPARE(Rows(DayList()),
+             (QStringList{"Spring|A|Squat|0|10|50|0|0", "|||1|8|55|12|50", "||Row|0|12|40|0|0"}));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Enter a result of 'Squat'"));
+    auto* redo = m_app->MainFrame()->findChild<QAction*>(QStringLiteral("redoAction"));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Delete journal 'Spring'"));
 }
 
 void TestJournalDlg::addWithoutProgramsShowsTheMessage()

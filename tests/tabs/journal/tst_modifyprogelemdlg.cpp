@@ -147,7 +147,7 @@ void TestModifyProgElemDlg::presetsAndTexts()
     QCOMPARE(Run(), int(QDialog::Accepted));
     QCOMPARE(m_journal->programId, kProgramA);
     QCOMPARE(m_journal->GetName(), QStringLiteral("Имя журнала"));
-    QVERIFY(m_doc->IsChanged());
+    QVERIFY(!m_doc->IsChanged()); // the caller adds the journal, as one command
     QCOMPARE(m_prompts->TakeLog(), QStringList());
 }
 
@@ -182,7 +182,7 @@ void TestModifyProgElemDlg::okStoresProgramNameAndLocalMidnight()
     QCOMPARE(m_journal->startDate, Q_INT64_C(1778943600)); // 17 May 2026, 00:00 in Tokyo
     QVERIFY(m_journal->days.isEmpty());                    // laid out by the caller
     QCOMPARE(m_doc->ProgramElemArray().size(), 1);
-    QVERIFY(m_doc->IsChanged());
+    QVERIFY(!m_doc->IsChanged()); // the caller adds the journal, as one command
 }
 
 void TestModifyProgElemDlg::namesThatKeepTheDialogOpen_data()

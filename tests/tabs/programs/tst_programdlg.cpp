@@ -50,6 +50,7 @@ private Q_SLOTS:
     void dayPlanWithTheMouseIsSaved();
     void deletingADayRenumbersTheRest();
     void complexDeletedElsewhereBecomesRest();
+    void complexDeletedAndUndoneIsOnItsDaysAgain();
     void complexesChangedElsewhereAreOfferedWhenTheTabIsShown();
     void programInAJournalStaysAsItWas();
     void nameIsStoredInTheProgramItWasTypedFor();
@@ -381,9 +382,41 @@ void TestProgramDlg::complexDeletedElsewhereBecomesRest()
 
     // With no program selected nothing is shown again.
     Click(Tab()->LeftPane()->DelButton());
-    Tab()->OnComplexDeleted();
+    ProjectChange deleted;
+    deleted.record = ProjectChange::Record::Complex;
+    deleted.kind = ProjectChange::Kind::Removed;
+    deleted.id = 22;
+    Tab()->RecordsChanged(deleted);
     QCOMPARE(Days()->Count(), 0);
     QVERIFY(!Days()->isVisible());
+}
+
+// Ctrl+Z after deleting a complex shows it selected in its tab, and its
+// program days train it again.
+void TestProgramDlg::complexDeletedAndUndoneIsOnItsDaysAgain()
+{
+    Start(WriteProject("p.qx", false));
+    ClickRow(2); // Alpha
+    QTabWidget* tabs = m_run.View()->Tabs();
+    tabs->setCurrentIndex(CAthlodexView::ComplexTab);
+    auto* complexes = qobject_cast<CComplexDlg*>(m_run.View()->Page(CAthlodexView::ComplexTab));
+    CReportListCtrl* complexList = complexes->LeftPane()->List();
+    QTest::mouseClick(complexList->viewport(), Qt::LeftButton, {},
+                      complexList->CellRect(complexList->FindRow(22), 0).center());
+    QTest::keyClick(complexList, Qt::Key_Delete);
+    QVERIFY(!Doc().ComplexArray().FindById(22));
+    QCOMPARE(DaysOf(kAlpha), (QList<qint32>{-1, 21, 99, -1}));
+
+    QTest::keyClick(complexList, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Doc().ComplexArray().FindById(22));
+    QCOMPARE(tabs->currentIndex(), int(CAthlodexView::ComplexTab));
+    QCOMPARE(complexList->SelectedRow(), complexList->FindRow(22));
+    QVERIFY(complexList->SelectedRow() >= 0);
+    QCOMPARE(DaysOf(kAlpha), (QList<qint32>{-1, 21, 99, 22}));
+    tabs->setCurrentIndex(CAthlodexView::ProgramTab);
+    QCOMPARE(DayRows(),
+             (QStringList{"1 day: Relax", "2 day: Legs", "3 day: Relax", "4 day: Back"}));
+    QVERIFY(!Doc().IsChanged());
 }
 
 // A complex added or renamed in the complexes tab is shown and offered when
