@@ -161,7 +161,7 @@ void CPraxDlg::RequestProgress()
 
 void CPraxDlg::ChangePicture()
 {
-    const QString path = Prompts::ChooseOpenFile(PictureFileFilter());
+    const QString path = Prompts::ChooseOpenFile(PictureFileFilter(), m_doc.FileDialogFolder());
     if (path.isEmpty())
         return;
     CPraxis* praxis = SelectedRecord();

@@ -77,8 +77,9 @@ private:
     // last recorded one once it is finished, else its first.
     void OnJournalChosen();
     bool InsertRow(const CProgramElement& journal);
-    // The start date in the language in force, in the list row of `journal`.
-    void SetStartDateCell(int row, const CProgramElement& journal);
+    // The start date and the state in the language in force, in the list
+    // row of `journal`.
+    void SetLanguageCells(int row, const CProgramElement& journal);
     void ShowCalendarDate() { ShowDate(GetCalendarDate()); }
     // The journal days on the shown date and their journals' names; returns
     // how many there are.

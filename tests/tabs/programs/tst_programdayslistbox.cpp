@@ -412,7 +412,7 @@ void TestProgramDaysListBox::relabelFollowsTheLanguage()
     QCOMPARE(m_list->ChoiceText(0), QStringLiteral("Ruhetag"));
     QCOMPARE(m_list->Choices(1), (QStringList{"Ruhetag", "Squats", "Rows", "Dips"}));
     QCOMPARE(Choice()->itemText(0), QStringLiteral("Ruhetag"));
-    QCOMPARE(CProgramDaysListBox::DayLabel(12), QStringLiteral("12 day"));
+    QCOMPARE(CProgramDaysListBox::DayLabel(12), QStringLiteral("Day 12"));
 }
 
 void TestProgramDaysListBox::currentDayIsScrolledIntoView()
