@@ -67,7 +67,7 @@ void TestLangDictionary::defaultsInTableOrder()
     // timer's last.
     QCOMPARE(items.at(140).key, QStringLiteral("PROGRAM_CAN_NOT_CHANGE"));
     QCOMPARE(items.at(141).key, QStringLiteral("STATUS_READY"));
-    QCOMPARE(items.last().key, QStringLiteral("REST_TIMER_OVER_TEXT"));
+    QCOMPARE(items.last().key, QStringLiteral("EMPTY_JOURNAL_LIST"));
     const QStringList keys = DefaultKeys();
     QCOMPARE(keys.size(), 256);
     QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 256);

@@ -225,7 +225,7 @@ void TestPrintSheets::userTextIsNeverMarkup()
     const CComplex complex = Complex(21, name, {Entry(name, 1, {{5, 5}})});
     const QStringList shown = Shown(PrintSheets::ComplexSheet(complex));
     QCOMPARE(shown.at(0), name);
-    QCOMPARE(shown.at(3), name + QStringLiteral("|0|5|5|1"));
+    QCOMPARE(shown.at(3), name + QStringLiteral("|1|5|5|1"));
     CPraxis praxis;
     praxis.SetName(name);
     praxis.descr = name;
@@ -241,7 +241,7 @@ void TestPrintSheets::captionsFollowTheLanguage()
     const QStringList shown = Shown(PrintSheets::ProgramSheet(program, {}));
     QCOMPARE(shown.mid(1), (QStringList{QStringLiteral("Длительность: 1 дн."),
                                         QStringLiteral("Дни|Комплекс|Упражнения"),
-                                        QStringLiteral("1 день|Отдых|")}));
+                                        QStringLiteral("День 1|Отдых|")}));
 }
 
 QTEST_MAIN(TestPrintSheets)

@@ -154,8 +154,8 @@ void TestAthlodexApp::reminderEveryFourthStart()
     Start();
     QCOMPARE(watcher.Seen(), shown ? QStringList{kReminder} : QStringList());
     if (shown)
-        QCOMPARE(message, QStringLiteral("Current version - 1.0"
-                                         ".You can check new version:"));
+        QCOMPARE(message,
+                 QStringLiteral("Current version: 1.0. A new version may be waiting here:"));
     Exit();
     QCOMPARE(SettingsStore::Open()->value(QStringLiteral("runs")).toInt(), runsAfter);
 }

@@ -90,7 +90,8 @@ void TestRequareUpdateDlg::cleanup()
 void TestRequareUpdateDlg::texts()
 {
     // The version follows the first text with a blank; the second text follows at once.
-    QCOMPARE(m_dlg->Text(), QStringLiteral("Current version - 1.0.You can check new version:"));
+    QCOMPARE(m_dlg->Text(),
+             QStringLiteral("Current version: 1.0. A new version may be waiting here:"));
     QCOMPARE(m_dlg->findChild<QLabel*>(QStringLiteral("messageLabel"))->text(), m_dlg->Text());
     QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Check for updates"));
     QCOMPARE(m_dlg->findChild<QPushButton*>(QStringLiteral("cancelButton"))->text(),

@@ -140,7 +140,7 @@ void TestModifyProgElemDlg::presetsAndTexts()
             labels << label->text();
         QCOMPARE(labels, (QStringList{"Journal name", "Program", "Start date"}));
         QCOMPARE(dialog.OkButton()->text(), QStringLiteral("Add"));
-        QCOMPARE(dialog.CancelButton()->text(), QStringLiteral("Del"));
+        QCOMPARE(dialog.CancelButton()->text(), QStringLiteral("Cancel"));
         // Confirming the presets makes the journal from A.
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });

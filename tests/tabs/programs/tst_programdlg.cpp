@@ -528,7 +528,7 @@ void TestProgramDlg::languageRelabelsEveryRow()
     };
     m_run.Trigger("languageAction1");
     QCOMPARE(DayRows(),
-             (QStringList{"1 Tag: Ruhetag", "2 Tag: Legs", "3 Tag: Ruhetag", "4 Tag: Back"}));
+             (QStringList{"Tag 1: Ruhetag", "Tag 2: Legs", "Tag 3: Ruhetag", "Tag 4: Back"}));
     QCOMPARE(texts(), (QStringList{"Trainingsplan", "Dauer", QStringLiteral("Hinzufügen"),
                                    QStringLiteral("Löschen"),
                                    "Name des Trainingsplans:", "Dauer:", "Tage:", "4 Tage",
