@@ -1,6 +1,9 @@
 #include "reportlistctrl.h"
 
+#include "lastcolumnkeeper.h"
+
 #include <QHeaderView>
+#include <QPainter>
 
 CReportListCtrl::CReportListCtrl(QWidget* parent) : QTreeWidget(parent)
 {
@@ -27,6 +30,22 @@ void CReportListCtrl::SetColumnTexts(const QStringList& texts)
 void CReportListCtrl::SetColumnText(int column, const QString& text)
 {
     headerItem()->setText(column, text);
+}
+
+void CReportListCtrl::FitColumnsToHeaders()
+{
+    QHeaderView* bar = header();
+    auto* keeper = findChild<LastColumnKeeper*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!keeper && bar->stretchLastSection())
+        keeper = new LastColumnKeeper(this);
+    for (int column = 0; column < bar->count(); ++column) {
+        const int needed = bar->sectionSizeHint(column);
+        const bool stretched = keeper && column == bar->count() - 1;
+        if (!stretched && bar->sectionSize(column) < needed)
+            bar->resizeSection(column, needed);
+    }
+    if (keeper)
+        keeper->Keep();
 }
 
 void CReportListCtrl::SetColumnAlignment(int column, Qt::Alignment alignment)
@@ -128,4 +147,23 @@ QRect CReportListCtrl::CellRect(int row, int column) const
     const_cast<CReportListCtrl*>(this)->executeDelayedItemsLayout();
     const QTreeWidgetItem* item = topLevelItem(row);
     return item ? visualRect(indexFromItem(item, column)) : QRect();
+}
+
+void CReportListCtrl::SetEmptyText(const QString& text)
+{
+    m_strEmptyText = text;
+    viewport()->update();
+}
+
+void CReportListCtrl::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (!ShowsEmptyText())
+        return;
+    // Greyed, word-wrapped at the top of the empty rows, where the first
+    // record will appear.
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    const QRect area = viewport()->rect().adjusted(8, 8, -8, -8);
+    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_strEmptyText);
 }

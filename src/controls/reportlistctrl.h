@@ -14,6 +14,10 @@ public:
     // Sets the column headers (and with them the number of columns).
     void SetColumnTexts(const QStringList& texts);
     void SetColumnText(int column, const QString& text);
+    // Widens every column narrower than its header text needs (in the
+    // language in force), so that no header is cut; wider ones stay. A
+    // stretched last column keeps its header whole too (LastColumnKeeper).
+    void FitColumnsToHeaders();
     void SetColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment ColumnAlignment(int column) const;
 
@@ -36,9 +40,17 @@ public:
     // The rectangle of a cell in viewport coordinates, with the rows laid out.
     QRect CellRect(int row, int column) const;
 
+    // The line an empty list shows, on what to do next; none when empty.
+    void SetEmptyText(const QString& text);
+    QString EmptyText() const { return m_strEmptyText; }
+    // Whether the list shows its empty text now: it has one and no rows.
+    bool ShowsEmptyText() const { return !m_strEmptyText.isEmpty() && RowCount() == 0; }
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QList<Qt::Alignment> m_alignments;
+    QString m_strEmptyText;
 };

@@ -3,6 +3,7 @@ target_sources(athlodex_ui PRIVATE
     controls/dialogrunner.cpp controls/dialogrunner.h
     controls/editcolumnlistctrl.cpp controls/editcolumnlistctrl.h
     controls/fittexttowidth.cpp controls/fittexttowidth.h
+    controls/lastcolumnkeeper.cpp controls/lastcolumnkeeper.h
     controls/myedit.cpp controls/myedit.h
     controls/myricheditctrl.cpp controls/myricheditctrl.h
     controls/notifyerendedititem.h

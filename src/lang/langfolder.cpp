@@ -1,19 +1,12 @@
 #include "langfolder.h"
 
 #include "langfile.h"
+#include "shippedfolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
-
-QString& FolderOverride()
-{
-    static QString folder;
-    return folder;
-}
 
 // Case-insensitive first, so "german.lng" and "Russian.lng" sort as a reader
 // expects; names that differ only in case still get a fixed order.
@@ -27,25 +20,17 @@ bool FileNameLess(const QString& a, const QString& b)
 
 QString LangFolder()
 {
-    const QString& folder = FolderOverride();
-    if (!folder.isEmpty())
-        return folder;
-    return LangFolderOf(QCoreApplication::applicationDirPath());
+    return ShippedFolder(QStringLiteral("lang"));
 }
 
 QString LangFolderOf(const QString& executableFolder)
 {
-    const QString beside = executableFolder + QStringLiteral("/lang");
-    if (QFileInfo(beside).isDir())
-        return beside;
-    const QString installed =
-        QDir::cleanPath(executableFolder + QStringLiteral("/" ATHLODEX_LANG_FROM_BIN));
-    return QFileInfo(installed).isDir() ? installed : beside;
+    return ShippedFolderOf(executableFolder, QStringLiteral("lang"));
 }
 
 void SetLangFolder(const QString& folder)
 {
-    FolderOverride() = folder;
+    SetShippedFolder(QStringLiteral("lang"), folder);
 }
 
 QString MakeLangPath(const QString& fileName)

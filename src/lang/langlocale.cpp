@@ -18,6 +18,12 @@ QLocale LangLocale::Of(const QString& langFile)
     return coded == QLocale::AnyLanguage ? QLocale::c() : QLocale(coded);
 }
 
+QString LangLocale::Code(const QString& langFile)
+{
+    const QLocale locale = Of(langFile);
+    return IsLanguage(locale) ? QLocale::languageToCode(locale.language()) : QStringLiteral("en");
+}
+
 // Asked once per date shown (every row of the journal list): the search
 // through Qt's language names is made again only when the language changed.
 QLocale LangLocale::Current()

@@ -16,6 +16,10 @@ public:
     static QLocale Of(const QString& langFile);
     // The locale of the language in force in the process-wide dictionary.
     static QLocale Current();
+    // The language's code ("de"), by which files shipped in several
+    // languages are named; "en" for the built-in English texts and for names
+    // Qt does not know.
+    static QString Code(const QString& langFile);
 
     // Whether `locale` is a language of its own rather than the C locale.
     static bool IsLanguage(const QLocale& locale) { return locale.language() != QLocale::C; }

@@ -1,5 +1,6 @@
 # Sources of src/lang are listed here.
 target_sources(athlodex_core PRIVATE
+    lang/daytexts.cpp lang/daytexts.h
     lang/defaulttexts.cpp lang/defaulttexts.h
     lang/langdictionary.cpp lang/langdictionary.h
     lang/langentries.cpp lang/langentries.h
@@ -8,30 +9,39 @@ target_sources(athlodex_core PRIVATE
     lang/langinfo.h
     lang/langlocale.cpp lang/langlocale.h
     lang/langselection.cpp lang/langselection.h
+    lang/shippedfolder.cpp lang/shippedfolder.h
     lang/utf16linereader.cpp lang/utf16linereader.h
 )
 
-# The language files go beside the executables, into bin/lang, where the
-# application looks for them. Each file is copied only when it changed.
-file(GLOB athlodex_lang_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/lang/*.lng")
-set(athlodex_lang_copies)
-foreach(source IN LISTS athlodex_lang_files)
-    get_filename_component(name "${source}" NAME)
-    set(copy "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/lang/${name}")
-    add_custom_command(OUTPUT "${copy}"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/lang"
-        COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${copy}"
-        DEPENDS "${source}"
-        COMMENT "Copying language file ${name}")
-    list(APPEND athlodex_lang_copies "${copy}")
-endforeach()
-add_custom_target(athlodex_lang_files ALL DEPENDS ${athlodex_lang_copies})
+# What ships with the program (the language files, the user guide, the
+# starter projects) goes beside the executables, into bin/<folder>, where the
+# application looks for it, each file copied only when it changed; installed,
+# into the data folder share/athlodex/<folder>. The application finds that by
+# the way from its own folder, so the install prefix may change later.
+set(athlodex_shipped_copies)
+function(athlodex_ship folder pattern)
+    file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/${pattern}")
+    set(copies ${athlodex_shipped_copies})
+    foreach(source IN LISTS sources)
+        get_filename_component(name "${source}" NAME)
+        set(copy "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${folder}/${name}")
+        add_custom_command(OUTPUT "${copy}"
+            COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${folder}"
+            COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${copy}"
+            DEPENDS "${source}"
+            COMMENT "Copying ${folder}/${name}")
+        list(APPEND copies "${copy}")
+    endforeach()
+    set(athlodex_shipped_copies ${copies} PARENT_SCOPE)
+    install(FILES ${sources} DESTINATION ${CMAKE_INSTALL_DATADIR}/athlodex/${folder})
+endfunction()
+athlodex_ship(lang "*.lng")
+athlodex_ship(help "*.html")
+athlodex_ship(help "*.css")
+athlodex_ship(starter "*.qx")
+add_custom_target(athlodex_shipped_files ALL DEPENDS ${athlodex_shipped_copies})
 
-# Installed, they go into the data folder; the application finds them there
-# by the way from its own folder, so the install prefix may change later.
-set(athlodex_installed_lang_dir ${CMAKE_INSTALL_DATADIR}/athlodex/lang)
-install(FILES ${athlodex_lang_files} DESTINATION ${athlodex_installed_lang_dir})
-file(RELATIVE_PATH athlodex_lang_from_bin
-    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/athlodex/lang)
-set_property(SOURCE lang/langfolder.cpp APPEND PROPERTY
-    COMPILE_DEFINITIONS ATHLODEX_LANG_FROM_BIN="${athlodex_lang_from_bin}")
+file(RELATIVE_PATH athlodex_data_from_bin
+    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/athlodex)
+set_property(SOURCE lang/shippedfolder.cpp APPEND PROPERTY
+    COMPILE_DEFINITIONS ATHLODEX_DATA_FROM_BIN="${athlodex_data_from_bin}")

@@ -1,6 +1,7 @@
 #include "programelement.h"
 
 #include "clock.h"
+#include "lang/langdictionary.h"
 #include "localdates.h"
 
 int CProgramElement::GetState() const
@@ -25,13 +26,13 @@ QString CProgramElement::StateText(int state)
 {
     switch (state) {
     case Active:
-        return QStringLiteral("Активна");
+        return LangTextOrBuiltIn("JOURNAL_STATE_ACTIVE");
     case Finished:
-        return QStringLiteral("Завершена");
+        return LangTextOrBuiltIn("JOURNAL_STATE_FINISHED");
     case NotStarted:
-        return QStringLiteral("Еще не началась");
+        return LangTextOrBuiltIn("JOURNAL_STATE_NOT_STARTED");
     default:
-        return QStringLiteral("Не определен");
+        return LangTextOrBuiltIn("JOURNAL_STATE_UNDEFINED");
     }
 }
 

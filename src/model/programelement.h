@@ -20,7 +20,8 @@ public:
 
     // The state at the current time (Clock::Now()).
     int GetState() const;
-    // The fixed text of the current state; these texts never change with the language.
+    // The text of the current state in the language in force (the built-in
+    // English one where no dictionary is, as in the command-line tool).
     QString GetStateText() const;
     static QString StateText(int state);
     // The start date as "05 March 2007" (month names of `locale`), or empty

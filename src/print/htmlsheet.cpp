@@ -1,8 +1,9 @@
 #include "htmlsheet.h"
 
-HtmlSheet::HtmlSheet(const QString& title)
+HtmlSheet::HtmlSheet(const QString& title, const QString& fileTitle)
 {
-    m_html = QStringLiteral("<html><body><h2>%1</h2>").arg(Escaped(title));
+    m_html = QStringLiteral("<html><head><title>%1</title></head><body><h2>%2</h2>")
+                 .arg(Escaped(fileTitle.isEmpty() ? title : fileTitle), Escaped(title));
 }
 
 QString HtmlSheet::Escaped(const QString& text)

@@ -19,7 +19,9 @@ public:
         int percent = 0;
     };
 
-    explicit HtmlSheet(const QString& title);
+    // `fileTitle` is the document's title (a file it is printed to is named
+    // after it), the heading `title` when empty.
+    explicit HtmlSheet(const QString& title, const QString& fileTitle = {});
 
     // "label value" on a line of its own, the label in bold.
     void AddField(const QString& label, const QString& value);

@@ -1,6 +1,7 @@
 #include "printsheets.h"
 
 #include "htmlsheet.h"
+#include "lang/daytexts.h"
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
 #include "model/journalday.h"
@@ -90,7 +91,7 @@ void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalD
             const CJournalApproach& set = entry.approaches.at(k);
             // What was done is printed; a set without a result leaves room for a pen.
             const bool done = set.HasResult();
-            sheet.AddRow({k == 0 ? entry.GetName() : QString(), QString::number(k),
+            sheet.AddRow({k == 0 ? entry.GetName() : QString(), QString::number(k + 1),
                           QString::number(set.countRep), WeightText(set.weightDef),
                           QString::number(set.timeOut),
                           done ? QString::number(set.CountRepCompl) : QString(),
@@ -120,7 +121,7 @@ QString ComplexSheet(const CComplex& complex)
         }
         for (qsizetype k = 0; k < entry.approaches.size(); ++k) {
             const CApproach& set = entry.approaches.at(k);
-            sheet.AddRow({k == 0 ? entry.GetName() : QString(), QString::number(k),
+            sheet.AddRow({k == 0 ? entry.GetName() : QString(), QString::number(k + 1),
                           PlannedValue(set.countRepetition), PlannedValue(set.weight), timeOut});
         }
     }
@@ -131,14 +132,12 @@ QString ComplexSheet(const CComplex& complex)
 QString ProgramSheet(const CProgram& program, const CComplexArray& complexes)
 {
     HtmlSheet sheet(program.GetName());
-    sheet.AddField(LangText("PROGRAM_DURATION_STATIC"),
-                   QStringLiteral("%1 ").arg(program.days.size()) +
-                       LangText("PROGRAM_DURATION_METRIC_STATIC"));
+    sheet.AddField(LangText("PROGRAM_DURATION_STATIC"), DayTexts::Duration(program.days.size()));
     sheet.BeginTable({{Caption("PROGRAM_DAY_STATIC"), 12},
                       {Caption("COMPLEX_COL_NAME"), 25},
                       {Caption("COMPLEX_COL_LIST_PRAXIS"), 0}});
     for (qsizetype i = 0; i < program.days.size(); ++i) {
-        const QString label = QStringLiteral("%1 ").arg(i + 1) + LangText("PROGRAM_DAY_METRIC");
+        const QString label = DayTexts::DayLabel(i + 1);
         // A complex that is not in the project shows as a rest day, as in the days list.
         const CComplex* complex = program.days.at(i).IsRestDay()
                                       ? nullptr
@@ -159,7 +158,12 @@ QString ProgramSheet(const CProgram& program, const CComplexArray& complexes)
 QString WorkoutSheet(qint64 date, const QStringList& journalNames,
                      const QList<const CJournalDay*>& days, const CComplexArray& complexes)
 {
-    HtmlSheet sheet(LocalDates::DateText(date, LangLocale::Current()));
+    // Printed to a file, "Spring 2026-03-10.pdf": the date as file names sort.
+    QStringList journals = journalNames;
+    journals.removeDuplicates();
+    const QString fileTitle =
+        journals.join(QStringLiteral(", ")) + u' ' + LocalDates::DateOf(date).toString(Qt::ISODate);
+    HtmlSheet sheet(LocalDates::DateText(date, LangLocale::Current()), fileTitle);
     for (qsizetype i = 0; i < days.size() && i < journalNames.size(); ++i)
         AddWorkoutDay(sheet, journalNames.at(i), *days.at(i), complexes);
     return sheet.Html();

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 CAthlodexDoc::CAthlodexDoc()
 {
@@ -156,7 +157,7 @@ void CAthlodexDoc::OpenProject()
 {
     if (!m_pView || !AskForSaveIfChanged())
         return;
-    const QString path = Prompts::ChooseOpenFile(FileFilter());
+    const QString path = Prompts::ChooseOpenFile(FileFilter(), FileDialogFolder());
     if (!path.isEmpty())
         OpenFile(path, OpenErrors::Shown);
 }
@@ -427,15 +428,34 @@ void CAthlodexDoc::Reopen(ProjectRecords&& fresh, const ProjectReader& reader,
 // The backup is read with the project's folder for its pictures, and shown
 // as a project never saved, so only Save As can write it: the backup file
 // itself never becomes the project's file.
+QString CAthlodexDoc::FileDialogFolder() const
+{
+    if (!m_strProjectPath.isEmpty())
+        return QFileInfo(m_strProjectPath).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 bool CAthlodexDoc::OpenBackup(const QString& backupFile, const QString& projectPath)
+{
+    return OpenUnsaved(backupFile, projectPath, m_codePage, m_fallbackCodePage);
+}
+
+bool CAthlodexDoc::OpenStarter(const QString& starterFile)
+{
+    return OpenUnsaved(starterFile, starterFile, CodePage::Utf8(), std::nullopt);
+}
+
+bool CAthlodexDoc::OpenUnsaved(const QString& file, const QString& projectPath,
+                               const CodePage& codePage, const std::optional<CodePage>& fallback)
 {
     if (!m_pView || !AskForSaveIfChanged())
         return false;
     ProjectRecords fresh;
-    ProjectReader reader(fresh, projectPath, m_codePage);
-    reader.SetFileToRead(backupFile);
-    if (m_fallbackCodePage)
-        reader.SetFallbackCodePage(*m_fallbackCodePage);
+    ProjectReader reader(fresh, projectPath, codePage);
+    reader.SetFileToRead(file);
+    if (fallback)
+        reader.SetFallbackCodePage(*fallback);
     const std::optional<ProjectReader::Status> status = Read(reader, OpenErrors::Shown);
     if (!status)
         return false;
@@ -523,7 +543,12 @@ QString CAthlodexDoc::PartialSaveQuestion() const
 
 bool CAthlodexDoc::SaveProjectAs()
 {
-    const QString path = Prompts::ChooseSaveFile(FileFilter());
+    // The project's own file, or "Untitled.qx" for one never saved.
+    const QString proposed =
+        !m_strProjectPath.isEmpty()
+            ? m_strProjectPath
+            : QDir(FileDialogFolder()).filePath(LangText("TITLE_UNTITLED") + QStringLiteral(".qx"));
+    const QString path = Prompts::ChooseSaveFile(FileFilter(), proposed);
     if (path.isEmpty())
         return false; // cancelled: nothing written, so the changes are still unsaved
     ProjectLock lock;

@@ -80,6 +80,9 @@ public:
     // file yet). The view hears of every change of the flag.
     void SetChanged(bool changed = true);
     QString ProjectPath() const { return m_strProjectPath; }
+    // Where the file dialogs start: the project's folder; for a project not
+    // saved yet, the user's documents folder (the home folder without one).
+    QString FileDialogFolder() const;
     // The project's file was read only in part (why, in the text); saving
     // over it asks first.
     bool IsReadInPart() const { return !m_strReadInPart.isEmpty(); }
@@ -111,6 +114,11 @@ public:
     // shown as a changed project that has no file yet: Save As keeps it.
     // False, with a message, when it cannot be read.
     bool OpenBackup(const QString& backupFile, const QString& projectPath);
+    // A starter project shipped with the program (UTF-8, whatever the code
+    // page of project files), shown as a changed project that has no file
+    // yet: the first Save asks where. False, with a message, when it cannot
+    // be read.
+    bool OpenStarter(const QString& starterFile);
     // Reads the shown project's file again in `codePage` (after the save
     // question when it has changes). False, with a message, when it cannot.
     bool ReopenWithCodePage(const CodePage& codePage);
@@ -156,6 +164,10 @@ private:
     };
     bool OpenFile(const QString& path, OpenErrors errors,
                   const std::optional<CodePage>& chosen = std::nullopt);
+    // `file` read as a changed project without a path (a backup, a starter
+    // project), its pictures from the folder of `projectPath`.
+    bool OpenUnsaved(const QString& file, const QString& projectPath, const CodePage& codePage,
+                     const std::optional<CodePage>& fallback);
     bool IsOpenHere(const QString& path) const;
     std::optional<bool> LockToOpen(const QString& path, ProjectLock& lock) const;
     bool LockToSave(const QString& path, ProjectLock& lock) const;

@@ -37,12 +37,12 @@ void Prompts::ShowMessage(const QString& text)
         g_prompts->showMessage(text);
 }
 
-QString Prompts::ChooseOpenFile(const QString& filter)
+QString Prompts::ChooseOpenFile(const QString& filter, const QString& folder)
 {
-    return g_prompts ? g_prompts->chooseOpenFile(filter) : QString();
+    return g_prompts ? g_prompts->chooseOpenFile(filter, folder) : QString();
 }
 
-QString Prompts::ChooseSaveFile(const QString& filter)
+QString Prompts::ChooseSaveFile(const QString& filter, const QString& proposed)
 {
-    return g_prompts ? g_prompts->chooseSaveFile(filter) : QString();
+    return g_prompts ? g_prompts->chooseSaveFile(filter, proposed) : QString();
 }

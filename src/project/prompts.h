@@ -29,10 +29,12 @@ public:
     virtual int askChoice(const QString& text, const QStringList& choices) = 0;
     virtual void showMessage(const QString& text) = 0;
     // A file to open or to save to, with a name filter such as
-    // "Athlodex Files (*.qx)"; empty when the user cancels. The save choice
-    // asks before overwriting an existing file.
-    virtual QString chooseOpenFile(const QString& filter) = 0;
-    virtual QString chooseSaveFile(const QString& filter) = 0;
+    // "Athlodex Files (*.qx)"; empty when the user cancels. The open choice
+    // starts in `folder`; the save choice proposes `proposed` (a folder and
+    // a file name) and asks before overwriting an existing file. Empty, the
+    // dialog starts where the desktop chooses.
+    virtual QString chooseOpenFile(const QString& filter, const QString& folder) = 0;
+    virtual QString chooseSaveFile(const QString& filter, const QString& proposed) = 0;
 
     // The installed prompts; null before one is installed.
     static Prompts* Instance();
@@ -46,6 +48,6 @@ public:
     static Answer AskYesNoCancel(const QString& text);
     static int AskChoice(const QString& text, const QStringList& choices);
     static void ShowMessage(const QString& text);
-    static QString ChooseOpenFile(const QString& filter);
-    static QString ChooseSaveFile(const QString& filter);
+    static QString ChooseOpenFile(const QString& filter, const QString& folder = {});
+    static QString ChooseSaveFile(const QString& filter, const QString& proposed = {});
 };

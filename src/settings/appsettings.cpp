@@ -34,6 +34,7 @@ const S::Setting kSettings[] = {
     {"webUrl", S::Text{&S::webUrl, "https://athlodex.org"}},
     {"supportUrl", S::Text{&S::supportUrl, "mailto:support@athlodex.org"}},
     {"recentProjects", S::TextList{&S::recentProjects}},
+    {"starterOffered", S::Flag{&S::starterOffered, false}},
 };
 
 constexpr quint32 kReminderRuns = 3;

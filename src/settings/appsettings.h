@@ -127,4 +127,5 @@ public:
     QString webUrl;             // the maker's web site, shown in the about box
     QString supportUrl;         // support address, shown in the about box
     QStringList recentProjects; // File > Recent Projects, newest first
+    bool starterOffered;        // the first start offered the starter project
 };

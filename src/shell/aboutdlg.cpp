@@ -22,13 +22,24 @@ QLabel* AddressLabel(const QString& address, const char* objectName)
     return label;
 }
 
+// A menu item's text as a window title: without its mnemonic marks ("&About"
+// is "About", "&&" a plain "&").
+QString WithoutMnemonic(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&')
+            text.remove(i, 1); // the character after it stays, "&&" leaves one "&"
+    }
+    return text;
+}
+
 } // namespace
 
 CAboutDlg::CAboutDlg(const QString& webUrl, const QString& supportUrl, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(LangText("MENU_ITEM_HELP_ABOUT"));
+    setWindowTitle(WithoutMnemonic(LangText("MENU_ITEM_HELP_ABOUT")));
 
     auto* icon = new QLabel;
     icon->setObjectName(QStringLiteral("iconLabel"));

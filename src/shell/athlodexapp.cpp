@@ -9,6 +9,7 @@
 #include "project/samefile.h"
 #include "requareupdatedlg.h"
 #include "settings/appsettings.h"
+#include "starteroffer.h"
 #include "startoptions.h"
 #include "tabs/progress/progressdlg.h"
 #include "tabs/progress/progresswindows.h"
@@ -79,6 +80,15 @@ bool CAthlodexApp::InitInstance(const StartOptions& options)
     // the built-in ones.
     if (CLangSelection::ApplyStoredLanguage(m_dictionary, settings.language))
         m_pFrame->ApplyLanguage();
+
+    // A first start meets more than an empty window: once, while no project
+    // is remembered, a starter project is offered. Nobody answers for a
+    // screenshot.
+    if (options.screenshotPath.isEmpty() && options.projectPath.isEmpty() &&
+        settings.project.isEmpty() && !settings.starterOffered) {
+        CAppSettings::WriteSetting(QStringLiteral("starterOffered"), 1);
+        CStarterOffer::Ask(*m_pFrame, m_doc);
+    }
 
     if (options.screenshotPath.isEmpty() && settings.ShowsUpdateReminder())
         ShowUpdateReminder(settings);

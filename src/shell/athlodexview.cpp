@@ -203,7 +203,7 @@ void CAthlodexView::OnFilePrint()
 {
     if (!CommitPending() || !CanPrint())
         return;
-    CPrintPreview::Run(*ShownPage(), window());
+    CPrintPreview::Run(*ShownPage(), window(), m_doc.FileDialogFolder());
 }
 
 void CAthlodexView::OnFileNew()

@@ -36,12 +36,12 @@ void ConsolePrompts::showMessage(const QString& text)
     Print(text);
 }
 
-QString ConsolePrompts::chooseOpenFile(const QString&)
+QString ConsolePrompts::chooseOpenFile(const QString&, const QString&)
 {
     return {};
 }
 
-QString ConsolePrompts::chooseSaveFile(const QString&)
+QString ConsolePrompts::chooseSaveFile(const QString&, const QString&)
 {
     return {};
 }

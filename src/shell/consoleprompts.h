@@ -13,6 +13,6 @@ public:
     Answer askYesNoCancel(const QString& text) override;
     int askChoice(const QString& text, const QStringList& choices) override;
     void showMessage(const QString& text) override;
-    QString chooseOpenFile(const QString& filter) override;
-    QString chooseSaveFile(const QString& filter) override;
+    QString chooseOpenFile(const QString& filter, const QString& folder) override;
+    QString chooseSaveFile(const QString& filter, const QString& proposed) override;
 };

@@ -14,6 +14,7 @@
 #include "restorebackupdlg.h"
 #include "settings/recentprojects.h"
 #include "shelltexts.h"
+#include "userguide.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -203,7 +204,10 @@ void CMainFrame::CreateActions()
         NewAction({"saveAction", "&Save\tCtrl+S",
                    ThemeIcon("document-save", style->standardIcon(QStyle::SP_DialogSaveButton)),
                    QKeySequence(Qt::CTRL | Qt::Key_S), nullptr, "TOOLTIP_SAVE"});
-    m_pSaveAs = NewAction({"saveAsAction", "Save &As..."});
+    m_pSaveAs = NewAction({"saveAsAction",
+                           "Save &As...\tCtrl+Shift+S",
+                           {},
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     m_pClose = NewAction({"closeAction", "Close"});
     m_pRestoreBackup = NewAction({"restoreBackupAction", "Restore &Backup\u2026"});
     m_pExit = NewAction({"exitAction", "E&xit", {}, {}, "STATUS_TIP_EXIT", nullptr});
@@ -220,13 +224,15 @@ void CMainFrame::CreateActions()
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "STATUS_TIP_REDO", nullptr});
     m_pRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    // There is no help to show: the item stays disabled.
-    m_pHelp = NewAction({"helpAction", "Help"});
-    m_pHelp->setEnabled(false);
-    m_pCheckUpdate = NewAction({"checkUpdateAction", "Check update"});
+    // The user guide shipped with the program, in the browser.
+    m_pHelp =
+        NewAction({"helpAction", "&Help\tF1",
+                   ThemeIcon("help-contents", style->standardIcon(QStyle::SP_DialogHelpButton)),
+                   QKeySequence(Qt::Key_F1)});
+    m_pCheckUpdate = NewAction({"checkUpdateAction", "Check for &Updates"});
     m_pAbout =
         NewAction({"aboutAction",
-                   "About...",
+                   "&About Athlodex...",
                    ThemeIcon("help-about", style->standardIcon(QStyle::SP_MessageBoxInformation)),
                    {},
                    "STATUS_TIP_ABOUT",
@@ -244,6 +250,7 @@ void CMainFrame::CreateActions()
     connect(m_pExit, &QAction::triggered, this, &QWidget::close);
     connect(m_pCheckUpdate, &QAction::triggered, m_pView, &CAthlodexView::OnCheckUpdate);
     connect(m_pAbout, &QAction::triggered, this, &CMainFrame::ShowAbout);
+    connect(m_pHelp, &QAction::triggered, this, [] { UserGuide::Open(); });
 }
 
 void CMainFrame::CreateMenus()
@@ -269,10 +276,10 @@ void CMainFrame::CreateMenus()
     m_pEditMenu->setObjectName(QStringLiteral("editMenu"));
     m_pEditMenu->addActions({m_pUndo, m_pRedo});
 
-    m_pSettingsMenu = menuBar()->addMenu(QStringLiteral("Settings"));
+    m_pSettingsMenu = menuBar()->addMenu(QStringLiteral("&Settings"));
     m_pSettingsMenu->setObjectName(QStringLiteral("settingsMenu"));
 
-    m_pHelpMenu = menuBar()->addMenu(QStringLiteral("Help"));
+    m_pHelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     m_pHelpMenu->setObjectName(QStringLiteral("helpMenu"));
     m_pHelpMenu->addActions({m_pHelp, m_pCheckUpdate, m_pAbout});
 }

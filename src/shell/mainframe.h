@@ -47,6 +47,11 @@ public:
     // dictionary. The language items keep their names.
     void ApplyLanguage();
 
+    // Chooses the item at `position` of the language menu, as a click on it
+    // does: what a box still holds is stored first, then the windows are
+    // re-labelled.
+    void ChooseLanguage(int position);
+
     // Enabled state of the commands and the window title, after anything that
     // may have changed whether a project is shown or its file name.
     void RefreshCommands();
@@ -80,7 +85,6 @@ private:
     void RestoreBackup();
     void RefreshCodePage(bool shown);
     void ApplyPlacement();
-    void ChooseLanguage(int position);
     void ShowAbout();
     void StoreSettings() const;
 

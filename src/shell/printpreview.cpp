@@ -3,11 +3,12 @@
 #include "controls/dialogrunner.h"
 #include "tabs/pattern/tabpage.h"
 
+#include <QDir>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
 
-void CPrintPreview::Run(const CTabPage& page, QWidget* parent)
+void CPrintPreview::Run(const CTabPage& page, QWidget* parent, const QString& folder)
 {
     if (!page.CanPrint())
         return;
@@ -15,9 +16,27 @@ void CPrintPreview::Run(const CTabPage& page, QWidget* parent)
     page.BuildPrintDocument(document);
     QPrintPreviewDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("printPreview"));
+    const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+    QPrinter* printer = dialog.printer();
+    printer->setDocName(title);
+    // Without a printer of the system the preview prints into a PDF file:
+    // its name and folder are proposed. A real printer stays the choice.
+    if (printer->outputFormat() == QPrinter::PdfFormat)
+        printer->setOutputFileName(
+            QDir(folder).filePath(FileNameOf(title) + QStringLiteral(".pdf")));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&document](QPrinter* printer) { Print(document, printer); });
     DialogRunner::Exec(dialog);
+}
+
+QString CPrintPreview::FileNameOf(const QString& title)
+{
+    QString name;
+    for (const QChar c : title.trimmed())
+        name += c.category() == QChar::Other_Control || QStringLiteral("\\/:*?\"<>|").contains(c)
+                    ? QChar(u'_')
+                    : c;
+    return name.isEmpty() ? QStringLiteral("Athlodex") : name;
 }
 
 void CPrintPreview::Print(QTextDocument& document, QPrinter* printer)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class CTabPage;
 class QPrinter;
 class QTextDocument;
@@ -11,8 +13,15 @@ class CPrintPreview
 {
 public:
     // Builds the page's document and runs the preview over `parent` through
-    // DialogRunner; does nothing when the page has nothing to print.
-    static void Run(const CTabPage& page, QWidget* parent);
+    // DialogRunner; does nothing when the page has nothing to print. Printed
+    // to a PDF file, the file proposed is the document's title with ".pdf"
+    // in `folder` (where the printer is no PDF file from the start, the
+    // print dialog names it after the title).
+    static void Run(const CTabPage& page, QWidget* parent, const QString& folder);
+
+    // The document title as a file name: the characters no file name may
+    // hold become "_"; "Athlodex" for an empty title.
+    static QString FileNameOf(const QString& title);
 
     // Lays `document` out on the printer's pages and prints it there, as the
     // preview does for what it shows and for the printer chosen.

@@ -25,14 +25,17 @@ CRestoreBackupDlg::CRestoreBackupDlg(const QList<ProjectBackup>& backups, QWidge
     m_pList = new QTreeWidget;
     m_pList->setObjectName(QStringLiteral("backupList"));
     m_pList->setRootIsDecorated(false);
-    m_pList->setHeaderLabels({LangText("BACKUP_COL_PROJECT"), LangText("BACKUP_COL_SAVED"),
-                              LangText("BACKUP_COL_SIZE")});
+    m_pList->setHeaderLabels({LangText("BACKUP_COL_PROJECT"), LangText("BACKUP_COL_FOLDER"),
+                              LangText("BACKUP_COL_SAVED"), LangText("BACKUP_COL_SIZE")});
     for (int row = 0; row < m_backups.size(); ++row) {
         const ProjectBackup& backup = m_backups.at(row);
-        auto* item = new QTreeWidgetItem(m_pList, {QFileInfo(backup.projectPath).fileName(),
+        // Projects of one name in different folders are told apart by the folder.
+        const QFileInfo project(backup.projectPath);
+        auto* item = new QTreeWidgetItem(m_pList, {project.fileName(),
+                                                   QDir::toNativeSeparators(project.absolutePath()),
                                                    DateText(backup.saved), SizeText(backup.size)});
         item->setToolTip(0, QDir::toNativeSeparators(backup.projectPath));
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::UserRole, row);
     }
     m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -53,7 +56,7 @@ CRestoreBackupDlg::CRestoreBackupDlg(const QList<ProjectBackup>& backups, QWidge
     layout->addWidget(text);
     layout->addWidget(m_pList);
     layout->addWidget(buttons);
-    resize(560, 360);
+    resize(720, 360);
 }
 
 const ProjectBackup* CRestoreBackupDlg::Selected() const

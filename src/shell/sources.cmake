@@ -13,6 +13,8 @@ target_sources(athlodex_ui PRIVATE
     shell/requareupdatedlg.cpp shell/requareupdatedlg.h
     shell/restorebackupdlg.cpp shell/restorebackupdlg.h
     shell/shelltexts.h
+    shell/starteroffer.cpp shell/starteroffer.h
     shell/startoptions.cpp shell/startoptions.h
+    shell/userguide.cpp shell/userguide.h
     shell/widgetprompts.cpp shell/widgetprompts.h
 )

@@ -70,14 +70,15 @@ void WidgetPrompts::showMessage(const QString& text)
     box.exec();
 }
 
-QString WidgetPrompts::chooseOpenFile(const QString& filter)
+QString WidgetPrompts::chooseOpenFile(const QString& filter, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(Owner(), QString(), QString(), filter);
+    return QFileDialog::getOpenFileName(Owner(), QString(), folder, filter);
 }
 
-QString WidgetPrompts::chooseSaveFile(const QString& filter)
+QString WidgetPrompts::chooseSaveFile(const QString& filter, const QString& proposed)
 {
-    QFileDialog dialog(Owner(), QString(), QString(), filter);
+    // Given a path, the dialog opens its folder with its name filled in.
+    QFileDialog dialog(Owner(), QString(), proposed, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The dialog adds the suffix before it checks for an existing file, so

@@ -17,10 +17,10 @@ public:
     int askChoice(const QString& text, const QStringList& choices) override;
     // OK box with the exclamation icon; its text can be selected and copied.
     void showMessage(const QString& text) override;
-    QString chooseOpenFile(const QString& filter) override;
+    QString chooseOpenFile(const QString& filter, const QString& folder) override;
     // Asks before overwriting, and gives a name typed without an extension
     // that of the filter (".qx" for project files, ".png" for pictures).
-    QString chooseSaveFile(const QString& filter) override;
+    QString chooseSaveFile(const QString& filter, const QString& proposed) override;
 
 private:
     static QWidget* Owner();

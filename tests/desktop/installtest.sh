@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, with a home folder of its own, and
-# checks what a user of that install gets: every file in its place, .qx files
+# checks what a user of that install gets: every file in its place (the
+# language files, the user guide and the starter projects too), .qx files
 # known as Athlodex projects and opened by Athlodex, and the installed program
 # running in Russian from its installed language files.
 #     installtest.sh BUILD_DIR
@@ -16,13 +17,18 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in \
     bin/athlodex bin/qxtool \
     share/athlodex/lang/German.lng share/athlodex/lang/Russian.lng \
+    share/athlodex/help/en.html share/athlodex/help/de.html share/athlodex/help/ru.html \
+    share/athlodex/help/guide.css \
+    share/athlodex/starter/en.qx share/athlodex/starter/de.qx share/athlodex/starter/ru.qx \
     share/applications/org.athlodex.Athlodex.desktop \
     share/mime/packages/org.athlodex.Athlodex.xml \
     share/icons/hicolor/scalable/apps/org.athlodex.Athlodex.svg \
     share/metainfo/org.athlodex.Athlodex.metainfo.xml; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
-[ ! -e "$prefix/bin/lang" ] || fail "the language files are installed beside the program"
+for folder in lang help starter; do
+    [ ! -e "$prefix/bin/$folder" ] || fail "$folder/ is installed beside the program"
+done
 
 # The user's own folders, as for an install with --prefix ~/.local.
 export HOME="$work/home"

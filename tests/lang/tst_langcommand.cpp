@@ -91,9 +91,9 @@ void TestLangCommand::reportsKeys()
 
     QCOMPARE(Strings(json.value(QStringLiteral("unknownKeys"))), QStringList({"MY_OWN_KEY"}));
     const QStringList missing = Strings(json.value(QStringLiteral("missingKeys")));
-    QCOMPARE(missing.size(), 280);
+    QCOMPARE(missing.size(), 297);
     QCOMPARE(missing.first(), QStringLiteral("ADD_PRAXIS_BUTTON"));
-    QCOMPARE(missing.last(), QStringLiteral("DELETED_DAY"));
+    QCOMPARE(missing.last(), QStringLiteral("EMPTY_JOURNAL_LIST"));
     QVERIFY(!missing.contains(QStringLiteral("ASK_FOR_SAVE")));
     QVERIFY(!missing.contains(QStringLiteral("TAB_PRAXIS_NAME")));
 

@@ -54,8 +54,8 @@ void TestLangDictionary::defaultsInTableOrder()
 
     const QList<CLangEntries::Entry>& items = dictionary.Entries().Items();
     const std::span<const DefaultText> table = DefaultTexts();
-    QCOMPARE(items.size(), 282);
-    QCOMPARE(qsizetype(table.size()), 282);
+    QCOMPARE(items.size(), 299);
+    QCOMPARE(qsizetype(table.size()), 299);
     for (qsizetype i = 0; i < items.size(); ++i) {
         QCOMPARE(items.at(i).key, QString::fromLatin1(table[i].key));
         QCOMPARE(items.at(i).text, QString::fromUtf8(table[i].text));
@@ -67,10 +67,10 @@ void TestLangDictionary::defaultsInTableOrder()
     // timer's last.
     QCOMPARE(items.at(140).key, QStringLiteral("PROGRAM_CAN_NOT_CHANGE"));
     QCOMPARE(items.at(141).key, QStringLiteral("STATUS_READY"));
-    QCOMPARE(items.last().key, QStringLiteral("DELETED_DAY"));
+    QCOMPARE(items.last().key, QStringLiteral("EMPTY_JOURNAL_LIST"));
     const QStringList keys = DefaultKeys();
-    QCOMPARE(keys.size(), 282);
-    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 282);
+    QCOMPARE(keys.size(), 299);
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 299);
 }
 
 void TestLangDictionary::defaultTexts_data()
@@ -79,24 +79,29 @@ void TestLangDictionary::defaultTexts_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("message") << "ASK_FOR_SAVE"
                              << "Save project?";
-    QTest::newRow("Cyrillic status header")
-        << "JOURNAL_COL_STATUS" << QString::fromUtf16(u"\u0421\u0442\u0430\u0442\u0443\u0441");
-    QTest::newRow("numero sign") << "PRAX_ELEM_COL_APPROACH_NUM"
-                                 << QString::fromUtf16(u"set \u2116");
-    QTest::newRow("guard without full stop") << "PROGRAM_CAN_NOT_CHANGE"
-                                             << "This program in journal. You can't change it";
-    QTest::newRow("misspelt COMPEX key") << "COMPEX_CAN_NOT_CHANGE"
-                                         << "This complex in journal. You can't change it";
+    QTest::newRow("status header") << "JOURNAL_COL_STATUS"
+                                   << "Status";
+    QTest::newRow("set column") << "PRAX_ELEM_COL_APPROACH_NUM"
+                                << "Set";
+    QTest::newRow("guard sentence") << "PROGRAM_CAN_NOT_CHANGE"
+                                    << "This program is used by a journal and can't be changed.";
+    QTest::newRow("misspelt COMPEX key")
+        << "COMPEX_CAN_NOT_CHANGE"
+        << "This complex is used by a journal and can't be changed.";
     QTest::newRow("misspelt CAHNGE key") << "MODIFY_PRAX_EL_BT_CAHNGE"
                                          << "Change";
     QTest::newRow("misspelt REQUARE key") << "REQUARE_UPDATE1"
-                                          << "Current version -";
+                                          << "Current version:";
     QTest::newRow("leading full stop") << "REQUARE_UPDATE2"
-                                       << ".You can check new version:";
-    QTest::newRow("misspelt text kept") << "PROGRAM_UNIQUE_NAME"
-                                        << "Progarm name";
-    QTest::newRow("menu text without mnemonic") << "MENU_ITEM_FILE_SAVE_AS"
-                                                << "SaveAs";
+                                       << ". A new version may be waiting here:";
+    QTest::newRow("new program's name") << "PROGRAM_UNIQUE_NAME"
+                                        << "Program name";
+    QTest::newRow("menu text with mnemonic") << "MENU_ITEM_FILE_SAVE_AS"
+                                             << "Save &As...";
+    QTest::newRow("day label with placeholder") << "PROGRAM_DAY_METRIC"
+                                                << "Day %1";
+    QTest::newRow("journal state") << "JOURNAL_STATE_NOT_STARTED"
+                                   << "Not started yet";
     QTest::newRow("status bar") << "STATUS_READY"
                                 << "Ready";
     QTest::newRow("message with placeholders") << "FILE_CANNOT_OPEN"
@@ -114,7 +119,7 @@ void TestLangDictionary::defaultTexts()
     CLangDictionary dictionary;
     dictionary.LoadDefaults();
     QCOMPARE(dictionary.GetText(key), text);
-    QCOMPARE(dictionary.Entries().Count(), 282); // a found key adds nothing
+    QCOMPARE(dictionary.Entries().Count(), 299); // a found key adds nothing
 }
 
 void TestLangDictionary::missingKeyIsInsertedEmpty()
@@ -126,7 +131,7 @@ void TestLangDictionary::missingKeyIsInsertedEmpty()
     QVERIFY(!dictionary.Entries().Contains(key));
     QCOMPARE(dictionary.GetText(key), QString());
     QVERIFY(dictionary.Entries().Contains(key));
-    QCOMPARE(dictionary.Entries().Count(), 283);
+    QCOMPARE(dictionary.Entries().Count(), 300);
     QCOMPARE(dictionary.Entries().Items().last().key, key);
 
     // Texts fetched before and after many insertions stay intact.
@@ -150,14 +155,14 @@ void TestLangDictionary::languageOverlayAndDefaultsAgain()
     QCOMPARE(dictionary.LangFile(), QStringLiteral("Test.lng"));
     QCOMPARE(dictionary.GetText(QStringLiteral("ASK_FOR_SAVE")), QStringLiteral("Save it?"));
     QCOMPARE(dictionary.GetText(QStringLiteral("ERROR_OPEN_FILE")),
-             QStringLiteral("Error open file"));
-    QCOMPARE(dictionary.Entries().Count(), 284);
+             QStringLiteral("Could not open the file"));
+    QCOMPARE(dictionary.Entries().Count(), 301);
     // An overlaid key keeps its place in the order.
     QCOMPARE(dictionary.Entries().Items().at(96).key, QStringLiteral("ASK_FOR_SAVE"));
 
     dictionary.LoadDefaults();
     QCOMPARE(dictionary.LangFile(), QString());
-    QCOMPARE(dictionary.Entries().Count(), 282);
+    QCOMPARE(dictionary.Entries().Count(), 299);
     QVERIFY(!dictionary.Entries().Contains(QStringLiteral("LANGUAGE")));
     QVERIFY(!dictionary.Entries().Contains(QStringLiteral("ONLY_IN_FILE")));
     QCOMPARE(dictionary.GetText(QStringLiteral("ASK_FOR_SAVE")), QStringLiteral("Save project?"));

@@ -183,10 +183,10 @@ void TestLangSelection::switchingLanguages()
     // By way of English the built-in text comes back.
     QVERIFY(selection.Choose(0));
     QCOMPARE(dictionary.LangFile(), QString());
-    QCOMPARE(dictionary.Entries().Count(), 282);
+    QCOMPARE(dictionary.Entries().Count(), 299);
     QVERIFY(selection.Choose(2));
     QCOMPARE(dictionary.GetText(QStringLiteral("ERROR_OPEN_FILE")),
-             QStringLiteral("Error open file"));
+             QStringLiteral("Could not open the file"));
 
     // A position that is no item changes nothing.
     QVERIFY(!selection.Choose(3));

@@ -163,20 +163,20 @@ void TestJournal::state_data()
     const QDate jan(2026, 1, 10);
     const qint64 janEnd = Midnight(2026, 1, 13); // three days later
     QTest::newRow("before the start")
-        << jan << Midnight(2026, 1, 10) - 1 << true << 2 << QStringLiteral("Еще не началась");
+        << jan << Midnight(2026, 1, 10) - 1 << true << 2 << QStringLiteral("Not started yet");
     QTest::newRow("at the start") << jan << Midnight(2026, 1, 10) << true << 0
-                                  << QStringLiteral("Активна");
-    QTest::newRow("exactly at the end") << jan << janEnd << true << 0 << QStringLiteral("Активна");
+                                  << QStringLiteral("Active");
+    QTest::newRow("exactly at the end") << jan << janEnd << true << 0 << QStringLiteral("Active");
     QTest::newRow("a second after the end")
-        << jan << janEnd + 1 << true << 1 << QStringLiteral("Завершена");
-    QTest::newRow("program gone") << jan << janEnd << false << 3 << QStringLiteral("Не определен");
+        << jan << janEnd + 1 << true << 1 << QStringLiteral("Finished");
+    QTest::newRow("program gone") << jan << janEnd << false << 3 << QStringLiteral("Unknown");
     // Across the spring change the span is three calendar days, not 3 × 86,400 s.
     QTest::newRow("spring end") << QDate(2026, 3, 28) << Midnight(2026, 3, 31) << true << 0
-                                << QStringLiteral("Активна");
+                                << QStringLiteral("Active");
     QTest::newRow("spring after end") << QDate(2026, 3, 28) << Midnight(2026, 3, 31) + 1 << true
-                                      << 1 << QStringLiteral("Завершена");
+                                      << 1 << QStringLiteral("Finished");
     QTest::newRow("autumn end") << QDate(2026, 10, 24) << Midnight(2026, 10, 27) << true << 0
-                                << QStringLiteral("Активна");
+                                << QStringLiteral("Active");
 }
 
 void TestJournal::state()

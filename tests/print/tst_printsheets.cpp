@@ -118,9 +118,9 @@ void TestPrintSheets::complexSheetListsEverySet()
          Entry(QStringLiteral("Plank"), 1, {}), Entry(QStringLiteral("Lunge"), 2, {{-1, 20}})});
     QCOMPARE(
         Shown(PrintSheets::ComplexSheet(complex)),
-        (QStringList{"Leg day", "Muscle name: Legs & back",
-                     QStringLiteral("Exercise name|set №|Reps|Weight|Timeout"), "Squat|0|10|50|3",
-                     "|1|8|60|3", "|2|6|70|3", "Plank|-|-|-|1", "Lunge|0|-|20|2"}));
+        (QStringList{"Leg day", "Muscle group: Legs & back",
+                     QStringLiteral("Exercise name|Set|Reps|Weight|Rest (min)"), "Squat|1|10|50|3",
+                     "|2|8|60|3", "|3|6|70|3", "Plank|-|-|-|1", "Lunge|1|-|20|2"}));
 }
 
 void TestPrintSheets::programSheetListsTheDaysWithTheirComplexes()
@@ -137,9 +137,9 @@ void TestPrintSheets::programSheetListsTheDaysWithTheirComplexes()
     // Day 3 names a complex that is not in the project: a rest day, as the
     // days list shows it.
     QCOMPARE(Shown(PrintSheets::ProgramSheet(program, complexes)),
-             (QStringList{"Four days", "Duration: 4 days", "Days|Complex|Exercise list",
-                          QStringLiteral("1 day|Leg day|Squat: 10 × 50, 8 × 60/Plank"),
-                          "2 day|Relax|", "3 day|Relax|", "4 day|Empty|"}));
+             (QStringList{"Four days", "Duration: 4 days", "Days|Complex|Exercises",
+                          QStringLiteral("Day 1|Leg day|Squat: 10 × 50, 8 × 60/Plank"),
+                          "Day 2|Relax|", "Day 3|Relax|", "Day 4|Empty|"}));
 }
 
 void TestPrintSheets::workoutSheetShowsWhatWasDone()
@@ -163,11 +163,17 @@ void TestPrintSheets::workoutSheetShowsWhatWasDone()
         {&training, &rest, &gone}, complexes);
     // What was done is printed; the other sets leave room to write in.
     const QString header =
-        QStringLiteral("Exercise|set №|Reps count|Weight|Timeout|Reps done|With weight");
+        QStringLiteral("Exercise|Set|Reps|Weight|Rest (min)|Reps done|With weight");
     QCOMPARE(Shown(html), (QStringList{"09 March 2026", QStringLiteral("Spring — Leg day"), header,
-                                       "Squat|0|10|50|3|10|55", "|1|8|60|3||", "Plank|-|-|-|-||",
+                                       "Squat|1|10|50|3|10|55", "|2|8|60|3||", "Plank|-|-|-|-||",
                                        QStringLiteral("Stretch — Relax"),
-                                       QStringLiteral("Old — [77]"), header, "Row|0|12|30|2||"}));
+                                       QStringLiteral("Old — [77]"), header, "Row|1|12|30|2||"}));
+    // Its title, the name of a PDF file printed from it: the journals and
+    // the date as file names sort.
+    QTextDocument document;
+    document.setHtml(html);
+    QCOMPARE(document.metaInformation(QTextDocument::DocumentTitle),
+             QStringLiteral("Spring, Stretch, Old 2026-03-09"));
 }
 
 void TestPrintSheets::praxisSheetKeepsTheDescriptionsLines()
@@ -219,7 +225,7 @@ void TestPrintSheets::userTextIsNeverMarkup()
     const CComplex complex = Complex(21, name, {Entry(name, 1, {{5, 5}})});
     const QStringList shown = Shown(PrintSheets::ComplexSheet(complex));
     QCOMPARE(shown.at(0), name);
-    QCOMPARE(shown.at(3), name + QStringLiteral("|0|5|5|1"));
+    QCOMPARE(shown.at(3), name + QStringLiteral("|1|5|5|1"));
     CPraxis praxis;
     praxis.SetName(name);
     praxis.descr = name;
@@ -235,7 +241,7 @@ void TestPrintSheets::captionsFollowTheLanguage()
     const QStringList shown = Shown(PrintSheets::ProgramSheet(program, {}));
     QCOMPARE(shown.mid(1), (QStringList{QStringLiteral("Длительность: 1 дн."),
                                         QStringLiteral("Дни|Комплекс|Упражнения"),
-                                        QStringLiteral("1 день|Отдых|")}));
+                                        QStringLiteral("День 1|Отдых|")}));
 }
 
 QTEST_MAIN(TestPrintSheets)

@@ -241,7 +241,7 @@ void TestAthlodexDoc::unreadableFiles()
     m_doc->OpenProject();
     const QStringList log = m_prompts->TakeLog();
     QCOMPARE(log, (QStringList{kAsk, kOpenDialog,
-                               "message: Error open file\n\"" + missing +
+                               "message: Could not open the file\n\"" + missing +
                                    "\" cannot be opened: the file does not exist."}));
     QVERIFY(m_view->shown);
     QCOMPARE(Names(m_doc->PraxisArray()), (QStringList{"A1", "A2"}));
@@ -367,8 +367,8 @@ void TestAthlodexDoc::failedSaveKeepsTheOldFile()
         savedOk = m_doc->SaveProject();
     }
     QVERIFY(!savedOk);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Error project file\n\"" + path +
-                                               "\" could not be written: File too large."});
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: The project could not be saved.\n\"" +
+                                               path + "\" could not be written: File too large."});
     QCOMPARE(FileBytes(path), old);
     QVERIFY(m_doc->IsChanged());
     QCOMPARE(m_doc->ProjectPath(), path);
@@ -427,7 +427,7 @@ void TestAthlodexDoc::textNoteIsNotOpenedNorOverwritten()
     m_prompts->ChooseFile(note);
     m_doc->OpenProject();
     QCOMPARE(m_prompts->TakeLog(),
-             (QStringList{kOpenDialog, "message: Error open file\n\"" + note +
+             (QStringList{kOpenDialog, "message: Could not open the file\n\"" + note +
                                            "\" is not an Athlodex project file."}));
     QCOMPARE(m_doc->ProjectPath(), a);
     AddExercise(*m_doc, QStringLiteral("A2"));
@@ -527,13 +527,13 @@ void TestAthlodexDoc::guards_data()
     QTest::addColumn<QString>("message"); // empty: allowed
 
     QTest::newRow("program in a journal")
-        << "program" << 1 << "This program in journal. You can't change it";
+        << "program" << 1 << "This program is used by a journal and can't be changed.";
     QTest::newRow("program without journal") << "program" << 9 << "";
     QTest::newRow("complex in a journal day")
-        << "complex" << 2 << "This complex in journal. You can't change it";
+        << "complex" << 2 << "This complex is used by a journal and can't be changed.";
     QTest::newRow("complex only in a program") << "complex" << 5 << "";
     QTest::newRow("exercise in a journal entry")
-        << "praxis" << 3 << "This exercise in journal. You can't change it";
+        << "praxis" << 3 << "This exercise is used by a journal and can't be changed.";
     QTest::newRow("exercise only in a complex") << "praxis" << 4 << "";
 }
 

@@ -433,8 +433,9 @@ void TestProjectBackups::vanishedBackupIsTold()
     const ProjectBackup backup = ProjectBackups::Of(path).at(0);
     QVERIFY(QFile::remove(backup.filePath));
     QVERIFY(!m_doc->OpenBackup(backup.filePath, backup.projectPath));
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Error open file\n\"" + backup.filePath +
-                                               "\" cannot be opened: the file does not exist."});
+    QCOMPARE(m_prompts->TakeLog(),
+             QStringList{"message: Could not open the file\n\"" + backup.filePath +
+                         "\" cannot be opened: the file does not exist."});
     QCOMPARE(m_doc->ProjectPath(), path);
     QCOMPARE(m_doc->PraxisArray().size(), 2);
     QVERIFY(!m_doc->IsChanged());

@@ -205,7 +205,7 @@ void TestProjectPictures::pictureThatCannotBeWrittenFailsTheSave()
     }
     QVERIFY(!saved);
     QCOMPARE(m_prompts->TakeLog(),
-             QStringList{"message: Error project file\nThe picture \"" + jpg +
+             QStringList{"message: The project could not be saved.\nThe picture \"" + jpg +
                          "\" could not be written: File too large. The project file keeps its "
                          "previous version."});
     QCOMPARE(FileBytes(path), oldProject);

@@ -115,6 +115,7 @@ QList<QPair<QString, QVariant>> StoredNamesAndDefaults()
     rows.append({"webUrl", QVariant(QStringLiteral("https://athlodex.org"))});
     rows.append({"supportUrl", QVariant(QStringLiteral("mailto:support@athlodex.org"))});
     rows.append({"recentProjects", QVariant(QStringList())});
+    rows.append({"starterOffered", QVariant(false)});
     return rows;
 }
 

@@ -7,6 +7,7 @@
 #include "controls/dialogrunner.h"
 #include "controls/reportlistctrl.h"
 #include "lang/langfolder.h"
+#include "lang/shippedfolder.h"
 #include "project/projectbackups.h"
 #include "settings/settingsstore.h"
 #include "shell/browser.h"
@@ -216,9 +217,9 @@ public:
 };
 
 // What a test of the running application works in: stored settings of its
-// own (a fresh, empty store for every test function), the language files
-// shipped in lang/, a temporary folder for files, backups in Qt's test data
-// folder, and no browser.
+// own (a fresh, empty store for every test function), the language files,
+// user guide and starter projects shipped in the source tree, a temporary
+// folder for files, backups in Qt's test data folder, and no browser.
 class AppTestEnvironment
 {
 public:
@@ -231,6 +232,10 @@ public:
         QStandardPaths::setTestModeEnabled(true);
         QDir(ProjectBackups::Folder()).removeRecursively();
         SetLangFolder(QStringLiteral(ATHLODEX_SOURCE_DIR "/lang"));
+        // The user guide and the starter projects as shipped, too.
+        for (const char* shipped : {"help", "starter"})
+            SetShippedFolder(QLatin1String(shipped),
+                             QStringLiteral(ATHLODEX_SOURCE_DIR "/") + QLatin1String(shipped));
         m_urls = std::make_unique<UrlRecorder>();
         return m_dir.isValid();
     }

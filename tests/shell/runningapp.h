@@ -19,8 +19,9 @@
 class RunningApp
 {
 public:
-    // In init(): a fresh settings store (no update reminder), fresh scripts.
-    // Whatever a test before left running is gone first.
+    // In init(): a fresh settings store (no update reminder, the first
+    // start's starter project offered before), fresh scripts. Whatever a
+    // test before left running is gone first.
     void Init(AppTestEnvironment& env)
     {
         m_app.reset();
@@ -28,6 +29,7 @@ public:
         m_prompts.reset();
         env.FreshSettings();
         CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
+        CAppSettings::WriteSetting(QStringLiteral("starterOffered"), 1);
         m_prompts = std::make_unique<ScriptedPrompts>();
         m_dialogs = std::make_unique<ScriptedDialogs>();
     }

@@ -26,7 +26,7 @@
 namespace {
 
 const QString kSample = QStringLiteral(ATHLODEX_TEST_DATA "/sample/sample.qx");
-const QString kReminder = QStringLiteral("updateReminder: Check update!");
+const QString kReminder = QStringLiteral("updateReminder: Check for updates");
 
 CAppSettings StoredSettings()
 {
@@ -96,8 +96,10 @@ void TestAthlodexApp::initTestCase()
 
 void TestAthlodexApp::init()
 {
-    // Every case starts as a first start ever: an empty store of its own.
+    // Every case starts as a first start ever: an empty store of its own;
+    // only the starter project was offered before (tst_starteroffer).
     m_env.FreshSettings();
+    CAppSettings::WriteSetting(QStringLiteral("starterOffered"), 1);
     m_prompts = std::make_unique<ScriptedPrompts>();
 }
 
@@ -152,8 +154,8 @@ void TestAthlodexApp::reminderEveryFourthStart()
     Start();
     QCOMPARE(watcher.Seen(), shown ? QStringList{kReminder} : QStringList());
     if (shown)
-        QCOMPARE(message, QStringLiteral("Current version - 1.0"
-                                         ".You can check new version:"));
+        QCOMPARE(message,
+                 QStringLiteral("Current version: 1.0. A new version may be waiting here:"));
     Exit();
     QCOMPARE(SettingsStore::Open()->value(QStringLiteral("runs")).toInt(), runsAfter);
 }
@@ -262,7 +264,7 @@ void TestAthlodexApp::sampleProjectShowsFourTabsAndTitle()
     QStringList texts;
     for (int i = 0; i < tabs->count(); ++i)
         texts << tabs->tabText(i);
-    QCOMPARE(texts, (QStringList{"Exercises", "Complex", "Program", "Journal"}));
+    QCOMPARE(texts, (QStringList{"Exercises", "Complexes", "Programs", "Journal"}));
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(ShownTitle(frame), QStringLiteral("sample.qx - Athlodex"));
     QCOMPARE(m_app->Document().PraxisArray().size(), 1);
@@ -281,9 +283,10 @@ void TestAthlodexApp::projectAtStart_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("prompts");
     const QString missing = QStringLiteral("/nonexistent/athlodex/missing.qx");
-    const QStringList openError{QStringLiteral(
-        "message: Error open file\n\"/nonexistent/athlodex/missing.qx\" cannot be opened: the file "
-        "does not exist.")};
+    const QStringList openError{
+        QStringLiteral("message: Could not open the file\n\"/nonexistent/athlodex/missing.qx\" "
+                       "cannot be opened: the file "
+                       "does not exist.")};
     QTest::newRow("none: an empty project")
         << QString() << QString() << "Untitled - Athlodex" << QStringList();
     QTest::newRow("stored project")
@@ -345,7 +348,7 @@ void TestAthlodexApp::storedLanguage_data()
                                                 << "&File"
                                                 << "&New\tCtrl+N"
                                                 << "Exercises"
-                                                << "updateReminder: Check update!" << QString();
+                                                << "updateReminder: Check for updates" << QString();
     QTest::newRow("German") << "German.lng"
                             << "Deutsch"
                             << "&Datei"
@@ -359,7 +362,7 @@ void TestAthlodexApp::storedLanguage_data()
         << "&File"
         << "&New\tCtrl+N"
         << "Exercises"
-        << "updateReminder: Check update!" << QString();
+        << "updateReminder: Check for updates" << QString();
 }
 
 void TestAthlodexApp::storedLanguage()

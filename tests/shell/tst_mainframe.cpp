@@ -11,7 +11,9 @@
 #include "tabs/pattern/tabpage.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,6 +53,7 @@ private Q_SLOTS:
     void checkUpdate_data();
     void checkUpdate();
     void aboutBox();
+    void helpOpensTheUserGuide();
     void dialogsCentredOnTheWindow();
 
 private:
@@ -71,11 +74,12 @@ void TestMainFrame::initTestCase()
 }
 
 // A running application with an empty project shown; not a start that shows
-// the update reminder.
+// the update reminder or offers the starter project.
 void TestMainFrame::init()
 {
     m_env.FreshSettings();
     CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
+    CAppSettings::WriteSetting(QStringLiteral("starterOffered"), 1);
     CAppSettings::WriteSetting(QStringLiteral("updateUrl"),
                                QStringLiteral("https://example.org/athlodex/update"));
     CAppSettings::WriteSetting(QStringLiteral("webUrl"), QStringLiteral("https://example.org/web"));
@@ -135,8 +139,8 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QVERIFY(Action("languageAction0")->isChecked());
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Recent &Projects", "&Save\tCtrl+S",
-                          "Save &As...", "Close", "Reopen with &Encoding", "Restore &Backup…", "",
-                          "&Print...\tCtrl+P", "", "E&xit"}));
+                          "Save &As...\tCtrl+Shift+S", "Close", "Reopen with &Encoding",
+                          "Restore &Backup…", "", "&Print...\tCtrl+P", "", "E&xit"}));
 
     Action("languageAction1")->trigger();
     QVERIFY(Action("languageAction1")->isChecked());
@@ -170,10 +174,10 @@ void TestMainFrame::languageMenuRelabelsEverything()
     // English brings the built-in texts, without the menu's own shortcut hints.
     Action("languageAction0")->trigger();
     QVERIFY(Action("languageAction0")->isChecked());
-    QCOMPARE(Texts("fileMenu"),
-             (QStringList{"New", "Open", "Recent &Projects", "Save", "SaveAs", "Close",
-                          "Reopen with &Encoding", "Restore &Backup…", "", "Print", "", "Exit"}));
-    QCOMPARE(Texts("helpMenu"), (QStringList{"Help", "Check update", "About..."}));
+    QCOMPARE(Texts("fileMenu"), (QStringList{"&New", "&Open...", "Recent &Projects", "&Save",
+                                             "Save &As...", "&Close", "Reopen with &Encoding",
+                                             "Restore &Backup…", "", "&Print...", "", "E&xit"}));
+    QCOMPARE(Texts("helpMenu"), (QStringList{"&Help", "Check for &Updates", "&About Athlodex..."}));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Exercises"));
     QCOMPARE(addButton->text(), QStringLiteral("Add"));
 
@@ -197,11 +201,11 @@ void TestMainFrame::projectNoLongerShown()
 {
     QFETCH(QString, openFile);
     QFETCH(QStringList, prompts);
-    const QStringList always{"newAction", "openAction", "exitAction", "checkUpdateAction",
-                             "aboutAction"};
+    const QStringList always{"newAction",  "openAction",        "exitAction",
+                             "helpAction", "checkUpdateAction", "aboutAction"};
     QCOMPARE(EnabledCommands(),
              (QStringList{"newAction", "openAction", "saveAction", "saveAsAction", "closeAction",
-                          "exitAction", "checkUpdateAction", "aboutAction"}));
+                          "exitAction", "helpAction", "checkUpdateAction", "aboutAction"}));
 
     if (openFile.isEmpty()) {
         Action("closeAction")->trigger();
@@ -236,7 +240,7 @@ void TestMainFrame::failedOpenKeepsTheProjectShown()
     Action("openAction")->trigger();
     const QStringList log = m_prompts->TakeLog();
     QCOMPARE(log, (QStringList{kSaveDialog, kAsk, kOpenDialog,
-                               "message: Error open file\n\"" + missing +
+                               "message: Could not open the file\n\"" + missing +
                                    "\" cannot be opened: the file does not exist."}));
     QVERIFY(Frame()->View()->IsProjectShown());
     QVERIFY(Frame()->View()->Tabs()->isVisible());
@@ -258,9 +262,18 @@ void TestMainFrame::shortcutsFollowTheCommands()
     QVERIFY(QFile::exists(path));
     QVERIFY(!m_app->Document().IsChanged());
 
+    // Save As proposes the project's own file; Open starts in its folder.
+    m_prompts->ChooseFile(QString());
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{kSaveDialog});
     m_prompts->ChooseFile(QString());
     QTest::keyClick(Frame(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(m_prompts->TakeLog(), QStringList{kOpenDialog});
+    // The first save of an untitled project proposes "Untitled.qx".
+    const QStringList starts = m_prompts->TakeFileStarts();
+    QCOMPARE(starts.size(), 3);
+    QVERIFY2(starts.at(0).endsWith(QStringLiteral("/Untitled.qx")), qPrintable(starts.at(0)));
+    QCOMPARE(starts.mid(1), (QStringList{path, QFileInfo(path).absolutePath()}));
 
     // New asks whenever a project is shown.
     m_prompts->AnswerNo();
@@ -361,7 +374,7 @@ void TestMainFrame::closeQuestion_data()
     QTest::newRow("Yes, then the save fails: stays open")
         << true << true << "yes" << unwritable << false
         << QStringList{kAsk, kSaveDialog,
-                       "message: Error project file\n\"" + unwritable +
+                       "message: The project could not be saved.\n\"" + unwritable +
                            "\" could not be written: No such file or directory."};
 }
 
@@ -423,7 +436,7 @@ void TestMainFrame::failedSaveAtExitKeepsTheFile()
         Action("exitAction")->trigger();
     }
     QCOMPARE(m_prompts->TakeLog(),
-             (QStringList{kAsk, "message: Error project file\n\"" + path +
+             (QStringList{kAsk, "message: The project could not be saved.\n\"" + path +
                                     "\" could not be written: File too large."}));
     QVERIFY(Frame()->isVisible());
     QCOMPARE(FileBytes(path), old);
@@ -481,10 +494,14 @@ void TestMainFrame::checkUpdate_data()
     QTest::newRow("configured address")
         << "https://example.org/athlodex/update" << true
         << QList<QUrl>{QUrl("https://example.org/athlodex/update")} << QStringList();
-    QTest::newRow("no address") << "" << true << QList<QUrl>()
-                                << QStringList{QStringLiteral("message: Error start browser")};
-    QTest::newRow("not an address") << "athlodex update" << true << QList<QUrl>()
-                                    << QStringList{QStringLiteral("message: Error start browser")};
+    QTest::newRow("no address")
+        << "" << true << QList<QUrl>()
+        << QStringList{QStringLiteral(
+               "message: The web browser could not be started: the address is not valid.")};
+    QTest::newRow("not an address")
+        << "athlodex update" << true << QList<QUrl>()
+        << QStringList{QStringLiteral(
+               "message: The web browser could not be started: the address is not valid.")};
     QTest::newRow("no browser set up: the address to copy")
         << "https://example.org/athlodex/update" << false << QList<QUrl>()
         << QStringList{QStringLiteral(
@@ -514,6 +531,36 @@ void TestMainFrame::checkUpdate()
     QCOMPARE(m_prompts->TakeLog(), prompts);
 }
 
+// Help > Help (and F1) shows the user guide of the language in force in the
+// browser, the English one where a language has none; a guide that is not
+// there is told, with where it was looked for.
+void TestMainFrame::helpOpensTheUserGuide()
+{
+    const QString help = QStringLiteral(ATHLODEX_SOURCE_DIR "/help/");
+    QVERIFY(Action("helpAction")->isEnabled());
+    Action("helpAction")->trigger();
+    QCOMPARE(m_env.Urls().TakeUrls(), QList<QUrl>{QUrl::fromLocalFile(help + "en.html")});
+    Action("languageAction1")->trigger();
+    QTest::keyClick(Frame(), Qt::Key_F1);
+    QCOMPARE(m_env.Urls().TakeUrls(), QList<QUrl>{QUrl::fromLocalFile(help + "de.html")});
+    Action("languageAction2")->trigger();
+    Action("helpAction")->trigger();
+    QCOMPARE(m_env.Urls().TakeUrls(), QList<QUrl>{QUrl::fromLocalFile(help + "ru.html")});
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+
+    Action("languageAction0")->trigger();
+    const QString missing = m_env.FilePath(QStringLiteral("no-help"));
+    SetShippedFolder(QStringLiteral("help"), missing);
+    Action("helpAction")->trigger();
+    SetShippedFolder(QStringLiteral("help"), QStringLiteral(ATHLODEX_SOURCE_DIR "/help"));
+    QCOMPARE(m_env.Urls().TakeUrls(), QList<QUrl>());
+    QCOMPARE(m_prompts->TakeLog(),
+             QStringList{"message: The user guide cannot be found: " +
+                         QDir::toNativeSeparators(missing + "/en.html") +
+                         " is missing. It is installed with the program; installing the "
+                         "program again brings it back."});
+}
+
 void TestMainFrame::aboutBox()
 {
     QStringList lines;
@@ -524,7 +571,7 @@ void TestMainFrame::aboutBox()
         icon = about->findChild<QLabel*>(QStringLiteral("iconLabel"))->pixmap().toImage();
     });
     Action("aboutAction")->trigger();
-    QCOMPARE(watcher.Seen(), QStringList{QStringLiteral("aboutBox: About...")});
+    QCOMPARE(watcher.Seen(), QStringList{QStringLiteral("aboutBox: About Athlodex...")});
     QCOMPARE(lines,
              (QStringList{
                  QStringLiteral("Athlodex Version 1.0"),

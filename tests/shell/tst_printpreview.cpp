@@ -1,7 +1,6 @@
 #include "controls/editcolumnlistctrl.h"
 #include "controls/reportlistctrl.h"
 #include "guitest.h"
-#include "weighttest.h"
 #include "model/buildjournaldays.h"
 #include "model/clock.h"
 #include "model/localdates.h"
@@ -12,6 +11,7 @@
 #include "tabs/journal/journalrightdownpanedlg.h"
 #include "tabs/journal/journalrightuppanedlg.h"
 #include "tabs/pattern/tabcontroller.h"
+#include "weighttest.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -101,6 +101,8 @@ private:
     // Ctrl+P on the focused widget; the preview that opens prints into a PDF
     // file, whose text is returned as pdftotext lays it out.
     QString PrintToPdf();
+    // The PDF file the last preview proposed, before the test chose its own.
+    QString m_strProposedPdf;
     CJournalDlg* Journal() const;
 
     AppTestEnvironment m_env;
@@ -160,9 +162,11 @@ QString TestPrintPreview::PrintToPdf()
     QFile::remove(pdf);
     // What the preview's Print button does once the print dialog chose
     // "Print to File": its printer set to a PDF file, the page painted on it.
-    m_run.Dialogs().Then([pdf](QDialog& shown) {
+    m_strProposedPdf.clear();
+    m_run.Dialogs().Then([this, pdf](QDialog& shown) {
         auto& preview = static_cast<QPrintPreviewDialog&>(shown);
         QPrinter* printer = preview.printer();
+        m_strProposedPdf = printer->outputFileName();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdf);
         Q_EMIT preview.paintRequested(printer);
@@ -192,9 +196,9 @@ void TestPrintPreview::recordTabsPrintTheSelectedRecord_data()
     QTest::newRow("exercise") << int(CAthlodexView::PraxisTab) << "Row"
                               << "Muscle group:";
     QTest::newRow("complex") << int(CAthlodexView::ComplexTab) << "Legs"
-                             << "Squat 0 10 50 2";
+                             << "Squat 1 10 50 2";
     QTest::newRow("program") << int(CAthlodexView::ProgramTab) << "Two days"
-                             << "1 day Legs Squat: 10 × 50, 8 × 55";
+                             << "Day 1 Legs Squat: 10 × 50, 8 × 55";
 }
 
 // Print waits for a record to be selected, prints that record, and follows
@@ -278,9 +282,12 @@ void TestPrintPreview::journalDayPrintsAsAWorkoutSheet()
     // empty; the page number ends the page.
     QCOMPARE(Lines(text),
              (QStringList{"10 March 2026", QStringLiteral("Spring — Legs"),
-                          QStringLiteral("Exercise set № Reps count Weight Timeout Reps done "
+                          QStringLiteral("Exercise Set Reps Weight Rest (min) Reps done "
                                          "With weight"),
-                          "Squat 0 10 50 2", "1 8 55 2", "Row 0 12 40 1 0 42", "1"}));
+                          "Squat 1 10 50 2", "2 8 55 2", "Row 1 12 40 1 0 42", "1"}));
+    // Printed to a file, the sheet is proposed as "<journal> <date>.pdf"
+    // beside the project.
+    QCOMPARE(m_strProposedPdf, m_env.FilePath(QStringLiteral("Spring 2026-03-10.pdf")));
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestPrintPreview)

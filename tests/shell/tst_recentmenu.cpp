@@ -146,8 +146,9 @@ void TestRecentMenu::unreadableProjectStaysListed()
     CAppSettings::WriteSetting(QStringLiteral("recentProjects"), QStringList{folder});
     QVERIFY(m_app.Start({}, CAthlodexView::PraxisTab));
     Choose(0);
-    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"message: Error open file\n\"" + folder +
-                                                    "\" cannot be opened: it is a folder."});
+    QCOMPARE(m_app.Prompts().TakeLog(),
+             QStringList{"message: Could not open the file\n\"" + folder +
+                         "\" cannot be opened: it is a folder."});
     QCOMPARE(Items(), QStringList{"&1 " + folder});
 }
 

@@ -90,9 +90,10 @@ void TestRequareUpdateDlg::cleanup()
 void TestRequareUpdateDlg::texts()
 {
     // The version follows the first text with a blank; the second text follows at once.
-    QCOMPARE(m_dlg->Text(), QStringLiteral("Current version - 1.0.You can check new version:"));
+    QCOMPARE(m_dlg->Text(),
+             QStringLiteral("Current version: 1.0. A new version may be waiting here:"));
     QCOMPARE(m_dlg->findChild<QLabel*>(QStringLiteral("messageLabel"))->text(), m_dlg->Text());
-    QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Check update!"));
+    QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Check for updates"));
     QCOMPARE(m_dlg->findChild<QPushButton*>(QStringLiteral("cancelButton"))->text(),
              QStringLiteral("Cancel"));
 
@@ -138,7 +139,9 @@ void TestRequareUpdateDlg::browserFailureIsTold()
     broken.show();
     QVERIFY(QTest::qWaitForWindowExposed(&broken));
     QTest::mouseClick(&broken, Qt::LeftButton, {}, broken.LinkRect().center());
-    QCOMPARE(m_prompts->TakeLog(), QStringList{QStringLiteral("message: Error start browser")});
+    QCOMPARE(m_prompts->TakeLog(),
+             QStringList{QStringLiteral(
+                 "message: The web browser could not be started: the address is not valid.")});
     QVERIFY(broken.isVisible());
 }
 

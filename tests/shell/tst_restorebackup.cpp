@@ -18,13 +18,14 @@ QByteArray Version(const char* exercise, int size)
     return bytes.leftJustified(size, '\n');
 }
 
-// The rows of the backup list: "project | saved | size".
+// The rows of the backup list: "project | folder | saved | size".
 QStringList Rows(const QTreeWidget* list)
 {
     QStringList rows;
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
         const QTreeWidgetItem* item = list->topLevelItem(row);
-        rows << item->text(0) + " | " + item->text(1) + " | " + item->text(2);
+        rows << item->text(0) + " | " + item->text(1) + " | " + item->text(2) + " | " +
+                    item->text(3);
     }
     return rows;
 }
@@ -84,7 +85,12 @@ QString TestRestoreBackup::WriteFile(const QString& name, const QByteArray& cont
 void TestRestoreBackup::KeepVersion(const QString& project, const QByteArray& contents,
                                     const QDateTime& saved)
 {
-    WriteFile(QFileInfo(project).fileName(), contents);
+    QVERIFY(QDir().mkpath(QFileInfo(project).absolutePath()));
+    {
+        QFile file(project);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(contents) == contents.size());
+    }
     {
         QFile file(project);
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -140,7 +146,8 @@ void TestRestoreBackup::everySaveKeepsTheVersionItReplaces()
 void TestRestoreBackup::chosenVersionOpensUnsaved()
 {
     const QString diary = m_env.FilePath(QStringLiteral("diary.qx"));
-    const QString other = m_env.FilePath(QStringLiteral("other.qx"));
+    // A project of the same name in another folder.
+    const QString other = m_env.FilePath(QStringLiteral("elsewhere/diary.qx"));
     KeepVersion(diary, Version("Squat", 300), QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
     KeepVersion(other, Version("Row", 200), QDateTime(QDate(2024, 3, 7), QTime(9, 0)));
     KeepVersion(diary, Version("Lunge", 1536), QDateTime(QDate(2024, 3, 6), QTime(18, 45, 30)));
@@ -158,9 +165,12 @@ void TestRestoreBackup::chosenVersionOpensUnsaved()
     m_app.Trigger("restoreBackupAction");
     QCOMPARE(m_app.Dialogs().TakeLog(), QStringList{"dialog: restoreBackupDlg: Restore Backup"});
     // The shown project's versions first, newest first, then the others.
-    QCOMPARE(rows, (QStringList{"diary.qx | 2024-03-06 18:45:30 | 1.5 kB",
-                                "diary.qx | 2024-03-05 10:00:00 | 300 bytes",
-                                "other.qx | 2024-03-07 09:00:00 | 200 bytes"}));
+    const QString folder = QDir::toNativeSeparators(QFileInfo(diary).absolutePath());
+    const QString otherFolder = folder + QDir::separator() + QStringLiteral("elsewhere");
+    QCOMPARE(rows,
+             (QStringList{"diary.qx | " + folder + " | 2024-03-06 18:45:30 | 1.5 kB",
+                          "diary.qx | " + folder + " | 2024-03-05 10:00:00 | 300 bytes",
+                          "diary.qx | " + otherFolder + " | 2024-03-07 09:00:00 | 200 bytes"}));
 
     CMainFrame* frame = m_app->MainFrame();
     QCOMPARE(ShownTitle(frame), QStringLiteral("Untitled* - Athlodex"));

@@ -4,6 +4,7 @@
 #include "lang/langfolder.h"
 #include "runningapp.h"
 #include "shell/widgetprompts.h"
+#include "tabs/pattern/tabcontroller.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
@@ -21,8 +22,8 @@
 
 namespace {
 
-// A project with one record in every tab, named in no language's words, and
-// a journal that starts today so that the day pane shows its rows.
+// A project with a record in every tab, named in no language's words, and a
+// journal that starts today so that the day pane shows its rows.
 QByteArray FixtureProject()
 {
     const QDate today = QDate::currentDate();
@@ -33,6 +34,10 @@ QByteArray FixtureProject()
                "<complex id=21 name=\"Legs A\" muscle=\"Legs X\" >\n"
                "<praxel id=22 praxisID=11 name=\"Squat X\" timeOut=2>\n"
                "<approach countRepetition=5 weight=100></approach>\n</praxel>\n</complex>\n"
+               // On top of the list and in no journal: its entries can be changed.
+               "<complex id=23 name=\"Free A\" muscle=\"Legs X\" >\n"
+               "<praxel id=24 praxisID=11 name=\"Squat X\" timeOut=1>\n"
+               "<approach countRepetition=8 weight=60></approach>\n</praxel>\n</complex>\n"
                "</ComplexArray>\n<ProgramArray>\n<program id=31 name=\"Plan X\">\n"
                "<day complexID=21></day>\n<day complexID=-1></day>\n</program>\n"
                "</ProgramArray>\n<JournalArray>\n"
@@ -117,6 +122,10 @@ QStringList VisibleTexts(QWidget* window)
             for (int i = 0; i < header->count(); ++i)
                 texts << header->model()->headerData(i, header->orientation()).toString();
         }
+        // What an empty list says to do next.
+        if (const auto* list = qobject_cast<const CReportListCtrl*>(widget);
+            list && list->ShowsEmptyText())
+            texts << list->EmptyText();
         if (const auto* toolBar = qobject_cast<const QToolBar*>(widget)) {
             texts << toolBar->windowTitle();
             for (const QAction* action : toolBar->actions())
@@ -144,6 +153,43 @@ QStringList CutButtons(QWidget* window)
     return cut;
 }
 
+// The visible column headers of the window narrower than their text needs.
+QStringList CutHeaders(QWidget* window)
+{
+    QStringList cut;
+    for (const QHeaderView* header : window->findChildren<QHeaderView*>()) {
+        if (!header->isVisibleTo(window) || !header->model() ||
+            header->orientation() != Qt::Horizontal)
+            continue;
+        for (int i = 0; i < header->count(); ++i) {
+            if (!header->isSectionHidden(i) && header->sectionSize(i) < header->sectionSizeHint(i))
+                cut << QStringLiteral("%1 (%2 of %3 pixels)")
+                           .arg(header->model()->headerData(i, Qt::Horizontal).toString())
+                           .arg(header->sectionSize(i))
+                           .arg(header->sectionSizeHint(i));
+        }
+    }
+    return cut;
+}
+
+// Buttons and headers of the window cut short.
+QStringList CutTexts(QWidget* window)
+{
+    return CutButtons(window) + CutHeaders(window);
+}
+
+// The texts of `texts` written in Cyrillic letters.
+QStringList CyrillicAmong(const QStringList& texts)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    QStringList found;
+    for (const QString& text : texts) {
+        if (cyrillic.match(text).hasMatch() && !found.contains(text))
+            found << text;
+    }
+    return found;
+}
+
 // The texts of `texts` that are English built-in texts of `english`.
 QStringList EnglishAmong(const QStringList& texts, const QSet<QString>& english)
 {
@@ -160,7 +206,9 @@ QStringList EnglishAmong(const QStringList& texts, const QSet<QString>& english)
 
 // The application in German and in Russian: nothing the dictionary or Qt
 // translates stays English on any tab, in the menus, the tool bar, the status
-// bar, the save question and Qt's own message boxes and file dialog.
+// bar, the record dialogs, the messages, the save question and Qt's own
+// message boxes and file dialog. In English nothing is Cyrillic. In every
+// language no button and no column header is cut.
 class TestTranslations : public QObject
 {
     Q_OBJECT
@@ -170,13 +218,27 @@ private Q_SLOTS:
     void init() { m_app.Init(m_env); }
     void cleanup() { QCOMPARE(m_app.Finish(), QString()); }
 
+    void englishShowsNoCyrillic();
     void everyTabInTheLanguage_data();
     void everyTabInTheLanguage();
     void qtDialogsInTheLanguage_data();
     void qtDialogsInTheLanguage();
+    void languageSwitchRewritesWhatIsShown();
 
 private:
     void StartIn(const char* languageAction);
+    // The tab's list of records (not a list of its editor).
+    CReportListCtrl* RecordList(CAthlodexView::Tab tab) const
+    {
+        return qobject_cast<CTabController*>(m_app.View()->Page(tab))->List();
+    }
+    // Every tab shown in turn with its first record selected: the visible
+    // texts of the main window.
+    QStringList TabTexts();
+    // The create-journal dialog, its messages of an empty and of a taken
+    // name, and the exercise-entry dialog, as the running program shows
+    // them: their visible texts and the messages (without "message: ").
+    QStringList DialogTexts();
 
     AppTestEnvironment m_env;
     RunningApp m_app;
@@ -191,6 +253,84 @@ void TestTranslations::StartIn(const char* languageAction)
     file.close();
     QVERIFY(m_app.Start(path, CAthlodexView::PraxisTab));
     m_app.Trigger(languageAction);
+}
+
+QStringList TestTranslations::TabTexts()
+{
+    QMainWindow* frame = m_app->MainFrame();
+    QStringList texts;
+    for (int tab = 0; tab < 4; ++tab) {
+        m_app.View()->Tabs()->setCurrentIndex(tab);
+        // A selected record fills the editor; the journal's calendar is on
+        // today, a training day of the fixture.
+        RecordList(CAthlodexView::Tab(tab))->SelectRow(0);
+        QApplication::processEvents();
+        texts << VisibleTexts(frame);
+        // A longer translation widens its button or column rather than
+        // being cut, once the panes have laid themselves out again.
+        [&] {
+            QTRY_VERIFY2(CutTexts(frame).isEmpty(),
+                         qPrintable(QStringLiteral("tab %1 cuts: ").arg(tab) +
+                                    CutTexts(frame).join(QStringLiteral(" | "))));
+        }();
+    }
+    return texts;
+}
+
+QStringList TestTranslations::DialogTexts()
+{
+    QStringList texts;
+    QStringList cut;
+    const auto look = [&](QDialog& dialog) {
+        texts << VisibleTexts(&dialog);
+        cut << CutTexts(&dialog);
+    };
+    m_app.Dialogs()
+        .Then([&](QDialog& dialog) {
+            look(dialog);
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("journalNameEdit"));
+            auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
+            name->clear();
+            ok->click();
+            name->setText(QStringLiteral("Winter X"));
+            ok->click();
+            dialog.reject();
+        })
+        .Then([&](QDialog& dialog) {
+            look(dialog);
+            dialog.reject();
+        });
+    for (const auto& [tab, button] : {std::pair{CAthlodexView::JournalTab, "addButton"},
+                                      std::pair{CAthlodexView::ComplexTab, "addEntryButton"}}) {
+        m_app.View()->Tabs()->setCurrentIndex(tab);
+        RecordList(tab)->SelectRow(0);
+        m_app.View()->Page(tab)->findChild<QPushButton*>(QLatin1String(button))->click();
+    }
+    [&] {
+        QCOMPARE(m_app.Dialogs().TakeLog().size(), 2);
+        QVERIFY2(cut.isEmpty(),
+                 qPrintable(QStringLiteral("dialogs cut: ") + cut.join(QStringLiteral(" | "))));
+    }();
+    const QStringList messages = m_app.Prompts().TakeLog();
+    [&] { QCOMPARE(messages.size(), 2); }();
+    for (const QString& message : messages)
+        texts << message.section(QStringLiteral("message: "), 1);
+    return texts;
+}
+
+// The built-in texts: nothing left in Russian (the journal's states and
+// status header, the create-journal dialog's name and messages), nothing cut.
+void TestTranslations::englishShowsNoCyrillic()
+{
+    StartIn("languageAction0");
+    const QStringList texts = TabTexts() + DialogTexts();
+    QVERIFY(texts.contains(QStringLiteral("Status")));
+    QVERIFY(texts.contains(QStringLiteral("Finished")));
+    QVERIFY(texts.contains(QStringLiteral("A journal with this name already exists.")));
+    // The Settings menu names each language in its own words.
+    const QStringList cyrillic =
+        CyrillicAmong(texts).filter(QRegularExpression(QStringLiteral("^(?!Русский$)")));
+    QVERIFY2(cyrillic.isEmpty(), qPrintable(cyrillic.join(QStringLiteral(" | "))));
 }
 
 void TestTranslations::everyTabInTheLanguage_data()
@@ -223,26 +363,16 @@ void TestTranslations::everyTabInTheLanguage()
     // The file must translate the texts checked below, or the test proves nothing.
     QVERIFY(english.contains(QStringLiteral("Ready")));
     QVERIFY(english.contains(QStringLiteral("Exercises")));
-    QVERIFY(english.contains(QStringLiteral("Create a new document")));
+    QVERIFY(english.contains(QStringLiteral("Start a new project")));
+
+    QVERIFY(english.contains(QStringLiteral("Start date")));
+    QVERIFY(english.contains(QStringLiteral("A journal with this name already exists.")));
 
     QMainWindow* frame = m_app->MainFrame();
     QCOMPARE(frame->findChild<QLabel*>(QStringLiteral("readyLabel"))->text(), ready);
-    for (int tab = 0; tab < 4; ++tab) {
-        m_app.View()->Tabs()->setCurrentIndex(tab);
-        // A selected record fills the editor; the journal's calendar is on
-        // today, a training day of the fixture.
-        if (auto* list = m_app.View()->Page(CAthlodexView::Tab(tab))->findChild<CReportListCtrl*>())
-            list->SelectRow(0);
-        QApplication::processEvents();
-        const QStringList left = EnglishAmong(VisibleTexts(frame), english);
-        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("tab %1 shows English: ").arg(tab) +
-                                            left.join(QStringLiteral(" | "))));
-        // A longer translation widens its button rather than being cut, once
-        // the panes have laid themselves out again.
-        QTRY_VERIFY2(CutButtons(frame).isEmpty(),
-                     qPrintable(QStringLiteral("tab %1 cuts: ").arg(tab) +
-                                CutButtons(frame).join(QStringLiteral(" | "))));
-    }
+    const QStringList left = EnglishAmong(TabTexts() + DialogTexts(), english);
+    QVERIFY2(left.isEmpty(),
+             qPrintable(QStringLiteral("English shown: ") + left.join(QStringLiteral(" | "))));
 
     // Dates name their months in the language: the journal list and the
     // calendar made before the language was chosen.
@@ -311,6 +441,30 @@ void TestTranslations::qtDialogsInTheLanguage()
     const QSet<QString> qtEnglish{"Cancel", "Open", "Look in:", "File name:", "Files of type:"};
     const QStringList left = EnglishAmong(dialogTexts, qtEnglish);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+}
+
+// A journal selected in English, then another language chosen: its details
+// and its row say its start date and state in that language at once.
+void TestTranslations::languageSwitchRewritesWhatIsShown()
+{
+    StartIn("languageAction0");
+    m_app.View()->Tabs()->setCurrentIndex(CAthlodexView::JournalTab);
+    QWidget* page = m_app.View()->Page(CAthlodexView::JournalTab);
+    auto* journals = page->findChild<CReportListCtrl*>(QStringLiteral("journalList"));
+    const int row = journals->FindRow(51);
+    journals->SelectRow(row);
+    const auto shown = [&] {
+        return QStringList{page->findChild<QLabel*>(QStringLiteral("journalBegin"))->text(),
+                           page->findChild<QLabel*>(QStringLiteral("journalState"))->text(),
+                           journals->CellText(row, 2), journals->CellText(row, 4)};
+    };
+    QCOMPARE(shown(), (QStringList{"05 March 2007", "Finished", "05 March 2007", "Finished"}));
+    m_app.Trigger("languageAction1");
+    QCOMPARE(shown(), (QStringList{QStringLiteral("05 März 2007"), "Beendet",
+                                   QStringLiteral("05 März 2007"), "Beendet"}));
+    m_app.Trigger("languageAction2");
+    QCOMPARE(shown(), (QStringList{QStringLiteral("05 марта 2007"), QStringLiteral("Завершена"),
+                                   QStringLiteral("05 марта 2007"), QStringLiteral("Завершена")}));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void message();
     void saveDialogAddsTheExtension_data();
     void saveDialogAddsTheExtension();
+    void saveDialogProposesAName();
     void openDialogCancelled();
 
 private:
@@ -204,17 +205,44 @@ void TestWidgetPrompts::saveDialogAddsTheExtension()
         name->setText(typed);
         static_cast<QDialog*>(dialog)->accept(); // as the Save button does
     });
-    QCOMPARE(m_prompts.chooseSaveFile(filter), QDir(dir.path()).filePath(chosen));
+    QCOMPARE(m_prompts.chooseSaveFile(filter, QString()), QDir(dir.path()).filePath(chosen));
     QCOMPARE(filters, QStringList{filter});
+}
+
+// The save dialog opens in the proposed file's folder with its name in the
+// name box: Save as it stands saves there.
+void TestWidgetPrompts::saveDialogProposesAName()
+{
+    QTemporaryDir dir;
+    const QString proposed = QDir(dir.path()).filePath(QStringLiteral("Winter 2026-03-01.pdf"));
+    QString shownFolder;
+    QString shownName;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        shownFolder = dialog->directory().absolutePath();
+        shownName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QCOMPARE(m_prompts.chooseSaveFile(QStringLiteral("PDF Files (*.pdf)"), proposed), proposed);
+    QCOMPARE(shownFolder, QDir(dir.path()).absolutePath());
+    QCOMPARE(shownName, QStringLiteral("Winter 2026-03-01.pdf"));
 }
 
 void TestWidgetPrompts::openDialogCancelled()
 {
+    QTemporaryDir dir;
     QStringList filters;
-    ModalWatcher watcher(
-        [&](QWidget* modal) { filters = qobject_cast<QFileDialog*>(modal)->nameFilters(); });
-    QCOMPARE(m_prompts.chooseOpenFile(QStringLiteral("Athlodex Files (*.qx)")), QString());
+    QString shownFolder;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        filters = dialog->nameFilters();
+        shownFolder = dialog->directory().absolutePath();
+    });
+    QCOMPARE(m_prompts.chooseOpenFile(QStringLiteral("Athlodex Files (*.qx)"), dir.path()),
+             QString());
     QCOMPARE(filters, QStringList{QStringLiteral("Athlodex Files (*.qx)")});
+    // It starts in the folder it was given.
+    QCOMPARE(shownFolder, QDir(dir.path()).absolutePath());
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestWidgetPrompts)

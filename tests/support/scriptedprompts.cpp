@@ -69,8 +69,9 @@ void ScriptedPrompts::showMessage(const QString& text)
     m_log << QStringLiteral("message: %1").arg(text);
 }
 
-QString ScriptedPrompts::NextFile(const QString& kind, const QString& filter)
+QString ScriptedPrompts::NextFile(const QString& kind, const QString& filter, const QString& start)
 {
+    m_fileStarts << start;
     if (m_files.isEmpty()) {
         m_log << QStringLiteral("%1: %2 (unscripted)").arg(kind, filter);
         return {};
@@ -79,14 +80,21 @@ QString ScriptedPrompts::NextFile(const QString& kind, const QString& filter)
     return m_files.dequeue();
 }
 
-QString ScriptedPrompts::chooseOpenFile(const QString& filter)
+QString ScriptedPrompts::chooseOpenFile(const QString& filter, const QString& folder)
 {
-    return NextFile(QStringLiteral("open"), filter);
+    return NextFile(QStringLiteral("open"), filter, folder);
 }
 
-QString ScriptedPrompts::chooseSaveFile(const QString& filter)
+QString ScriptedPrompts::chooseSaveFile(const QString& filter, const QString& proposed)
 {
-    return NextFile(QStringLiteral("save"), filter);
+    return NextFile(QStringLiteral("save"), filter, proposed);
+}
+
+QStringList ScriptedPrompts::TakeFileStarts()
+{
+    QStringList starts;
+    starts.swap(m_fileStarts);
+    return starts;
 }
 
 QStringList ScriptedPrompts::TakeLog()

@@ -8,8 +8,10 @@
 // Prompts answered from a script, for tests. Every prompt is logged as one
 // line ("ask: <text>", "choose: <text> [<choice> | ...]", "message: <text>",
 // "open: <filter>", "save: <filter>") so a test can assert on exactly what the
-// user would have been asked. A prompt with no scripted answer is logged with
-// " (unscripted)" and answered No, Cancel or cancelled. Installs itself while
+// user would have been asked; where a file dialog starts (its folder, or the
+// path it proposes) is kept apart, in TakeFileStarts(). A prompt with no
+// scripted answer is logged with " (unscripted)" and answered No, Cancel or
+// cancelled. Installs itself while
 // it lives. Destroyed out of turn (a fixture that failed before it could
 // drop them, and made the next ones first), they still leave the newest
 // prompts installed and no pointer to themselves behind.
@@ -35,11 +37,14 @@ public:
     Answer askYesNoCancel(const QString& text) override;
     int askChoice(const QString& text, const QStringList& choices) override;
     void showMessage(const QString& text) override;
-    QString chooseOpenFile(const QString& filter) override;
-    QString chooseSaveFile(const QString& filter) override;
+    QString chooseOpenFile(const QString& filter, const QString& folder) override;
+    QString chooseSaveFile(const QString& filter, const QString& proposed) override;
 
     // The prompts shown since the last call, oldest first; clears the log.
     QStringList TakeLog();
+    // Where each file dialog since the last call started, oldest first: the
+    // folder of an open choice, the proposed path of a save choice; clears them.
+    QStringList TakeFileStarts();
     // How many prompts the log holds, for waiting on one that comes from
     // the event loop.
     qsizetype LogSize() const { return m_log.size(); }
@@ -62,10 +67,11 @@ private:
     }
     // The next answer, logging the prompt; `unscripted` when there is none.
     int NextAnswer(const QString& line, int unscripted);
-    QString NextFile(const QString& kind, const QString& filter);
+    QString NextFile(const QString& kind, const QString& filter, const QString& start);
 
     QQueue<int> m_answers;
     QQueue<QString> m_files;
     QStringList m_log;
+    QStringList m_fileStarts;
     Prompts* m_previous = nullptr;
 };

@@ -90,7 +90,7 @@ void CComplexDlg::AppendEntryRows(const CPraxisElement& entry)
         const CApproach& approach = entry.approaches.at(set);
         const int row =
             list->InsertRow(list->RowCount(), set == 0 ? entry.GetName() : QString(), entry.id);
-        list->SetCellText(row, 1, QString::number(set));
+        list->SetCellText(row, 1, QString::number(set + 1)); // sets are counted from 1
         list->SetCellText(row, 2, PlannedValue(approach.countRepetition));
         list->SetCellText(row, 3, PlannedValue(approach.weight));
         list->SetCellText(row, 4, rest);

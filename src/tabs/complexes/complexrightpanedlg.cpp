@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -44,13 +45,6 @@ CComplexRightPaneDlg::CComplexRightPaneDlg(QWidget* parent)
         header->resizeSection(column, kEntryColumns[column].width);
     header->setStretchLastSection(true);
     header->setMinimumSectionSize(40);
-    // Every column in sight at its width: the pane asks its splitter for the
-    // room, instead of hiding the weight and the rest past the list's edge.
-    int columns = 0;
-    for (const EntryColumn& column : kEntryColumns)
-        columns += column.width;
-    m_pEntries->setMinimumWidth(columns + 2 * m_pEntries->frameWidth() +
-                                m_pEntries->verticalScrollBar()->sizeHint().width());
     m_pEntries->setEnabled(false); // until a complex is selected
     m_pEntries->installEventFilter(this);
     connect(m_pEntries, &QTreeWidget::itemDoubleClicked, this,
@@ -73,8 +67,23 @@ void CComplexRightPaneDlg::ApplyLanguage()
     CEditorPane::ApplyLanguage();
     for (int column = 0; column < int(std::size(kEntryColumns)); ++column)
         m_pEntries->SetColumnText(column, LangText(kEntryColumns[column].textKey));
+    m_pEntries->FitColumnsToHeaders();
+    KeepColumnsInSight();
     m_pAddEntry->setText(LangText("COMPLEX_ADD_PRAX_EL_BT"));
     m_pDelEntry->setText(LangText("COMPLEX_DEL_PRAX_EL_BT"));
+}
+
+// Every column in sight at its width, its header text whole: the pane asks
+// its splitter for the room, instead of hiding the weight and the rest past
+// the list's edge.
+void CComplexRightPaneDlg::KeepColumnsInSight()
+{
+    const QHeaderView* header = m_pEntries->header();
+    int columns = 0;
+    for (int column = 0; column < int(std::size(kEntryColumns)); ++column)
+        columns += std::max(kEntryColumns[column].width, header->sectionSizeHint(column));
+    m_pEntries->setMinimumWidth(columns + 2 * m_pEntries->frameWidth() +
+                                m_pEntries->verticalScrollBar()->sizeHint().width());
 }
 
 // The entry list's keys: Enter and F2 change the selected entry, Delete

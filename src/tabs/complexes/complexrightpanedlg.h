@@ -31,6 +31,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void KeepColumnsInSight();
+
     CMyEdit* m_pMuscle;
     CPraxisElemListCtrl* m_pEntries;
     QPushButton* m_pAddEntry;

@@ -153,6 +153,7 @@ void CModifyPraxisElemDlg::SetTexts()
                              LangText("MODIFY_PRAX_EL_WEIGHT")});
     m_pList->setColumnWidth(0, kSetColumnWidth);
     m_pList->setColumnWidth(1, kRepsColumnWidth);
+    m_pList->FitColumnsToHeaders();
     m_pList->header()->setStretchLastSection(true); // the weight column takes the rest
 }
 
@@ -196,7 +197,7 @@ int CModifyPraxisElemDlg::InitialPraxisIndex() const
 void CModifyPraxisElemDlg::AddApproachRow(qint32 reps, Weight weight)
 {
     const int position = m_pList->RowCount();
-    const int row = m_pList->InsertRow(position, QString::number(position), 0);
+    const int row = m_pList->InsertRow(position, QString::number(position + 1), 0);
     m_pList->SetCellText(row, 1, QString::number(reps));
     m_pList->SetCellText(row, 2, weight.Text(LangLocale::Current()));
 }

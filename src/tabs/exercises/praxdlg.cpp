@@ -154,7 +154,7 @@ void CPraxDlg::RequestProgress()
 // the message (one Ctrl+Z brings the picture back).
 void CPraxDlg::ChangePicture()
 {
-    const QString path = Prompts::ChooseOpenFile(PictureFileFilter());
+    const QString path = Prompts::ChooseOpenFile(PictureFileFilter(), m_doc.FileDialogFolder());
     if (path.isEmpty())
         return;
     const qint32 id = GetSelectedId();

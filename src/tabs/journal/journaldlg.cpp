@@ -91,15 +91,15 @@ bool CJournalDlg::InsertRow(const CProgramElement& journal, int position)
         return false;
     const int row = List()->InsertRow(position, journal.GetName(), journal.id);
     List()->SetCellText(row, 1, program->GetName());
-    SetStartDateCell(row, journal);
     List()->SetCellText(row, 3, QString::number(program->days.size()));
-    List()->SetCellText(row, 4, journal.GetStateText());
+    SetLanguageCells(row, journal);
     return true;
 }
 
-void CJournalDlg::SetStartDateCell(int row, const CProgramElement& journal)
+void CJournalDlg::SetLanguageCells(int row, const CProgramElement& journal)
 {
     List()->SetCellText(row, 2, journal.GetStartDateText(LangLocale::Current()));
+    List()->SetCellText(row, 4, journal.GetStateText());
 }
 
 void CJournalDlg::ShowDate(qint64 date)
@@ -256,11 +256,13 @@ void CJournalDlg::ApplyLanguage()
 {
     m_pDayPane->ApplyLanguage();
     ShowCalendarDate(); // weights are written the language's way
-    // The start dates name their months in the language.
+    // The start dates name their months in the language, the states are its
+    // words, in the list and in the details.
     for (int row = 0; row < List()->RowCount(); ++row) {
         if (const CProgramElement* journal =
                 m_doc.ProgramElemArray().FindById(List()->ItemData(row)))
-            SetStartDateCell(row, *journal);
+            SetLanguageCells(row, *journal);
     }
+    SelectionChanged();
     CTabController::ApplyLanguage();
 }

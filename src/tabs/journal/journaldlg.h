@@ -82,8 +82,9 @@ private:
     void OnJournalChosen();
     // The journal's row at `row` (the list shows the last journal on top).
     bool InsertRow(const CProgramElement& journal, int row = 0);
-    // The start date in the language in force, in the list row of `journal`.
-    void SetStartDateCell(int row, const CProgramElement& journal);
+    // The start date and the state in the language in force, in the list
+    // row of `journal`.
+    void SetLanguageCells(int row, const CProgramElement& journal);
     void ShowCalendarDate() { ShowDate(GetCalendarDate()); }
     // The journal days on the shown date and their journals' names; returns
     // how many there are.

@@ -23,7 +23,8 @@ CJournalLeftPaneDlg::CJournalLeftPaneDlg(QWidget* parent)
                   {"JOURNAL_COL_DURATION", 90},
                   {"JOURNAL_COL_STATUS", 20}},
                  "ADD_JOURNAL_BUTTON",
-                 "DEL_JOURNAL_BUTTON"},
+                 "DEL_JOURNAL_BUTTON",
+                 "EMPTY_JOURNAL_LIST"},
                 parent)
 {
     auto* details = new QGridLayout;

@@ -238,6 +238,7 @@ void CJournalRightDownPaneDlg::ApplyLanguage()
 {
     for (int column = 0; column < ColumnCount; ++column)
         m_pList->SetColumnText(column, LangText(kColumns[column].textKey));
+    m_pList->FitColumnsToHeaders();
     m_pProgressAction->setText(LangText("JOURNAL_DAY_PROGRESS"));
     m_pDoneSetAction->setText(LangText("JOURNAL_DAY_DONE_SET"));
     m_pDoneEntryAction->setText(LangText("JOURNAL_DAY_DONE_ENTRY"));
@@ -266,7 +267,7 @@ void CJournalRightDownPaneDlg::ShowDays(const QStringList& journalNames,
 }
 
 // One day: the journal's and the complex's names on its first row, each
-// entry's name on the entry's first set, set numbers from 0.
+// entry's name on the entry's first set; sets are counted from 1, as people count them.
 void CJournalRightDownPaneDlg::AddDayRows(const QString& journalName, const CJournalDay& day,
                                           const CComplexArray& complexes)
 {
@@ -314,7 +315,7 @@ void CJournalRightDownPaneDlg::AddSetRow(const QString& journalText, const QStri
             m_pList->SetCellText(row, column, QStringLiteral("-"));
         return;
     }
-    m_pList->SetCellText(row, ColSetNumber, QString::number(position));
+    m_pList->SetCellText(row, ColSetNumber, QString::number(position + 1));
     m_pList->SetCellText(row, ColReps, QString::number(set->countRep));
     m_pList->SetCellText(row, ColWeight, set->weightDef.Text(LangLocale::Current()));
     ShowResults(row, *set);

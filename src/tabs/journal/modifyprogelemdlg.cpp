@@ -20,11 +20,6 @@
 
 namespace {
 
-// Fixed texts of this dialog: they never change with the language.
-const char* const kInitialName = "Имя журнала";
-const char* const kEmptyNameText = "Имя программы не может быть пустым";
-const char* const kDuplicateNameText = "Программа с таким именем уже существует";
-
 // The project file cannot hold a start date before 1900.
 const QDate kFirstStartDate(1900, 1, 1);
 
@@ -46,7 +41,7 @@ CModifyProgElemDlg::CModifyProgElemDlg(CProgramElement* journal, CAthlodexDoc& d
     CreateWidgets();
     LayOut();
     SetTexts();
-    m_pName->setText(QString::fromUtf8(kInitialName));
+    m_pName->setText(LangText("MODIFY_PROG_EL_DEFAULT_NAME"));
     m_pName->selectAll();
     FillPrograms();
     // Today where the user is, not in UTC: shortly after midnight east of
@@ -155,7 +150,7 @@ void CModifyProgElemDlg::OnOk()
 {
     const QString name = m_pName->text();
     if (name.isEmpty()) {
-        Prompts::ShowMessage(QString::fromUtf8(kEmptyNameText));
+        Prompts::ShowMessage(LangText("MODIFY_PROG_EL_EMPTY_NAME"));
         m_pName->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -164,7 +159,7 @@ void CModifyProgElemDlg::OnOk()
         std::any_of(journals.cbegin(), journals.cend(),
                     [&name](const CProgramElement& j) { return j.GetName() == name; });
     if (taken) {
-        Prompts::ShowMessage(QString::fromUtf8(kDuplicateNameText));
+        Prompts::ShowMessage(LangText("MODIFY_PROG_EL_DUPLICATE_NAME"));
         m_pName->setFocus(Qt::OtherFocusReason);
         return;
     }

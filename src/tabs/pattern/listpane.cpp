@@ -59,6 +59,8 @@ void CListPane::ApplyLanguage()
 {
     for (int column = 0; column < m_description.columns.size(); ++column)
         m_pList->SetColumnText(column, LangText(m_description.columns.at(column).textKey));
+    m_pList->FitColumnsToHeaders();
     m_pAdd->setText(LangText(m_description.addKey));
     m_pDel->setText(LangText(m_description.delKey));
+    m_pList->SetEmptyText(m_description.emptyKey ? LangText(m_description.emptyKey) : QString());
 }

@@ -31,6 +31,8 @@ public:
         QList<Column> columns;
         const char* addKey;
         const char* delKey;
+        // The line the empty list shows on what to do next.
+        const char* emptyKey = nullptr;
     };
 
     explicit CListPane(const Description& description, QWidget* parent = nullptr);
@@ -39,7 +41,7 @@ public:
     QPushButton* AddButton() const { return m_pAdd; }
     QPushButton* DelButton() const { return m_pDel; }
 
-    // Column headers and button texts from the dictionary.
+    // Column headers, button texts and the empty list's line from the dictionary.
     virtual void ApplyLanguage();
 
 protected:

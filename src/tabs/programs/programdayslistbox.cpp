@@ -1,6 +1,7 @@
 #include "programdayslistbox.h"
 
 #include "controls/notifyserver.h"
+#include "lang/daytexts.h"
 #include "lang/langdictionary.h"
 
 #include <QAbstractItemView>
@@ -63,7 +64,7 @@ CProgramDaysListBox::CProgramDaysListBox(QWidget* parent)
 
 QString CProgramDaysListBox::DayLabel(int number)
 {
-    return QStringLiteral("%1 ").arg(number) + LangText("PROGRAM_DAY_METRIC");
+    return DayTexts::DayLabel(number);
 }
 
 void CProgramDaysListBox::AddItem(const QString& label, int choice, const QStringList& choices)

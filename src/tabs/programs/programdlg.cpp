@@ -2,6 +2,7 @@
 
 #include "controls/myedit.h"
 #include "daymover.h"
+#include "lang/daytexts.h"
 #include "print/printsheets.h"
 #include "programdayslistbox.h"
 #include "programleftpanedlg.h"
@@ -56,9 +57,7 @@ void CProgramDlg::RefreshPanes()
     const bool selected = program != nullptr;
     CProgramRightPaneDlg* pane = RightPane();
     pane->DurationLabel()->setEnabled(selected);
-    pane->DurationLabel()->setText(selected ? QStringLiteral("%1 ").arg(program->days.size()) +
-                                                  LangText("PROGRAM_DURATION_METRIC_STATIC")
-                                            : QString());
+    pane->DurationLabel()->setText(selected ? DayTexts::Duration(program->days.size()) : QString());
     pane->AddDayButton()->setEnabled(selected);
     const bool dayCurrent = selected && DaysList()->CurrentDay() != -1;
     pane->DelDayButton()->setEnabled(dayCurrent);

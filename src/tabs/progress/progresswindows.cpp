@@ -45,8 +45,8 @@ void CProgressWindows::CloseAll()
 
 void CProgressWindows::ApplyLanguage()
 {
-    for (CProgressDlg* window : Windows())
-        window->ApplyLanguage();
+    // Filled again, each window writes its dates and values the language's way too.
+    RefreshAll();
 }
 
 // A closed window is deleted later; until then it is no longer counted.

@@ -27,7 +27,7 @@ public:
     // exercise no longer in the project closes.
     void RefreshAll();
     void CloseAll();
-    // The windows' texts from the dictionary.
+    // The windows' texts from the dictionary, their dates and values in the language.
     void ApplyLanguage();
 
     // The windows open now, oldest first.

@@ -30,7 +30,8 @@
 
 namespace {
 
-const QString kLocked = QStringLiteral("message: This complex in journal. You can't change it");
+const QString kLocked =
+    QStringLiteral("message: This complex is used by a journal and can't be changed.");
 
 CModifyPraxisElemDlg& Dlg(QDialog& dialog)
 {
@@ -202,7 +203,7 @@ void TestComplexDlg::roadOfAComplex()
     QCOMPARE(name->selectedText(), QStringLiteral("Complex"));
     QTest::keyClicks(name, QStringLiteral("Push day"));
     QTest::keyClick(name, Qt::Key_Tab);
-    QCOMPARE(Rows(List()).at(0), QStringLiteral("Push day|Group muscle|"));
+    QCOMPARE(Rows(List()).at(0), QStringLiteral("Push day|Muscle group|"));
     QVERIFY(Entries()->isEnabled());
     QCOMPARE(Entries()->RowCount(), 0);
 
@@ -220,9 +221,9 @@ void TestComplexDlg::roadOfAComplex()
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });
     QTest::mouseClick(Editor()->AddEntryButton(), Qt::LeftButton);
-    QCOMPARE(m_app.Dialogs().TakeLog(), QStringList{"dialog: praxisEntryDialog: Adding exercise"});
-    QCOMPARE(Rows(Entries()), (QStringList{"Squat|0|12|60|2", "|1|10|70|2", "|2|8|80|2"}));
-    QCOMPARE(Rows(List()).at(0), QStringLiteral("Push day|Group muscle|Squat"));
+    QCOMPARE(m_app.Dialogs().TakeLog(), QStringList{"dialog: praxisEntryDialog: Add exercise"});
+    QCOMPARE(Rows(Entries()), (QStringList{"Squat|1|12|60|2", "|2|10|70|2", "|3|8|80|2"}));
+    QCOMPARE(Rows(List()).at(0), QStringLiteral("Push day|Muscle group|Squat"));
 
     m_app.Dialogs().Then([](QDialog& shown) {
         CModifyPraxisElemDlg& dialog = Dlg(shown);
@@ -233,14 +234,14 @@ void TestComplexDlg::roadOfAComplex()
     QTest::mouseClick(Editor()->AddEntryButton(), Qt::LeftButton);
     m_app.Dialogs().TakeLog();
     QCOMPARE(Rows(Entries()),
-             (QStringList{"Squat|0|12|60|2", "|1|10|70|2", "|2|8|80|2", "Bench|-|-|-|0"}));
-    QCOMPARE(Rows(List()).at(0), QStringLiteral("Push day|Group muscle|Squat;Bench"));
+             (QStringList{"Squat|1|12|60|2", "|2|10|70|2", "|3|8|80|2", "Bench|-|-|-|0"}));
+    QCOMPARE(Rows(List()).at(0), QStringLiteral("Push day|Muscle group|Squat;Bench"));
 
     QTest::keyClick(m_app->MainFrame(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!Doc().IsChanged());
     const CComplex& pushDay = Doc().ComplexArray().constLast();
     const QByteArray expected =
-        QStringLiteral("<complex id=%1 name=\"Push day\" muscle=\"Group muscle\" >\n"
+        QStringLiteral("<complex id=%1 name=\"Push day\" muscle=\"Muscle group\" >\n"
                        "<praxel id=%2 praxisID=11 name=\"Squat\" timeOut=2>\n"
                        "<approach countRepetition=12 weight=60></approach>\n"
                        "<approach countRepetition=10 weight=70></approach>\n"
@@ -266,7 +267,7 @@ void TestComplexDlg::changingAnEntryFromTheKeyboard()
     QTest::keyClick(List(), Qt::Key_Down);
     QCOMPARE(List()->SelectedRow(), 0);
     QCOMPARE(Rows(Entries()),
-             (QStringList{"Squat|0|10|60|2", "|1|8|70|2", "|2|6|80|2", "Bench|-|-|-|3"}));
+             (QStringList{"Squat|1|10|60|2", "|2|8|70|2", "|3|6|80|2", "Bench|-|-|-|3"}));
     Entries()->setFocus(Qt::TabFocusReason);
     Entries()->SelectRow(1);
     QCOMPARE(Entries()->GetSelectedData(), 31);
@@ -281,9 +282,8 @@ void TestComplexDlg::changingAnEntryFromTheKeyboard()
         QTest::keyClick(&dialog, Qt::Key_Return); // OK is the default button
     });
     QTest::keyClick(Entries(), Qt::Key_F2);
-    QCOMPARE(m_app.Dialogs().TakeLog(),
-             QStringList{"dialog: praxisEntryDialog: Changing exercise"});
-    QCOMPARE(Rows(Entries()), (QStringList{"Squat|0|10|60|2", "|1|6|80|2", "Bench|-|-|-|3"}));
+    QCOMPARE(m_app.Dialogs().TakeLog(), QStringList{"dialog: praxisEntryDialog: Change exercise"});
+    QCOMPARE(Rows(Entries()), (QStringList{"Squat|1|10|60|2", "|2|6|80|2", "Bench|-|-|-|3"}));
     QCOMPARE(Sets(Legs().entries.at(0).approaches), QStringLiteral("10/60 6/80"));
     QCOMPARE(Entries()->SelectedRow(), 0); // the changed entry stays selected
     QVERIFY(Doc().IsChanged());
@@ -292,8 +292,7 @@ void TestComplexDlg::changingAnEntryFromTheKeyboard()
     Entries()->SelectRow(2);
     m_app.Dialogs().Then([](QDialog& shown) { QCOMPARE(Dlg(shown).RestEdit()->text(), "3"); });
     QTest::keyClick(Entries(), Qt::Key_Return);
-    QCOMPARE(m_app.Dialogs().TakeLog(),
-             QStringList{"dialog: praxisEntryDialog: Changing exercise"});
+    QCOMPARE(m_app.Dialogs().TakeLog(), QStringList{"dialog: praxisEntryDialog: Change exercise"});
 }
 
 void TestComplexDlg::cancelLeavesTheEntryAsItWas()
@@ -307,10 +306,9 @@ void TestComplexDlg::cancelLeavesTheEntryAsItWas()
         QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     });
     DoubleClickEntry(0);
-    QCOMPARE(m_app.Dialogs().TakeLog(),
-             QStringList{"dialog: praxisEntryDialog: Changing exercise"});
+    QCOMPARE(m_app.Dialogs().TakeLog(), QStringList{"dialog: praxisEntryDialog: Change exercise"});
     QCOMPARE(Sets(Legs().entries.at(0).approaches), QStringLiteral("10/60 8/70 6/80"));
-    QCOMPARE(Rows(Entries()).at(0), QStringLiteral("Squat|0|10|60|2"));
+    QCOMPARE(Rows(Entries()).at(0), QStringLiteral("Squat|1|10|60|2"));
     QVERIFY(!Doc().IsChanged());
 }
 
@@ -460,7 +458,7 @@ void TestComplexDlg::editorFollowsTheSelection()
     QTest::mouseClick(Tab()->LeftPane()->AddButton(), Qt::LeftButton);
     QCOMPARE(Legs().GetName(), QStringLiteral("Leg day"));
     QCOMPARE(Rows(List()),
-             (QStringList{"Complex|Group muscle|", "Leg day|Lower body|Squat;Bench"}));
+             (QStringList{"Complex|Muscle group|", "Leg day|Lower body|Squat;Bench"}));
     QCOMPARE(Entries()->RowCount(), 0);
 }
 
@@ -489,7 +487,7 @@ void TestComplexDlg::languageReachesTheTab()
                           QStringLiteral("Hinzufügen"), QStringLiteral("Löschen")}));
     m_app.Trigger("languageAction0");
     QCOMPARE(texts().mid(0, 5),
-             (QStringList{"Complex", "Group muscle", "Exercise list", "Add", "Del"}));
+             (QStringList{"Complex", "Muscle group", "Exercises", "Add", "Del"}));
 }
 
 // The whole tab without a mouse: Tab goes through the panes in reading

@@ -13,7 +13,8 @@
 
 namespace {
 
-const QString kLocked = QStringLiteral("message: This complex in journal. You can't change it");
+const QString kLocked =
+    QStringLiteral("message: This complex is used by a journal and can't be changed.");
 constexpr qint32 kComplexId = 21;
 
 CModifyPraxisElemDlg& Dlg(QDialog& dialog)
@@ -36,7 +37,9 @@ QString Sets(const CApproachArray& approaches)
 {
     QStringList sets;
     for (const CApproach& approach : approaches)
-        sets << QStringLiteral("%1/%2").arg(approach.countRepetition).arg(approach.weight.Text(QLocale::c()));
+        sets << QStringLiteral("%1/%2")
+                    .arg(approach.countRepetition)
+                    .arg(approach.weight.Text(QLocale::c()));
     return sets.join(QLatin1Char(' '));
 }
 
@@ -187,8 +190,8 @@ void TestModifyPraxisElemDlg::addModeStoresRestAndSetsEditedInPlace()
         QCOMPARE(dialog.findChild<QLabel*>("unitLabel")->text(), QStringLiteral("min"));
         QCOMPARE(dialog.AddSetButton()->text(), QStringLiteral("Add"));
         QCOMPARE(dialog.DelSetButton()->text(), QStringLiteral("Del"));
-        QCOMPARE(dialog.SetList()->headerItem()->text(0), QStringLiteral("set №"));
-        QCOMPARE(dialog.SetList()->headerItem()->text(1), QStringLiteral("Reps count"));
+        QCOMPARE(dialog.SetList()->headerItem()->text(0), QStringLiteral("Set"));
+        QCOMPARE(dialog.SetList()->headerItem()->text(1), QStringLiteral("Reps"));
         QCOMPARE(dialog.SetList()->headerItem()->text(2), QStringLiteral("Weight"));
         QCOMPARE(dialog.RestEdit()->text(), QString());
         QCOMPARE(dialog.PraxisCombo()->currentText(), QStringLiteral("bench press"));
@@ -200,20 +203,20 @@ void TestModifyPraxisElemDlg::addModeStoresRestAndSetsEditedInPlace()
         QCOMPARE(dialog.RestEdit()->text(), QStringLiteral("2"));
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(dialog.AddSetButton(), Qt::LeftButton);
-        QCOMPARE(Rows(dialog.SetList()), (QStringList{"0 0 0", "1 0 0", "2 0 0"}));
+        QCOMPARE(Rows(dialog.SetList()), (QStringList{"1 0 0", "2 0 0", "3 0 0"}));
         EditCell(dialog, 0, 1, QStringLiteral("12"));
         EditCell(dialog, 0, 2, QStringLiteral("60"));
         EditCell(dialog, 1, 1, QStringLiteral("10"));
         EditCell(dialog, 1, 2, QStringLiteral("70"));
         EditCell(dialog, 2, 1, QStringLiteral("8"));
         EditCell(dialog, 2, 2, QStringLiteral("80"));
-        QCOMPARE(Rows(dialog.SetList()), (QStringList{"0 12 60", "1 10 70", "2 8 80"}));
+        QCOMPARE(Rows(dialog.SetList()), (QStringList{"1 12 60", "2 10 70", "3 8 80"}));
         QVERIFY(entry.approaches.isEmpty()); // only OK writes the entry
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });
 
     QCOMPARE(Run(CModifyPraxisElemDlg::MODE_ADD, entry), int(QDialog::Accepted));
-    QCOMPARE(m_dialogs->TakeLog(), QStringList{"dialog: praxisEntryDialog: Adding exercise"});
+    QCOMPARE(m_dialogs->TakeLog(), QStringList{"dialog: praxisEntryDialog: Add exercise"});
     QCOMPARE(entry.praxisID, 11);
     QCOMPARE(entry.GetName(), QStringLiteral("Squat"));
     QCOMPARE(entry.timeOut, 2);
@@ -234,7 +237,7 @@ void TestModifyPraxisElemDlg::addingASetSelectsItAndAnEditKeepsIt()
         EditCell(dialog, 0, 2, QStringLiteral("60"));
         QTest::mouseClick(dialog.AddSetButton(), Qt::LeftButton); // repeats the last set
         QCOMPARE(dialog.SetList()->SelectedRow(), 1);
-        QCOMPARE(Rows(dialog.SetList()), (QStringList{"0 8 60", "1 8 60"}));
+        QCOMPARE(Rows(dialog.SetList()), (QStringList{"1 8 60", "2 8 60"}));
         QVERIFY(dialog.DelSetButton()->isEnabled());
 
         EditCell(dialog, 1, 1, QStringLiteral("5"));
@@ -252,12 +255,12 @@ void TestModifyPraxisElemDlg::changeModeShowsTheEntry()
         QCOMPARE(dialog.OkButton()->text(), QStringLiteral("Change"));
         QCOMPARE(dialog.PraxisCombo()->currentText(), QStringLiteral("bench press"));
         QCOMPARE(dialog.RestEdit()->text(), QStringLiteral("3"));
-        QCOMPARE(Rows(dialog.SetList()), (QStringList{"0 10 50", "1 8 55", "2 6 60"}));
+        QCOMPARE(Rows(dialog.SetList()), (QStringList{"1 10 50", "2 8 55", "3 6 60"}));
         QVERIFY(!dialog.DelSetButton()->isEnabled());
         QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     });
     QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Rejected));
-    QCOMPARE(m_dialogs->TakeLog(), QStringList{"dialog: praxisEntryDialog: Changing exercise"});
+    QCOMPARE(m_dialogs->TakeLog(), QStringList{"dialog: praxisEntryDialog: Change exercise"});
 }
 
 void TestModifyPraxisElemDlg::deletingTheMiddleSetRenumbers()
@@ -268,7 +271,7 @@ void TestModifyPraxisElemDlg::deletingTheMiddleSetRenumbers()
         QVERIFY(!dialog.SetList()->EditBox());
         QVERIFY(dialog.DelSetButton()->isEnabled());
         QTest::mouseClick(dialog.DelSetButton(), Qt::LeftButton);
-        QCOMPARE(Rows(dialog.SetList()), (QStringList{"0 10 50", "1 6 60"}));
+        QCOMPARE(Rows(dialog.SetList()), (QStringList{"1 10 50", "2 6 60"}));
         QVERIFY(!dialog.DelSetButton()->isEnabled());
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });
@@ -299,7 +302,7 @@ void TestModifyPraxisElemDlg::cancelLeavesTheEntryAsItWas()
         ClickCell(dialog.SetList(), 1, 0);
         QTest::mouseClick(dialog.DelSetButton(), Qt::LeftButton);
         // The added set repeated the last one.
-        QCOMPARE(Rows(dialog.SetList()), (QStringList{"0 99 50", "1 6 7", "2 6 7"}));
+        QCOMPARE(Rows(dialog.SetList()), (QStringList{"1 99 50", "2 6 7", "3 6 7"}));
         if (escape) {
             dialog.SetList()->setFocus();
             QTest::keyClick(dialog.SetList(), Qt::Key_Escape);
@@ -340,7 +343,7 @@ void TestModifyPraxisElemDlg::complexInAJournalRefusesEveryChange()
         QTest::keyClick(dialog.SetList(), Qt::Key_F2);
         QVERIFY(!dialog.SetList()->EditBox());
         QCOMPARE(m_prompts->TakeLog(), QStringList{kLocked});
-        QCOMPARE(Rows(dialog.SetList()), (QStringList{"0 10 50", "1 8 55", "2 6 60"}));
+        QCOMPARE(Rows(dialog.SetList()), (QStringList{"1 10 50", "2 8 55", "3 6 60"}));
 
         TypeRest(dialog, QStringLiteral("7"));
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
@@ -515,7 +518,7 @@ void TestModifyPraxisElemDlg::wholeEntryWithoutAMouse()
         key(Qt::Key_Tab);    // Del set
         QCOMPARE(QApplication::focusWidget(), dialog.DelSetButton());
         key(Qt::Key_Space);
-        QCOMPARE(Rows(dialog.SetList()), (QStringList{"0 11 52", "1 6 60"}));
+        QCOMPARE(Rows(dialog.SetList()), (QStringList{"1 11 52", "2 6 60"}));
         key(Qt::Key_Return); // the default button
         QVERIFY(!dialog.isVisible());
     });

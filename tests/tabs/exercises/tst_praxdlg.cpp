@@ -237,7 +237,7 @@ void TestPraxDlg::emptyNameIsRefusedAndTheNameKept()
     Start(WriteProject("p.qx", false));
     CMyEdit* name = TypeName(0, QString());
     QTest::keyClick(name, Qt::Key_Tab);
-    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"message: Exercise name can't be empty"});
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"message: The exercise name can't be empty."});
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
     QVERIFY(name->hasFocus());
 
@@ -252,7 +252,7 @@ void TestPraxDlg::exerciseInAJournalCanNeitherBeRenamedNorDeleted()
 {
     Start(WriteProject("p.qx", true));
     const QString refused =
-        QStringLiteral("message: This exercise in journal. You can't change it");
+        QStringLiteral("message: This exercise is used by a journal and can't be changed.");
     ClickRow(1); // exercise 11, used by the journal
     CMyEdit* name = Editor()->NameEdit();
     QTest::mouseClick(name, Qt::LeftButton);
@@ -508,7 +508,7 @@ void TestPraxDlg::emptyNameThenAnotherExerciseTellsOnce()
     Start(WriteProject("p.qx", false));
     CMyEdit* name = TypeName(0, QString());
     ClickRow(1);
-    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"message: Exercise name can't be empty"});
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"message: The exercise name can't be empty."});
     QCOMPARE(Doc().PraxisArray().FindById(12)->GetName(), QStringLiteral("Exercise 12"));
     QCOMPARE(List()->SelectedRow(), 1);
     QCOMPARE(name->text(), QStringLiteral("Exercise 11"));
@@ -580,7 +580,7 @@ void TestPraxDlg::CheckPictureFilters(const QString& prompt)
     const QFileDialog dialog(nullptr, QString(), QString(), prompt.mid(6));
     const QStringList filters = dialog.nameFilters();
     QCOMPARE(filters.size(), 2);
-    QCOMPARE(filters.at(0), QStringLiteral("JPEG Files (*.jpg *.bmp *.gif)"));
+    QCOMPARE(filters.at(0), QStringLiteral("JPEG Files (*.jpg *.jpeg)"));
     const QRegularExpressionMatch all =
         QRegularExpression(QStringLiteral("^All pictures \\(([^()]+)\\)$")).match(filters.at(1));
     QVERIFY2(all.hasMatch(), qPrintable(filters.at(1)));
@@ -663,8 +663,8 @@ void TestPraxDlg::pictureThatDoesNotDecode()
     const QStringList log = m_app.Prompts().TakeLog();
     QCOMPARE(log.size(), 3);
     QCOMPARE(log.at(0), log.at(1));
-    QVERIFY(log.at(0).startsWith(QStringLiteral("open: JPEG Files (*.jpg *.bmp *.gif);;")));
-    QCOMPARE(log.at(2), QStringLiteral("message: Can't open picture"));
+    QVERIFY(log.at(0).startsWith(QStringLiteral("open: JPEG Files (*.jpg *.jpeg);;")));
+    QCOMPARE(log.at(2), QStringLiteral("message: The picture can't be opened."));
     QVERIFY(!Doc().PraxisArray().FindById(12)->picture);
     QVERIFY(Doc().IsChanged());
     QCOMPARE(Editor()->PictureButton()->text(), QStringLiteral("Add image"));

@@ -245,6 +245,7 @@ void TestJournalDlg::init()
 {
     m_env.FreshSettings();
     CAppSettings::WriteSetting(QStringLiteral("runs"), 0); // no update reminder
+    CAppSettings::WriteSetting(QStringLiteral("starterOffered"), 1);
     m_nNow = QDateTime(kToday, QTime(9, 0)).toSecsSinceEpoch();
     Clock::SetNowFunction([this] { return m_nNow; });
     m_prompts = std::make_unique<ScriptedPrompts>();
@@ -379,7 +380,7 @@ void TestJournalDlg::roadOfATrainingDay()
     QVERIFY(!DayList()->isEnabled());
     StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
 
-    QCOMPARE(Rows(List()), QStringList{"Spring|Three days|10 March 2026|3|Активна"});
+    QCOMPARE(Rows(List()), QStringList{"Spring|Three days|10 March 2026|3|Active"});
     QCOMPARE(List()->SelectedRow(), -1);
     QCOMPARE(Doc().ProgramElemArray().size(), 1);
     const CProgramElement& journal = Doc().ProgramElemArray().at(0);
@@ -400,11 +401,11 @@ void TestJournalDlg::roadOfATrainingDay()
 
     // The calendar is on today: A's rows.
     QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0"}));
+             (QStringList{"Spring|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0"}));
     QVERIFY(DayList()->isEnabled());
     EditCell(1, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("12"));
     EditCell(1, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("50"));
-    QCOMPARE(Rows(DayList()).at(1), QStringLiteral("|||1|8|55|12|50"));
+    QCOMPARE(Rows(DayList()).at(1), QStringLiteral("|||2|8|55|12|50"));
     QVERIFY(Doc().IsChanged());
 
     QTest::keyClick(m_app->MainFrame(), Qt::Key_S, Qt::ControlModifier);
@@ -472,11 +473,11 @@ void TestJournalDlg::twoJournalsOnOneDateKeepTheirOwnResults()
     Start(Catalogue());
     StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
     StartJournal(QStringLiteral("Summer"), QStringLiteral("Three days"));
-    QCOMPARE(Rows(List()), (QStringList{"Summer|Three days|10 March 2026|3|Активна",
-                                        "Spring|Three days|10 March 2026|3|Активна"}));
+    QCOMPARE(Rows(List()), (QStringList{"Summer|Three days|10 March 2026|3|Active",
+                                        "Spring|Three days|10 March 2026|3|Active"}));
     QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0",
-                          "Summer|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0"}));
+             (QStringList{"Spring|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0",
+                          "Summer|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0"}));
 
     EditCell(4, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("9"));
     EditCell(5, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("45"));
@@ -508,13 +509,13 @@ void TestJournalDlg::setIdsSharedInTheFileReachTheirOwnSets()
              QStringLiteral("Journal sets whose identifier another set already had were given "
                             "new ones: 6."));
     QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0",
-                          "Summer|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0"}));
+             (QStringList{"Spring|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0",
+                          "Summer|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0"}));
 
     EditCell(4, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("9"));
     EditCell(3, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("45"));
     QCOMPARE(Rows(DayList()).mid(3),
-             (QStringList{"Summer|A|Squat|0|10|50|0|45", "|||1|8|55|9|55", "||Row|0|12|40|0|0"}));
+             (QStringList{"Summer|A|Squat|1|10|50|0|45", "|||2|8|55|9|55", "||Row|1|12|40|0|0"}));
     const CProgramElemArray& journals = Doc().ProgramElemArray();
     QCOMPARE(Results(journals.at(0)),
              (QStringList{"10/50 done 0/0", "8/55 done 0/0", "12/40 done 0/0", "10/50 done 0/0",
@@ -534,8 +535,8 @@ void TestJournalDlg::otherDatesOfTheJournal()
 {
     Start(Catalogue());
     StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
-    const QStringList trainingDay{"Spring|A|Squat|0|10|50|0|0", "|||1|8|55|0|0",
-                                  "||Row|0|12|40|0|0"};
+    const QStringList trainingDay{"Spring|A|Squat|1|10|50|0|0", "|||2|8|55|0|0",
+                                  "||Row|1|12|40|0|0"};
 
     // Tomorrow, by the arrow key in the calendar: the rest day, not editable.
     auto* days = Calendar()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
@@ -587,8 +588,8 @@ void TestJournalDlg::journalFreezesItsSourcesUntilDeleted()
     QVERIFY(!Doc().CanChangeComplex(kComplexA));
     QVERIFY(Doc().CanChangeComplex(kComplexB));
     QCOMPARE(m_prompts->TakeLog(),
-             (QStringList{"message: This program in journal. You can't change it",
-                          "message: This complex in journal. You can't change it"}));
+             (QStringList{"message: This program is used by a journal and can't be changed.",
+                          "message: This complex is used by a journal and can't be changed."}));
 
     // The exercise Squat cannot be renamed in the exercises tab.
     QTabWidget* tabs = m_app->MainFrame()->View()->Tabs();
@@ -607,7 +608,7 @@ void TestJournalDlg::journalFreezesItsSourcesUntilDeleted()
     };
     renameSquat(QStringLiteral("Front squat"));
     QCOMPARE(m_prompts->TakeLog(),
-             QStringList{"message: This exercise in journal. You can't change it"});
+             QStringList{"message: This exercise is used by a journal and can't be changed."});
     QCOMPARE(Doc().PraxisArray().FindById(kSquat)->GetName(), QStringLiteral("Squat"));
 
     // Del asks nothing; the journal's rows leave the day pane at once.
@@ -671,7 +672,10 @@ void TestJournalDlg::addWithoutProgramsShowsTheMessage()
 {
     Start({}, false);
     QTest::mouseClick(Tab()->LeftPane()->AddButton(), Qt::LeftButton);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Need before create program"});
+    QCOMPARE(
+        m_prompts->TakeLog(),
+        QStringList{
+            "message: A journal is started from a program: make one in the Programs tab first."});
     QCOMPARE(m_dialogs->TakeLog(), QStringList());
     QVERIFY(Doc().ProgramElemArray().isEmpty());
     QVERIFY(!Doc().IsChanged());
@@ -699,18 +703,18 @@ void TestJournalDlg::listAndDetailsFollowTheSelection()
     records.journals.append(FileJournal(records, "Next", 32, QDate(2026, 4, 1)));
     Start(records);
     // The last journal of the file on top; the states as of today.
-    QCOMPARE(Rows(List()), (QStringList{"Next|Core|01 April 2026|1|Еще не началась",
-                                        "Old|Three days|05 March 2007|3|Завершена"}));
+    QCOMPARE(Rows(List()), (QStringList{"Next|Core|01 April 2026|1|Not started yet",
+                                        "Old|Three days|05 March 2007|3|Finished"}));
     QCOMPARE(Texts(Tab()->LeftPane()->ShownDetails()), QStringList(5, QString()));
     QVERIFY(!Tab()->LeftPane()->DelButton()->isEnabled());
 
     ClickJournal(1);
     QCOMPARE(Texts(Tab()->LeftPane()->ShownDetails()),
-             (QStringList{"Old", "Three days", "05 March 2007", "3", "Завершена"}));
+             (QStringList{"Old", "Three days", "05 March 2007", "3", "Finished"}));
     QVERIFY(Tab()->LeftPane()->DelButton()->isEnabled());
     ClickJournal(0);
     QCOMPARE(Texts(Tab()->LeftPane()->ShownDetails()),
-             (QStringList{"Next", "Core", "01 April 2026", "1", "Еще не началась"}));
+             (QStringList{"Next", "Core", "01 April 2026", "1", "Not started yet"}));
     List()->clearSelection();
     QCOMPARE(Texts(Tab()->LeftPane()->ShownDetails()), QStringList(5, QString()));
     QVERIFY(!Tab()->LeftPane()->DelButton()->isEnabled());
@@ -761,8 +765,8 @@ void TestJournalDlg::missingProgramEmptiesTheListWithAMessage()
     QCOMPARE(List()->RowCount(), 0);
     // The day pane still shows the training of both.
     QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0",
-                          "Lost|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0"}));
+             (QStringList{"Spring|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0",
+                          "Lost|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0"}));
 }
 
 void TestJournalDlg::missingComplexShownByItsIdentifier()
@@ -777,7 +781,7 @@ void TestJournalDlg::missingComplexShownByItsIdentifier()
     records.journals[0].days[0].id = 998; // its complex gone, its entries kept
     Start(records);
     QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|[998]|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0"}));
+             (QStringList{"Spring|[998]|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0"}));
 
     StartJournal(QStringLiteral("Summer"), QStringLiteral("Edited"));
     const CProgramElement& journal = Doc().ProgramElemArray().at(1);
@@ -892,26 +896,11 @@ void TestJournalDlg::languageReachesTheTab()
                                    "Wdh. geschafft",
                                    "Mit Gewicht"}));
     m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction0"))->trigger();
-    QCOMPARE(texts(), (QStringList{"Journal",
-                                   "Program",
-                                   "Begin",
-                                   "Duration",
-                                   QStringLiteral("Статус"),
-                                   "Add",
-                                   "Del",
-                                   "Journal:",
-                                   "Program:",
-                                   "Begin day:",
-                                   "Duration:",
-                                   "Status:",
-                                   "Journal",
-                                   "Complex",
-                                   "Exercise",
-                                   QStringLiteral("set №"),
-                                   "Reps count",
-                                   "Weight",
-                                   "Reps done",
-                                   "With weight"}));
+    QCOMPARE(texts(),
+             (QStringList{"Journal",   "Program", "Start date", "Duration",  "Status",
+                          "Add",       "Del",     "Journal:",   "Program:",  "Start date:",
+                          "Duration:", "Status:", "Journal",    "Complex",   "Exercise",
+                          "Set",       "Reps",    "Weight",     "Reps done", "With weight"}));
 }
 
 QStringList TestJournalDlg::CalendarMarks() const
@@ -1042,7 +1031,7 @@ void TestJournalDlg::trainingDayByKeyboardAlone()
     Press("7 Esc");               // abandoned: the third set stays as it was
     QCOMPARE(DayList()->CurrentRow(), 5);
     QCOMPARE(Rows(DayList()).mid(3),
-             (QStringList{"||Row|0|12|40|11|112.5", "|||1|12|40|9|2.5", "|||2|12|40|0|0"}));
+             (QStringList{"||Row|1|12|40|11|112.5", "|||2|12|40|9|2.5", "|||3|12|40|0|0"}));
     Press("Ctrl+S");
     QVERIFY(!Doc().IsChanged());
     QCOMPARE(

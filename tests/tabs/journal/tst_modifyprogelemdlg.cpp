@@ -128,7 +128,7 @@ void TestModifyProgElemDlg::presetsAndTexts()
 {
     m_dialogs->Then([](QDialog& shown) {
         CModifyProgElemDlg& dialog = Dlg(shown);
-        QCOMPARE(dialog.NameEdit()->text(), QStringLiteral("Имя журнала"));
+        QCOMPARE(dialog.NameEdit()->text(), QStringLiteral("Journal name"));
         // Sorted by name: A before B although B comes first in the project.
         QCOMPARE(ItemTexts(dialog.ProgramCombo()), (QStringList{"A", "B"}));
         QCOMPARE(dialog.ProgramCombo()->currentText(), QStringLiteral("A"));
@@ -138,15 +138,15 @@ void TestModifyProgElemDlg::presetsAndTexts()
         for (const QLabel* label :
              dialog.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
             labels << label->text();
-        QCOMPARE(labels, (QStringList{"Journal name", "Program", "Begin day"}));
+        QCOMPARE(labels, (QStringList{"Journal name", "Program", "Start date"}));
         QCOMPARE(dialog.OkButton()->text(), QStringLiteral("Add"));
-        QCOMPARE(dialog.CancelButton()->text(), QStringLiteral("Del"));
+        QCOMPARE(dialog.CancelButton()->text(), QStringLiteral("Cancel"));
         // Confirming the presets makes the journal from A.
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });
     QCOMPARE(Run(), int(QDialog::Accepted));
     QCOMPARE(m_journal->programId, kProgramA);
-    QCOMPARE(m_journal->GetName(), QStringLiteral("Имя журнала"));
+    QCOMPARE(m_journal->GetName(), QStringLiteral("Journal name"));
     QVERIFY(!m_doc->IsChanged()); // the caller adds the journal, as one command
     QCOMPARE(m_prompts->TakeLog(), QStringList());
 }
@@ -192,13 +192,13 @@ void TestModifyProgElemDlg::namesThatKeepTheDialogOpen_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
 
-    const QString empty = QStringLiteral("message: Имя программы не может быть пустым");
-    const QString duplicate = QStringLiteral("message: Программа с таким именем уже существует");
+    const QString empty = QStringLiteral("message: The journal name can't be empty.");
+    const QString duplicate = QStringLiteral("message: A journal with this name already exists.");
     QTest::newRow("empty") << "Spring" << true << "" << empty;
     QTest::newRow("another journal's") << "Spring" << true << "Spring" << duplicate;
     // Starting two journals in a row with the preset name.
-    QTest::newRow("preset twice") << QStringLiteral("Имя журнала") << false
-                                  << QStringLiteral("Имя журнала") << duplicate;
+    QTest::newRow("preset twice") << QStringLiteral("Journal name") << false
+                                  << QStringLiteral("Journal name") << duplicate;
 }
 
 void TestModifyProgElemDlg::namesThatKeepTheDialogOpen()

@@ -407,12 +407,12 @@ void TestProgramDaysListBox::relabelFollowsTheLanguage()
     QVERIFY(m_dictionary->LoadEntries(QStringLiteral(ATHLODEX_SOURCE_DIR "/lang/German.lng")));
     m_list->Relabel();
     m_dictionary->LoadDefaults();
-    QCOMPARE(m_list->Label(0), QStringLiteral("1 Tag"));
-    QCOMPARE(m_list->Label(2), QStringLiteral("3 Tag"));
+    QCOMPARE(m_list->Label(0), QStringLiteral("Tag 1"));
+    QCOMPARE(m_list->Label(2), QStringLiteral("Tag 3"));
     QCOMPARE(m_list->ChoiceText(0), QStringLiteral("Ruhetag"));
     QCOMPARE(m_list->Choices(1), (QStringList{"Ruhetag", "Squats", "Rows", "Dips"}));
     QCOMPARE(Choice()->itemText(0), QStringLiteral("Ruhetag"));
-    QCOMPARE(CProgramDaysListBox::DayLabel(12), QStringLiteral("12 day"));
+    QCOMPARE(CProgramDaysListBox::DayLabel(12), QStringLiteral("Day 12"));
 }
 
 void TestProgramDaysListBox::currentDayIsScrolledIntoView()

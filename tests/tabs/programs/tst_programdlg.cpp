@@ -21,7 +21,8 @@
 
 namespace {
 
-const QString kLocked = QStringLiteral("message: This program in journal. You can't change it");
+const QString kLocked =
+    QStringLiteral("message: This program is used by a journal and can't be changed.");
 constexpr qint32 kAlpha = 31; // four days: rest, Legs, a complex that is gone, Back
 constexpr qint32 kBeta = 32;  // one day: Back
 
@@ -75,7 +76,7 @@ private:
     // Opens the day's choice box with a click and picks the entry with the mouse.
     void Choose(int day, int entry);
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    // "1 day: Relax" for every row of the days list.
+    // "Day 1: Relax" for every row of the days list.
     QStringList DayRows() const;
     QList<qint32> DaysOf(qint32 program) const;
 
@@ -204,13 +205,13 @@ void TestProgramDlg::addedProgramsGetUniqueNamesOnTop()
     Click(add);
     Click(add);
     QCOMPARE(List()->RowCount(), 2);
-    QCOMPARE(List()->CellText(0, 0), QStringLiteral("Progarm name0"));
-    QCOMPARE(List()->CellText(1, 0), QStringLiteral("Progarm name"));
+    QCOMPARE(List()->CellText(0, 0), QStringLiteral("Program name0"));
+    QCOMPARE(List()->CellText(1, 0), QStringLiteral("Program name"));
     QCOMPARE(List()->CellText(0, 1), QStringLiteral("0"));
     QCOMPARE(List()->SelectedRow(), 0);
     CMyEdit* name = Editor()->NameEdit();
     QVERIFY(name->hasFocus());
-    QCOMPARE(name->selectedText(), QStringLiteral("Progarm name0"));
+    QCOMPARE(name->selectedText(), QStringLiteral("Program name0"));
     QCOMPARE(Editor()->DurationLabel()->text(), QStringLiteral("0 days"));
     QVERIFY(Days()->isVisible());
     QVERIFY(!Editor()->DaysPlaceholder()->isVisible());
@@ -247,7 +248,7 @@ void TestProgramDlg::editorShowsTheSelectedProgram()
     QVERIFY(!Editor()->DaysPlaceholder()->isVisible());
     // The day whose complex is gone shows the rest text and keeps its complex.
     QCOMPARE(DayRows(),
-             (QStringList{"1 day: Relax", "2 day: Legs", "3 day: Relax", "4 day: Back"}));
+             (QStringList{"Day 1: Relax", "Day 2: Legs", "Day 3: Relax", "Day 4: Back"}));
     QCOMPARE(DaysOf(kAlpha), (QList<qint32>{-1, 21, 99, 22}));
     QCOMPARE(Days()->Choices(2), (QStringList{"Relax", "Legs", "Back", "Arms"}));
     QCOMPARE(Days()->CurrentDay(), -1);
@@ -285,7 +286,7 @@ void TestProgramDlg::dayPlanWithTheMouseIsSaved()
     for (int day = 1; day <= 3; ++day) {
         Click(Editor()->AddDayButton());
         QCOMPARE(Days()->Count(), day);
-        QCOMPARE(Days()->Label(day - 1), QStringLiteral("%1 day").arg(day));
+        QCOMPARE(Days()->Label(day - 1), QStringLiteral("Day %1").arg(day));
         QCOMPARE(Days()->ChoiceText(day - 1), QStringLiteral("Relax"));
         QCOMPARE(Days()->CurrentDay(), day - 1);
         QVERIFY(Days()->ChoiceBox()->isVisible());
@@ -296,13 +297,13 @@ void TestProgramDlg::dayPlanWithTheMouseIsSaved()
     const qint32 id = qint32(List()->ItemData(0));
     Choose(0, 1); // Legs
     Choose(1, 2); // Back
-    QCOMPARE(DayRows(), (QStringList{"1 day: Legs", "2 day: Back", "3 day: Relax"}));
+    QCOMPARE(DayRows(), (QStringList{"Day 1: Legs", "Day 2: Back", "Day 3: Relax"}));
     QCOMPARE(DaysOf(id), (QList<qint32>{21, 22, -1}));
 
     ClickDay(1);
     QVERIFY(Up()->isEnabled());
     Click(Up());
-    QCOMPARE(DayRows(), (QStringList{"1 day: Back", "2 day: Legs", "3 day: Relax"}));
+    QCOMPARE(DayRows(), (QStringList{"Day 1: Back", "Day 2: Legs", "Day 3: Relax"}));
     QCOMPARE(DaysOf(id), (QList<qint32>{22, 21, -1}));
     QCOMPARE(Days()->CurrentDay(), 0);
     // The moved day's choice stays closed: the next arrow key moves between days.
@@ -320,7 +321,7 @@ void TestProgramDlg::dayPlanWithTheMouseIsSaved()
     QVERIFY(!Doc().IsChanged());
 
     QTest::keyClick(m_run->MainFrame(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(FileBytes(path).contains(QStringLiteral("<program id=%1 name=\"Progarm name\">\n"
+    QVERIFY(FileBytes(path).contains(QStringLiteral("<program id=%1 name=\"Program name\">\n"
                                                     "<day complexID=22></day>\n"
                                                     "<day complexID=21></day>\n"
                                                     "<day complexID=-1></day>\n"
@@ -337,7 +338,7 @@ void TestProgramDlg::deletingADayRenumbersTheRest()
     ClickDay(1);
     QVERIFY(Editor()->DelDayButton()->isEnabled());
     Click(Editor()->DelDayButton());
-    QCOMPARE(DayRows(), (QStringList{"1 day: Relax", "2 day: Relax", "3 day: Back"}));
+    QCOMPARE(DayRows(), (QStringList{"Day 1: Relax", "Day 2: Relax", "Day 3: Back"}));
     QCOMPARE(DaysOf(kAlpha), (QList<qint32>{-1, 99, 22}));
     QCOMPARE(Days()->CurrentDay(), -1);
     QVERIFY(!Days()->ChoiceBox()->isVisible());
@@ -367,7 +368,7 @@ void TestProgramDlg::complexDeletedElsewhereBecomesRest()
     QVERIFY(!Doc().ComplexArray().FindById(22));
     tabs->setCurrentIndex(CAthlodexView::ProgramTab);
     QCOMPARE(DayRows(),
-             (QStringList{"1 day: Relax", "2 day: Legs", "3 day: Relax", "4 day: Relax"}));
+             (QStringList{"Day 1: Relax", "Day 2: Legs", "Day 3: Relax", "Day 4: Relax"}));
     QCOMPARE(Days()->Choices(0), (QStringList{"Relax", "Legs", "Arms"}));
     QCOMPARE(Days()->CurrentDay(), 3);
     QComboBox* choice = Days()->ChoiceBox();
@@ -434,7 +435,7 @@ void TestProgramDlg::complexesChangedElsewhereAreOfferedWhenTheTabIsShown()
     Doc().ComplexArray().FindById(21)->SetName(QStringLiteral("Quads"));
     tabs->setCurrentIndex(CAthlodexView::ProgramTab);
     QCOMPARE(DayRows(),
-             (QStringList{"1 day: Relax", "2 day: Quads", "3 day: Relax", "4 day: Back"}));
+             (QStringList{"Day 1: Relax", "Day 2: Quads", "Day 3: Relax", "Day 4: Back"}));
     QCOMPARE(Days()->Choices(0), (QStringList{"Relax", "Quads", "Back", "Arms", "Core"}));
     QCOMPARE(Days()->CurrentDay(), 1);
     QVERIFY(Editor()->DelDayButton()->isEnabled());
@@ -483,7 +484,7 @@ void TestProgramDlg::programInAJournalStaysAsItWas()
     QCOMPARE(Doc().ProgramArray().FindById(kAlpha)->GetName(), QStringLiteral("Alpha"));
     QCOMPARE(DaysOf(kAlpha), (QList<qint32>{-1, 21, 99, 22}));
     QCOMPARE(DayRows(),
-             (QStringList{"1 day: Relax", "2 day: Legs", "3 day: Relax", "4 day: Back"}));
+             (QStringList{"Day 1: Relax", "Day 2: Legs", "Day 3: Relax", "Day 4: Back"}));
     QVERIFY(!Doc().IsChanged());
 
     // Beta is in no journal.
@@ -502,7 +503,7 @@ void TestProgramDlg::nameIsStoredInTheProgramItWasTypedFor()
     QCOMPARE(Doc().ProgramArray().FindById(kBeta)->GetName(), QStringLiteral("Beta"));
     QCOMPARE(List()->CellText(2, 0), QStringLiteral("Strength"));
     QCOMPARE(name->text(), QStringLiteral("Beta"));
-    QCOMPARE(DayRows(), QStringList{"1 day: Back"});
+    QCOMPARE(DayRows(), QStringList{"Day 1: Back"});
     QVERIFY(Doc().IsChanged());
 }
 
@@ -511,7 +512,7 @@ void TestProgramDlg::emptyNameIsRefused()
     Start(WriteProject("p.qx", false));
     CMyEdit* name = TypeName(1, QString());
     QTest::keyClick(name, Qt::Key_Tab);
-    QCOMPARE(m_run.Prompts().TakeLog(), QStringList{"message: Program name can not be empty"});
+    QCOMPARE(m_run.Prompts().TakeLog(), QStringList{"message: The program name can't be empty."});
     QCOMPARE(Doc().ProgramArray().FindById(kBeta)->GetName(), QStringLiteral("Beta"));
     QVERIFY(name->hasFocus());
     QTest::keyClicks(name, QStringLiteral("Cardio"));
@@ -560,14 +561,14 @@ void TestProgramDlg::languageRelabelsEveryRow()
     };
     m_run.Trigger("languageAction1");
     QCOMPARE(DayRows(),
-             (QStringList{"1 Tag: Ruhetag", "2 Tag: Legs", "3 Tag: Ruhetag", "4 Tag: Back"}));
+             (QStringList{"Tag 1: Ruhetag", "Tag 2: Legs", "Tag 3: Ruhetag", "Tag 4: Back"}));
     QCOMPARE(texts(), (QStringList{"Trainingsplan", "Dauer", QStringLiteral("Hinzufügen"),
                                    QStringLiteral("Löschen"),
                                    "Name des Trainingsplans:", "Dauer:", "Tage:", "4 Tage",
                                    QStringLiteral("Tag hinzufügen"), QStringLiteral("Löschen")}));
     m_run.Trigger("languageAction0");
     QCOMPARE(DayRows(),
-             (QStringList{"1 day: Relax", "2 day: Legs", "3 day: Relax", "4 day: Back"}));
+             (QStringList{"Day 1: Relax", "Day 2: Legs", "Day 3: Relax", "Day 4: Back"}));
     QCOMPARE(texts(), (QStringList{"Program name", "Duration", "Add", "Del", "Program name:",
                                    "Duration:", "Days:", "4 days", "Add day", "Del"}));
 }
@@ -645,7 +646,7 @@ void TestProgramDlg::keyboardAlone()
     QCOMPARE(press(Qt::Key_Tab), Editor()->DelDayButton());
     QCOMPARE(press(Qt::Key_Space), Days());
     QCOMPARE(DaysOf(id), QList<qint32>{22});
-    QCOMPARE(DayRows(), QStringList{"1 day: Back"});
+    QCOMPARE(DayRows(), QStringList{"Day 1: Back"});
 
     press(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(FileBytes(path).contains(QStringLiteral("<program id=%1 name=\"Strength\">\n"
