@@ -1,20 +1,9 @@
+#include "import/csvfield.h"
 #include "model/localdates.h"
 #include "toolcommands.h"
 #include "toolproject.h"
 
 namespace {
-
-// A field as RFC 4180 wants it: quoted when it holds a comma, a quote or a line
-// break, with quotes doubled.
-QString CsvField(const QString& text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-        !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QLatin1String("\"\""));
-    return u'"' + quoted + u'"';
-}
 
 void CsvRow(QTextStream& out, const QStringList& fields)
 {
