@@ -1,6 +1,7 @@
 #include "strongcsvwriter.h"
 
 #include "csvfield.h"
+#include "history/historypoint.h"
 #include "lang/langdictionary.h"
 #include "model/localdates.h"
 
@@ -28,7 +29,8 @@ void StrongCsvWriter::Write(const ProjectRecords& records, QTextStream& out)
                 const QString name = CsvField(exercise ? exercise->GetName() : entry.GetName());
                 qint32 order = 0;
                 for (const CJournalApproach& set : entry.approaches) {
-                    if (!set.HasResult())
+                    // A weight without repetitions is no set other logs can read.
+                    if (!HistoryPoint::Counts(set.CountRepCompl))
                         continue;
                     out << date << ',' << workout << ",," << name << ',' << ++order << ','
                         << set.weightComp.ToText() << ',' << set.CountRepCompl << ",,,,,\r\n";
