@@ -2,7 +2,8 @@
 
 namespace {
 Prompts* g_prompts = nullptr;
-}
+QString g_startFolder; // while ChooseOpenFileIn asks
+} // namespace
 
 Prompts* Prompts::Instance()
 {
@@ -40,6 +41,19 @@ void Prompts::ShowMessage(const QString& text)
 QString Prompts::ChooseOpenFile(const QString& filter)
 {
     return g_prompts ? g_prompts->chooseOpenFile(filter) : QString();
+}
+
+QString Prompts::ChooseOpenFileIn(const QString& folder, const QString& filter)
+{
+    g_startFolder = folder;
+    const QString path = ChooseOpenFile(filter);
+    g_startFolder.clear();
+    return path;
+}
+
+QString Prompts::StartFolder()
+{
+    return g_startFolder;
 }
 
 QString Prompts::ChooseSaveFile(const QString& filter)

@@ -48,4 +48,10 @@ public:
     static void ShowMessage(const QString& text);
     static QString ChooseOpenFile(const QString& filter);
     static QString ChooseSaveFile(const QString& filter);
+    // A file to open, the dialog starting in `folder` (empty: where the
+    // system starts it).
+    static QString ChooseOpenFileIn(const QString& folder, const QString& filter);
+    // The folder the file dialog being shown starts in; empty outside
+    // ChooseOpenFileIn.
+    static QString StartFolder();
 };

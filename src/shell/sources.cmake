@@ -5,6 +5,8 @@ target_sources(athlodex_ui PRIVATE
     shell/athlodexview.cpp shell/athlodexview.h
     shell/browser.cpp shell/browser.h
     shell/consoleprompts.cpp shell/consoleprompts.h
+    shell/historytransfer.cpp shell/historytransfer.h
+    shell/importdlg.cpp shell/importdlg.h
     shell/mainframe.cpp shell/mainframe.h
     shell/printpreview.cpp shell/printpreview.h
     shell/projectfilewatcher.cpp shell/projectfilewatcher.h

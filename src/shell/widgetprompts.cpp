@@ -72,7 +72,7 @@ void WidgetPrompts::showMessage(const QString& text)
 
 QString WidgetPrompts::chooseOpenFile(const QString& filter)
 {
-    return QFileDialog::getOpenFileName(Owner(), QString(), QString(), filter);
+    return QFileDialog::getOpenFileName(Owner(), QString(), Prompts::StartFolder(), filter);
 }
 
 QString WidgetPrompts::chooseSaveFile(const QString& filter)

@@ -71,11 +71,15 @@ void ScriptedPrompts::showMessage(const QString& text)
 
 QString ScriptedPrompts::NextFile(const QString& kind, const QString& filter)
 {
+    // A dialog that starts in a folder of its own choice says which.
+    const QString folder = Prompts::StartFolder();
+    const QString line = QStringLiteral("%1: %2").arg(kind, filter) +
+                         (folder.isEmpty() ? QString() : QStringLiteral(" in ") + folder);
     if (m_files.isEmpty()) {
-        m_log << QStringLiteral("%1: %2 (unscripted)").arg(kind, filter);
+        m_log << line + QStringLiteral(" (unscripted)");
         return {};
     }
-    m_log << QStringLiteral("%1: %2").arg(kind, filter);
+    m_log << line;
     return m_files.dequeue();
 }
 
