@@ -110,6 +110,21 @@ QString ColumnTitle(const QStringList& header, qsizetype index)
     return header.value(index).trimmed();
 }
 
+// A workout is known by its start and its name.
+struct WorkoutKey
+{
+    qint64 day = 0;
+    int msecs = 0;
+    QString name;
+
+    friend bool operator==(const WorkoutKey&, const WorkoutKey&) = default;
+};
+
+size_t qHash(const WorkoutKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.day, key.msecs, key.name);
+}
+
 // Reads the data rows of one file, grouping them into workouts.
 class RowReader
 {
@@ -142,8 +157,20 @@ public:
     qint64 SkippedCount() const { return m_skipped; }
 
 private:
+    // The rows of a workout repeat its start: the last one read is kept.
+    bool ParseDate(const QString& text, QDate& date, QTime& time)
+    {
+        if (text != m_lastDateText) {
+            m_lastDateText = text;
+            m_lastDateRead = HistoryCsvReader::ParseDateTime(text, m_lastDate, m_lastTime);
+        }
+        date = m_lastDate;
+        time = m_lastTime;
+        return m_lastDateRead;
+    }
+
     std::optional<SkippedRow> Parse(const CsvRow& row, ImportedSet& set, QDate& date, QTime& time,
-                                    QString& name) const
+                                    QString& name)
     {
         using Reason = SkippedRow::Reason;
         const Columns& c = m_columns;
@@ -181,7 +208,7 @@ private:
             else
                 return SkippedRow{row.line, Reason::BadUnit, field(c.unit)};
         }
-        if (!HistoryCsvReader::ParseDateTime(field(c.date), date, time))
+        if (!ParseDate(field(c.date), date, time))
             return SkippedRow{row.line, Reason::BadDate, field(c.date)};
         if (m_format == ImportFormat::FitNotes)
             time = QTime(0, 0); // one workout per date
@@ -196,21 +223,32 @@ private:
 
     ImportedWorkout& WorkoutOf(QDate date, QTime time, const QString& name)
     {
-        const QString key =
-            date.toString(Qt::ISODate) + time.toString(Qt::ISODate) + u'\x1f' + name;
-        const auto found = m_index.constFind(key);
-        if (found != m_index.cend())
-            return m_history.workouts[*found];
-        m_index.insert(key, m_history.workouts.size());
-        m_history.workouts.append({name, date, time, {}});
-        return m_history.workouts.last();
+        const WorkoutKey key{date.toJulianDay(), time.msecsSinceStartOfDay(), name};
+        if (m_lastWorkout < 0 || !(key == m_lastKey)) {
+            const auto found = m_index.constFind(key);
+            if (found != m_index.cend()) {
+                m_lastWorkout = *found;
+            } else {
+                m_lastWorkout = m_history.workouts.size();
+                m_index.insert(key, m_lastWorkout);
+                m_history.workouts.append({name, date, time, {}});
+            }
+            m_lastKey = key;
+        }
+        return m_history.workouts[m_lastWorkout];
     }
 
     ImportFormat m_format;
     Columns m_columns;
     QStringList m_header;
     ImportedHistory& m_history;
-    QHash<QString, qsizetype> m_index;
+    QHash<WorkoutKey, qsizetype> m_index;
+    WorkoutKey m_lastKey;
+    qsizetype m_lastWorkout = -1;
+    QString m_lastDateText;
+    QDate m_lastDate;
+    QTime m_lastTime;
+    bool m_lastDateRead = false;
     qint64 m_skipped = 0;
 };
 
