@@ -136,7 +136,8 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Recent &Projects", "&Save\tCtrl+S",
                           "Save &As...", "Close", "Reopen with &Encoding", "Restore &Backup…", "",
-                          "&Print...\tCtrl+P", "", "E&xit"}));
+                          "&Import from Another App…", "&Export", "", "&Print...\tCtrl+P", "",
+                          "E&xit"}));
 
     Action("languageAction1")->trigger();
     QVERIFY(Action("languageAction1")->isChecked());
@@ -149,8 +150,9 @@ void TestMainFrame::languageMenuRelabelsEverything()
              (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), QStringLiteral("&Zuletzt geöffnet"),
                           "&Speichern", "Speichern &unter...", QStringLiteral("S&chließen"),
                           QStringLiteral("Mit &Kodierung neu öffnen"),
-                          QStringLiteral("&Sicherung wiederherstellen…"), "", "&Drucken...", "",
-                          "&Beenden"}));
+                          QStringLiteral("&Sicherung wiederherstellen…"), "",
+                          QStringLiteral("Aus anderer App &importieren…"), "&Exportieren", "",
+                          "&Drucken...", "", "&Beenden"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"&Hilfe anzeigen", "Nach &Updates suchen",
                                              QStringLiteral("Über Athlodex...")}));
     // The language names stay as they are.
@@ -172,7 +174,8 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QVERIFY(Action("languageAction0")->isChecked());
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"New", "Open", "Recent &Projects", "Save", "SaveAs", "Close",
-                          "Reopen with &Encoding", "Restore &Backup…", "", "Print", "", "Exit"}));
+                          "Reopen with &Encoding", "Restore &Backup…", "",
+                          "&Import from Another App…", "&Export", "", "Print", "", "Exit"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"Help", "Check update", "About..."}));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Exercises"));
     QCOMPARE(addButton->text(), QStringLiteral("Add"));
