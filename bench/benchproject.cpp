@@ -52,18 +52,6 @@ struct Project
         CodePage::FromName(CAppSettings().EffectiveLegacyCodePage()).value_or(CodePage::Utf8());
 };
 
-qint64 CountSets(const ProjectRecords& records)
-{
-    qint64 sets = 0;
-    for (const CProgramElement& journal : records.journals) {
-        for (const CJournalDay& day : journal.days) {
-            for (const CJournalPraxisElem& entry : day.entries)
-                sets += entry.approaches.size();
-        }
-    }
-    return sets;
-}
-
 QByteArray WriteToMemory(const ProjectRecords& records)
 {
     QBuffer buffer;
@@ -86,7 +74,7 @@ std::unique_ptr<Project> MakeProject(const ProjectSize& size, const QTemporaryDi
     file.open(QIODevice::ReadOnly);
     project->bytes = file.readAll();
     project->xml = ToWellFormedXml(project->bytes);
-    project->sets = CountSets(project->records);
+    project->sets = project->records.journals.SetCount();
 
     // What is measured must be right: the file reads back into the same records.
     ProjectRecords back;

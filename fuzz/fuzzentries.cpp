@@ -1,5 +1,8 @@
 #include "fuzzentries.h"
 
+#include "import/historycsvreader.h"
+#include "import/importplan.h"
+#include "import/strongcsvwriter.h"
 #include "lang/langentries.h"
 #include "lang/langfile.h"
 #include "project/markupreader.h"
@@ -80,6 +83,18 @@ QString LangFilePath()
     return dir.filePath(QStringLiteral("fuzz.lng"));
 }
 
+// The history a CSV file gives, empty when it is of no known format.
+ImportedHistory ReadHistory(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ImportedHistory history;
+    QString error;
+    HistoryCsvReader::Read(buffer, std::nullopt, history, error);
+    return history;
+}
+
 } // namespace
 
 void FuzzSetUp()
@@ -123,4 +138,28 @@ void FuzzLangFile(const uint8_t* data, size_t size)
     QString name;
     if (CLangFile::ReadLanguageName(path, name))
         Check(entries.Text(CLangFile::LanguageKey()).size() > 0, "a name without its entry");
+}
+
+void FuzzCsvImport(const uint8_t* data, size_t size)
+{
+    const ImportedHistory history =
+        ReadHistory(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    Check(history.skippedCount >= history.skipped.size(), "more rows listed than skipped");
+    ProjectRecords records;
+    const ImportPlan plan = ImportPlan::Prepare(records, history, {});
+    plan.Apply(records);
+    Check(records.journals.SetCount() == plan.sets, "the sets added differ from the sets counted");
+    // The same file again adds nothing: every workout is present.
+    const ImportPlan again = ImportPlan::Prepare(records, history, {});
+    Check(again.IsEmpty() && again.alreadyPresent == plan.workouts, "a second import adds");
+    // What is written for other apps reads back with every set.
+    QBuffer exported;
+    exported.open(QIODevice::WriteOnly);
+    {
+        QTextStream out(&exported);
+        StrongCsvWriter::Write(records, out);
+    }
+    ProjectRecords fresh;
+    ImportPlan::Prepare(fresh, ReadHistory(exported.data()), {}).Apply(fresh);
+    Check(fresh.journals.SetCount() == plan.sets, "an export does not import with every set");
 }

@@ -21,3 +21,8 @@ void FuzzProjectReader(const uint8_t* data, size_t size);
 
 // Reads the input as a language file, through a file as the application does.
 void FuzzLangFile(const uint8_t* data, size_t size);
+
+// Reads the input as a training log's CSV export and imports it into an
+// empty project; importing it again must add nothing, and the project's
+// export must import with every set.
+void FuzzCsvImport(const uint8_t* data, size_t size);

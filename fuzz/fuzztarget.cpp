@@ -1,5 +1,5 @@
 // One libFuzzer program per entry function: the build names the function in
-// ATHLODEX_FUZZ_ENTRY (FuzzMarkupReader, FuzzProjectReader or FuzzLangFile).
+// ATHLODEX_FUZZ_ENTRY (FuzzMarkupReader, FuzzProjectReader, FuzzLangFile or FuzzCsvImport).
 #include "fuzzentries.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (own build dir, sanitizers on) and
 # runs each for the given number of seconds:
-#   fuzz/run.sh [SECONDS] [markupreader|projectreader|langfile ...]
+#   fuzz/run.sh [SECONDS] [markupreader|projectreader|langfile|csvimport ...]
 # Every input that crashes, hangs or runs out of memory is kept in
 # fuzz/regressions/<target>/, which the normal test suite replays. The growing
 # corpus lives in the build dir (corpus/<target>), seeded from the test files.
@@ -11,7 +11,7 @@ build="${ATHLODEX_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(markupreader projectreader langfile)
+[ ${#targets[@]} -gt 0 ] || targets=(markupreader projectreader langfile csvimport)
 
 ATHLODEX_EXTRA_PACKAGES="clang libclang-rt-14-dev" "$root/scripts/setup.sh"
 if [ ! -f "$build/build.ninja" ]; then
@@ -23,6 +23,7 @@ cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 seeds_of() {
     case "$1" in
     langfile) find "$root/lang" -name '*.lng' ;;
+    csvimport) find "$root/tests/data/import" -name '*.csv' ;;
     *) find "$root/tests/data" -name '*.qx' ;;
     esac
 }
@@ -33,7 +34,11 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus" "$regressions"
     seeds_of "$target" | xargs -r cp -n -t "$corpus"
     dict=()
-    [ "$target" = langfile ] || dict=(-dict="$root/fuzz/qx.dict")
+    case "$target" in
+    langfile) ;;
+    csvimport) dict=(-dict="$root/fuzz/csv.dict") ;;
+    *) dict=(-dict="$root/fuzz/qx.dict") ;;
+    esac
     echo "== $target for ${seconds}s"
     # Failing inputs go straight into the regressions folder (crash-*, timeout-*, oom-*).
     "$build/bin/fuzz_$target" "$corpus" "$regressions" "${dict[@]}" \

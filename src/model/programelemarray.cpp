@@ -133,3 +133,15 @@ qsizetype CProgramElemArray::RenewDuplicateSetIds()
     }
     return renewed;
 }
+
+qint64 CProgramElemArray::SetCount() const
+{
+    qint64 sets = 0;
+    for (const CProgramElement& journal : *this) {
+        for (const CJournalDay& day : journal.days) {
+            for (const CJournalPraxisElem& entry : day.entries)
+                sets += entry.approaches.size();
+        }
+    }
+    return sets;
+}

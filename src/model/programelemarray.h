@@ -19,6 +19,9 @@ public:
     // The first journal set with this identifier among the days on `date`, or null.
     CJournalApproach* FindApproachOnDate(qint32 setId, qint64 date);
 
+    // How many sets the journals hold, with a result or not.
+    qint64 SetCount() const;
+
     // The identifiers of every journal set of every journal.
     QSet<qint32> SetIds() const;
 

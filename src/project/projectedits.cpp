@@ -4,6 +4,7 @@
 #include "commandname.h"
 #include "lang/langdictionary.h"
 #include "projectcommand.h"
+#include "projectrecords.h"
 #include "recordkind.h"
 
 namespace {
@@ -121,6 +122,33 @@ template <typename Record> bool ProjectEdits::Add(const Record& record)
         ChangeOf<Record>(Change::Kind::Added, record.id));
     command->AddStep(RecordStep<Record>::Inserted(array.size(), record));
     Guard<Record>(*command, record.id);
+    return Perform(std::move(command));
+}
+
+namespace {
+
+template <typename Record>
+void AddInserted(ProjectCommand& command, const CUniqueElemArray<Record>& array,
+                 const CUniqueElemArray<Record>& added)
+{
+    for (qsizetype i = 0; i < added.size(); ++i)
+        command.AddStep(RecordStep<Record>::Inserted(array.size() + i, added.at(i)));
+}
+
+} // namespace
+
+bool ProjectEdits::AddRecords(const ProjectRecords& added, const CommandName& name)
+{
+    ProjectRecords& records = m_doc.Records();
+    // Records of every kind came: every tab is filled again.
+    auto command = std::make_unique<ProjectCommand>(m_doc, name, Change());
+    AddInserted(*command, records.praxis, added.praxis);
+    AddInserted(*command, records.complexes, added.complexes);
+    AddInserted(*command, records.programs, added.programs);
+    CProgramElemArray journals = added.journals;
+    for (CProgramElement& journal : journals)
+        journal.programs = &records.programs;
+    AddInserted(*command, records.journals, journals);
     return Perform(std::move(command));
 }
 

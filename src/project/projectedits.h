@@ -12,6 +12,7 @@
 class CAthlodexDoc;
 class CommandName;
 class ProjectCommand;
+class ProjectRecords;
 
 // Every change the program makes to a project's records, each carried out as
 // one command of the document's undo history. The tabs call these instead of
@@ -36,6 +37,12 @@ public:
     template <typename Record> bool Rename(qint32 id, const QString& name);
     template <typename Record>
     bool SetText(qint32 id, QString Record::*field, const QString& text, const char* nameKey);
+
+    // Records added together at the ends of their arrays as one command
+    // named `name` (an import): the exercises, complexes, programs and
+    // journals of `added`, in that order. The journals find their programs
+    // in the project's array.
+    bool AddRecords(const ProjectRecords& added, const CommandName& name);
 
     // An exercise's picture (null: none).
     bool SetPicture(qint32 praxisId, std::shared_ptr<const ExercisePicture> picture);

@@ -20,3 +20,13 @@ QString FileInProjectFolder(const QString& projectPath, const QString& name)
         return {};
     return ProjectFolder(projectPath) + name;
 }
+
+QString FileNameOf(const QString& title)
+{
+    QString name;
+    for (const QChar c : title.trimmed())
+        name += c.category() == QChar::Other_Control || QStringLiteral("\\/:*?\"<>|").contains(c)
+                    ? QChar(u'_')
+                    : c;
+    return name.isEmpty() ? QStringLiteral("Athlodex") : name;
+}

@@ -5,6 +5,7 @@
 #include "boxundokeys.h"
 #include "controls/dialogrunner.h"
 #include "controls/screenfit.h"
+#include "historytransfer.h"
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
 #include "project/athlodexdoc.h"
@@ -210,6 +211,9 @@ void CMainFrame::CreateActions()
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     m_pClose = NewAction({"closeAction", "Close"});
     m_pRestoreBackup = NewAction({"restoreBackupAction", "Restore &Backup\u2026"});
+    m_pImport = NewAction({"importAction", "&Import from Another App\u2026"});
+    m_pExportStrong =
+        NewAction({"exportStrongAction", "Workout History as CSV (Strong format)\u2026"});
     m_pExit = NewAction({"exitAction", "E&xit", {}, {}, "STATUS_TIP_EXIT", nullptr});
     // Enabled while the shown tab has something to print.
     m_pPrint = NewAction({"printAction", "&Print...\tCtrl+P",
@@ -244,6 +248,14 @@ void CMainFrame::CreateActions()
     connect(m_pSaveAs, &QAction::triggered, m_pView, &CAthlodexView::OnFileSaveAs);
     connect(m_pClose, &QAction::triggered, m_pView, &CAthlodexView::OnFileClose);
     connect(m_pRestoreBackup, &QAction::triggered, this, &CMainFrame::RestoreBackup);
+    connect(m_pImport, &QAction::triggered, this, [this] {
+        CHistoryTransfer::Import(m_doc, *m_pView);
+        RefreshCommands();
+    });
+    connect(m_pExportStrong, &QAction::triggered, this, [this] {
+        if (m_pView->CommitPending())
+            CHistoryTransfer::ExportStrong(m_doc);
+    });
     connect(m_pPrint, &QAction::triggered, m_pView, &CAthlodexView::OnFilePrint);
     connect(m_pUndo, &QAction::triggered, m_pView, &CAthlodexView::OnEditUndo);
     connect(m_pRedo, &QAction::triggered, m_pView, &CAthlodexView::OnEditRedo);
@@ -267,6 +279,11 @@ void CMainFrame::CreateMenus()
     m_pFileMenu->addActions({m_pSave, m_pSaveAs, m_pClose});
     BuildEncodingMenu();
     m_pFileMenu->addAction(m_pRestoreBackup);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_pImport);
+    m_pExportMenu = m_pFileMenu->addMenu(LangText("MENU_ITEM_FILE_EXPORT"));
+    m_pExportMenu->setObjectName(QStringLiteral("exportMenu"));
+    m_pExportMenu->addAction(m_pExportStrong);
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_pPrint);
     m_pFileMenu->addSeparator();
@@ -436,6 +453,8 @@ void CMainFrame::ApplyLanguage()
         {m_pClose, "MENU_ITEM_FILE_CLOSE"},
         {m_pExit, "MENU_ITEM_FILE_EXIT"},
         {m_pRestoreBackup, "MENU_ITEM_FILE_RESTORE_BACKUP"},
+        {m_pImport, "MENU_ITEM_FILE_IMPORT"},
+        {m_pExportStrong, "MENU_ITEM_FILE_EXPORT_STRONG"},
         {m_pPrint, "MENU_ITEM_FILE_PRINT"},
         {m_pHelp, "MENU_ITEM_HELP_HELP"},
         {m_pCheckUpdate, "MENU_ITEM_HELP_CHECK_UPDATE"},
@@ -447,6 +466,7 @@ void CMainFrame::ApplyLanguage()
         RelabelTips(action);
     m_pEncodingMenu->setTitle(LangText("MENU_ITEM_FILE_REOPEN_ENCODING"));
     m_pRecentMenu->setTitle(LangText("MENU_ITEM_FILE_RECENT"));
+    m_pExportMenu->setTitle(LangText("MENU_ITEM_FILE_EXPORT"));
     m_pToolBar->setWindowTitle(LangText("TOOLBAR_STANDARD"));
     m_pReadyLabel->setText(LangText("STATUS_READY"));
     RefreshCommands();
@@ -469,6 +489,8 @@ void CMainFrame::RefreshCommands()
     m_pSave->setEnabled(shown);
     m_pSaveAs->setEnabled(shown);
     m_pClose->setEnabled(shown);
+    m_pImport->setEnabled(shown);
+    m_pExportMenu->setEnabled(shown);
     m_pPrint->setEnabled(m_pView->CanPrint());
     RefreshCodePage(shown);
     // "[*]" is where Qt shows the unsaved-changes marker.

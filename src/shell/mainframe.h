@@ -113,6 +113,7 @@ private:
     QActionGroup* m_pLanguageGroup = nullptr;
     QMenu* m_pRecentMenu = nullptr;
     QMenu* m_pEncodingMenu = nullptr;
+    QMenu* m_pExportMenu = nullptr;
     QActionGroup* m_pEncodingGroup = nullptr;
     QLabel* m_pCodePageLabel = nullptr;
     QLabel* m_pReadyLabel = nullptr;
@@ -125,6 +126,8 @@ private:
     QAction* m_pSaveAs = nullptr;
     QAction* m_pClose = nullptr;
     QAction* m_pRestoreBackup = nullptr;
+    QAction* m_pImport = nullptr;
+    QAction* m_pExportStrong = nullptr;
     QAction* m_pExit = nullptr;
     QAction* m_pPrint = nullptr;
     QAction* m_pUndo = nullptr;

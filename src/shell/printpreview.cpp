@@ -1,6 +1,7 @@
 #include "printpreview.h"
 
 #include "controls/dialogrunner.h"
+#include "project/projectfolder.h"
 #include "tabs/pattern/tabpage.h"
 
 #include <QDir>
@@ -27,16 +28,6 @@ void CPrintPreview::Run(const CTabPage& page, QWidget* parent, const QString& fo
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&document](QPrinter* printer) { Print(document, printer); });
     DialogRunner::Exec(dialog);
-}
-
-QString CPrintPreview::FileNameOf(const QString& title)
-{
-    QString name;
-    for (const QChar c : title.trimmed())
-        name += c.category() == QChar::Other_Control || QStringLiteral("\\/:*?\"<>|").contains(c)
-                    ? QChar(u'_')
-                    : c;
-    return name.isEmpty() ? QStringLiteral("Athlodex") : name;
 }
 
 void CPrintPreview::Print(QTextDocument& document, QPrinter* printer)

@@ -19,10 +19,6 @@ public:
     // print dialog names it after the title).
     static void Run(const CTabPage& page, QWidget* parent, const QString& folder);
 
-    // The document title as a file name: the characters no file name may
-    // hold become "_"; "Athlodex" for an empty title.
-    static QString FileNameOf(const QString& title);
-
     // Lays `document` out on the printer's pages and prints it there, as the
     // preview does for what it shows and for the printer chosen.
     static void Print(QTextDocument& document, QPrinter* printer);

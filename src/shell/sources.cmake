@@ -6,6 +6,8 @@ target_sources(athlodex_ui PRIVATE
     shell/boxundokeys.cpp shell/boxundokeys.h
     shell/browser.cpp shell/browser.h
     shell/consoleprompts.cpp shell/consoleprompts.h
+    shell/historytransfer.cpp shell/historytransfer.h
+    shell/importdlg.cpp shell/importdlg.h
     shell/mainframe.cpp shell/mainframe.h
     shell/printpreview.cpp shell/printpreview.h
     shell/projectfilewatcher.cpp shell/projectfilewatcher.h

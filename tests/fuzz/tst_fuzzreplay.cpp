@@ -22,6 +22,7 @@ const Target kTargets[] = {
     {"markupreader", FuzzMarkupReader, {"tests/data"}, {"*.qx"}},
     {"projectreader", FuzzProjectReader, {"tests/data"}, {"*.qx"}},
     {"langfile", FuzzLangFile, {"lang"}, {"*.lng"}},
+    {"csvimport", FuzzCsvImport, {"tests/data/import"}, {"*.csv"}},
 };
 
 QStringList FilesIn(const QString& folder, const QStringList& patterns)

@@ -1,6 +1,7 @@
 #include "documenttest.h"
 #include "model/buildjournaldays.h"
 #include "plannedentry.h"
+#include "project/commandname.h"
 #include "project/projectedits.h"
 #include "project/projectwriter.h"
 
@@ -122,6 +123,22 @@ const std::map<QString, Edit>& Edits()
              journal.startDate = kStart;
              QSet<qint32> taken = r.journals.SetIds();
              return BuildJournalDays(journal, r.complexes, taken) && e.Add(journal);
+         }},
+        {"records added together (an import)",
+         [](ProjectEdits& e, ProjectRecords& r) {
+             ProjectRecords added;
+             added.praxis.append(Named<CPraxis>(15, "Lunge"));
+             added.complexes.append(Named<CComplex>(25, "Imported"));
+             added.programs.append(Program(35, "Imported", {25, -1}));
+             CProgramElement journal = Named<CProgramElement>(45, "Imported");
+             journal.programId = 35;
+             journal.programs = &added.programs;
+             journal.startDate = kStart;
+             QSet<qint32> taken = r.journals.SetIds();
+             if (!BuildJournalDays(journal, added.complexes, taken))
+                 return false;
+             added.journals.append(journal);
+             return e.AddRecords(added, CommandName("UNDO_IMPORT", {"log.csv"}));
          }},
         {"delete journal with results",
          [](ProjectEdits& e, ProjectRecords&) { return e.Delete<CProgramElement>(kJournal); }},

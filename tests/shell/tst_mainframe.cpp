@@ -140,7 +140,8 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Recent &Projects", "&Save\tCtrl+S",
                           "Save &As...\tCtrl+Shift+S", "Close", "Reopen with &Encoding",
-                          "Restore &Backup…", "", "&Print...\tCtrl+P", "", "E&xit"}));
+                          "Restore &Backup…", "", "&Import from Another App…", "&Export", "",
+                          "&Print...\tCtrl+P", "", "E&xit"}));
 
     Action("languageAction1")->trigger();
     QVERIFY(Action("languageAction1")->isChecked());
@@ -153,8 +154,9 @@ void TestMainFrame::languageMenuRelabelsEverything()
              (QStringList{"&Neu", QStringLiteral("Ö&ffnen..."), QStringLiteral("&Zuletzt geöffnet"),
                           "&Speichern", "Speichern &unter...", QStringLiteral("S&chließen"),
                           QStringLiteral("Mit &Kodierung neu öffnen"),
-                          QStringLiteral("&Sicherung wiederherstellen…"), "", "&Drucken...", "",
-                          "&Beenden"}));
+                          QStringLiteral("&Sicherung wiederherstellen…"), "",
+                          QStringLiteral("Aus anderer App &importieren…"), "&Exportieren", "",
+                          "&Drucken...", "", "&Beenden"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"&Hilfe anzeigen", "Nach &Updates suchen",
                                              QStringLiteral("Über Athlodex...")}));
     // The language names stay as they are.
@@ -174,9 +176,10 @@ void TestMainFrame::languageMenuRelabelsEverything()
     // English brings the built-in texts, without the menu's own shortcut hints.
     Action("languageAction0")->trigger();
     QVERIFY(Action("languageAction0")->isChecked());
-    QCOMPARE(Texts("fileMenu"), (QStringList{"&New", "&Open...", "Recent &Projects", "&Save",
-                                             "Save &As...", "&Close", "Reopen with &Encoding",
-                                             "Restore &Backup…", "", "&Print...", "", "E&xit"}));
+    QCOMPARE(Texts("fileMenu"),
+             (QStringList{"&New", "&Open...", "Recent &Projects", "&Save", "Save &As...", "&Close",
+                          "Reopen with &Encoding", "Restore &Backup…", "",
+                          "&Import from Another App…", "&Export", "", "&Print...", "", "E&xit"}));
     QCOMPARE(Texts("helpMenu"), (QStringList{"&Help", "Check for &Updates", "&About Athlodex..."}));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Exercises"));
     QCOMPARE(addButton->text(), QStringLiteral("Add"));

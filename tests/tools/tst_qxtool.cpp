@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +54,7 @@ Run Qxtool(const QStringList& args, const QString& locale = QStringLiteral("en_U
     env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), config); // backups made by import
     process.setProcessEnvironment(env);
     if (child.modifier)
         process.setChildProcessModifier(child.modifier);
@@ -243,6 +247,43 @@ void RoundtripFails(const QString& out, const ChildSetup& child, const QByteArra
     QCOMPARE(QDir(QFileInfo(out).path()).entryList(QDir::Files), before);
 }
 
+// What `qxtool stats` says of each exercise with work, one line each, by
+// name: "Squat: 2024-01-16 100/116.7/500/5/1 ..." (heaviest weight, e1rm,
+// volume, reps and sets of each date). Identifiers and catalogue order are
+// left out, so that projects made in different ways compare.
+QStringList StatsByName(const QByteArray& stats)
+{
+    QStringList lines;
+    const QJsonArray exercises =
+        QJsonDocument::fromJson(stats).object().value(QStringLiteral("exercises")).toArray();
+    for (const QJsonValue& exercise : exercises) {
+        QString line = exercise[QStringLiteral("name")].toString() + u':';
+        const QJsonArray days = exercise[QStringLiteral("days")].toArray();
+        if (days.isEmpty())
+            continue;
+        for (const QJsonValue& day : days) {
+            QStringList values;
+            for (const char* key : {"topWeight", "e1rm", "volume", "reps", "sets"})
+                values << QString::number(day[QLatin1String(key)].toDouble());
+            line += u' ' + day[QStringLiteral("date")].toString() + u' ' + values.join(u'/');
+        }
+        lines << line;
+    }
+    lines.sort();
+    return lines;
+}
+
+QString SkippedLines(const QByteArray& summary)
+{
+    QStringList lines;
+    const QJsonArray skipped =
+        QJsonDocument::fromJson(summary).object().value(QStringLiteral("skipped")).toArray();
+    for (const QJsonValue& row : skipped)
+        lines << QString::number(row[QStringLiteral("line")].toInt()) + QStringLiteral(": ") +
+                     row[QStringLiteral("reason")].toString();
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 class TestQxtool : public QObject
@@ -271,6 +312,12 @@ private Q_SLOTS:
     void exportOntoAFullDisk();
     void damagedFiles_data();
     void damagedFiles();
+    void importThenStats_data();
+    void importThenStats();
+    void importAgainLeavesTheFileAsItIs();
+    void importRefuses_data();
+    void importRefuses();
+    void exportStrongThenImport();
 };
 
 void TestQxtool::roundtripKeepsTheSampleByteForByte()
@@ -661,6 +708,158 @@ void TestQxtool::damagedFiles()
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.err, error.isEmpty() ? QByteArray() : "qxtool: \"" + path.toUtf8() + error);
     QCOMPARE(run.out.count("\"programId\": "), journals);
+}
+
+// Each fixture imported into a project and the project's stats, worked out
+// by hand from the fixture's rows.
+void TestQxtool::importThenStats_data()
+{
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("counts"); // workouts/sets/new/matched/present
+    QTest::addColumn<QString>("skipped");
+    QTest::addColumn<QStringList>("stats");
+    QTest::newRow("Strong into a project with the squat")
+        << "strong.csv"
+        << "base.qx" << QStringList() << "3/8/2/1/0"
+        << "6: a rest timer, not a set\n8: no repetitions (cardio or a timed set)\n"
+           "12: text after a closing quote"
+        << QStringList{"Bench Press (Barbell): 2024-01-16 62.5/76/1255/24/3 "
+                       "2024-01-18 67.5/75.8/527.5/8/2",
+                       "Pull Up: 2024-01-16 0/0/0/18/2",
+                       "Squat (Barbell): 2024-01-16 100/116.7/500/5/1"};
+    QTest::newRow("Hevy in pounds, to kilograms, without warm-ups")
+        << "hevy.csv"
+        << "" << QStringList{"--unit", "kg", "--no-warmups"} << "2/3/1/0/0"
+        << "5: no repetitions (cardio or a timed set)\n6: no repetitions (cardio or a timed set)"
+        << QStringList{"Squat (Barbell): 2024-01-16 102.06/119.1/918.54/9/2 "
+                       "2024-01-20 84.14/106.6/673.12/8/1"};
+    QTest::newRow("FitNotes") << "fitnotes.csv"
+                              << "" << QStringList() << "2/4/2/0/0"
+                              << "5: no repetitions (cardio or a timed set)"
+                              << QStringList{"Deadlift: 2024-01-17 142.5/163.3/1127.5/8/2",
+                                             "Flat Barbell Bench Press: 2024-01-16 60/76/960/16/2"};
+    QTest::newRow("Strong with ';' named on the command line, to kilograms")
+        << "strong-semicolon.csv"
+        << "" << QStringList{"--format", "strong", "--unit", "kg"} << "1/2/1/0/0"
+        << "4: unknown weight unit \"stone\""
+        << QStringList{"Deadlift (Barbell): 2024-02-01 102.5/119.6/1022.8/10/2"};
+}
+
+void TestQxtool::importThenStats()
+{
+    QFETCH(QString, csv);
+    QFETCH(QString, project);
+    QFETCH(QStringList, options);
+    QFETCH(QString, counts);
+    QFETCH(QString, skipped);
+    QFETCH(QStringList, stats);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project.qx");
+    if (project.isEmpty())
+        WriteFile(path, "");
+    else
+        QVERIFY(QFile::copy(kData + "/import/" + project, path));
+    const Run run = Qxtool(QStringList{"import", kData + "/import/" + csv, path} + options);
+    QCOMPARE(run.exitCode, 1); // every fixture has rows that are not sets
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QJsonObject summary = QJsonDocument::fromJson(run.out).object();
+    QStringList values;
+    for (const char* key :
+         {"workouts", "sets", "exercisesNew", "exercisesMatched", "alreadyPresent"})
+        values << QString::number(summary.value(QLatin1String(key)).toInt());
+    QCOMPARE(values.join(u'/'), counts);
+    QCOMPARE(SkippedLines(run.out), skipped);
+    const Run after = Qxtool({"stats", path});
+    QCOMPARE(after.exitCode, 0);
+    QCOMPARE(StatsByName(after.out), stats);
+}
+
+void TestQxtool::importAgainLeavesTheFileAsItIs()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project.qx");
+    QVERIFY(QFile::copy(kData + "/import/base.qx", path));
+    const QString csv = kData + "/import/strong.csv";
+    QCOMPARE(Qxtool({"import", csv, path}).exitCode, 1);
+    const QByteArray imported = FileBytes(path);
+    QVERIFY(imported.contains("name=\"Imported from Strong\""));
+    const Run again = Qxtool({"import", csv, path});
+    QCOMPARE(again.exitCode, 1);
+    const QJsonObject summary = QJsonDocument::fromJson(again.out).object();
+    QCOMPARE(summary.value(QStringLiteral("alreadyPresent")).toInt(), 3);
+    QCOMPARE(summary.value(QStringLiteral("workouts")).toInt(), 0);
+    QCOMPARE(summary.value(QStringLiteral("exercisesMatched")).toInt(), 3);
+    QCOMPARE(FileBytes(path), imported);
+    // --out writes the merged project and leaves the project as it is.
+    const QString out = dir.filePath("merged.qx");
+    QCOMPARE(Qxtool({"import", csv, path, "--out", out}).exitCode, 1);
+    QCOMPARE(FileBytes(out), imported);
+    QCOMPARE(FileBytes(path), imported);
+}
+
+void TestQxtool::importRefuses_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("err");
+    const QString data = kData + "/import/";
+    QTest::newRow("a file of no known format")
+        << QStringList{"import", data + "unknown.csv", "PROJECT"}
+        << QByteArray("qxtool: " + data.toUtf8() +
+                      "unknown.csv is not a CSV export of a known training log (known: the "
+                      "exports of Strong, Hevy and FitNotes)\n");
+    QTest::newRow("a format the file is not in")
+        << QStringList{"import", data + "fitnotes.csv", "PROJECT", "--format", "hevy"}
+        << QByteArray("qxtool: " + data.toUtf8() +
+                      "fitnotes.csv is not a CSV export of a known training log (known: the "
+                      "exports of Strong, Hevy and FitNotes)\n");
+    QTest::newRow("an unknown format name")
+        << QStringList{"import", data + "strong.csv", "PROJECT", "--format", "csv"}
+        << QByteArray("qxtool: unknown format 'csv' (strong, hevy or fitnotes)\n");
+    QTest::newRow("an unknown unit")
+        << QStringList{"import", data + "strong.csv", "PROJECT", "--unit", "stone"}
+        << QByteArray("qxtool: unknown unit 'stone' (kg or lb)\n");
+    QTest::newRow("a file that is not there")
+        << QStringList{"import", data + "none.csv", "PROJECT"}
+        << QByteArray("qxtool: " + data.toUtf8() + "none.csv: No such file or directory\n");
+}
+
+void TestQxtool::importRefuses()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, err);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project.qx");
+    WriteFile(path, "");
+    args.replace(args.indexOf("PROJECT"), path);
+    const Run run = Qxtool(args);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(FileBytes(path), QByteArray());
+}
+
+// The history taken out in Strong's layout and into an empty project
+// gives the same stats; every row is a set, so the import is clean.
+void TestQxtool::exportStrongThenImport()
+{
+    QTemporaryDir dir;
+    const QString history = kData + "/history/history.qx";
+    const Run exported = Qxtool({"export-csv", "--format", "strong", history});
+    QCOMPARE(exported.exitCode, 0);
+    QVERIFY(exported.out.startsWith("Date,Workout Name,Duration,Exercise Name,Set Order,Weight,"
+                                    "Reps,Distance,Seconds,Notes,Workout Notes,RPE\r\n"));
+    const QString csv = dir.filePath("history.csv");
+    WriteFile(csv, exported.out);
+    const QString path = dir.filePath("project.qx");
+    WriteFile(path, "");
+    const Run imported = Qxtool({"import", csv, path});
+    QCOMPARE(imported.exitCode, 0);
+    QVERIFY2(imported.err.isEmpty(), imported.err.constData());
+    const QStringList original = StatsByName(Qxtool({"stats", history}).out);
+    QVERIFY(!original.isEmpty());
+    QCOMPARE(StatsByName(Qxtool({"stats", path}).out), original);
 }
 
 QTEST_GUILESS_MAIN(TestQxtool)

@@ -1,20 +1,10 @@
+#include "import/csvfield.h"
+#include "import/strongcsvwriter.h"
 #include "model/localdates.h"
 #include "toolcommands.h"
 #include "toolproject.h"
 
 namespace {
-
-// A field as RFC 4180 wants it: quoted when it holds a comma, a quote or a line
-// break, with quotes doubled.
-QString CsvField(const QString& text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-        !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QLatin1String("\"\""));
-    return u'"' + quoted + u'"';
-}
 
 void CsvRow(QTextStream& out, const QStringList& fields)
 {
@@ -48,13 +38,25 @@ void WriteJournal(QTextStream& out, const CProgramElement& journal, const CCompl
 
 } // namespace
 
-// qxtool export-csv FILE: one row per journal set, for spreadsheets.
+// qxtool export-csv FILE: one row per journal set, for spreadsheets; with
+// --format strong the history in Strong's layout, for other training logs.
 int RunExportCsv(const ToolCommandContext& context)
 {
+    const bool strong = context.format == QLatin1String("strong");
+    if (context.format && !strong) {
+        context.err << "qxtool: export-csv writes no format '" << *context.format
+                    << "' (only strong)\n";
+        return ToolProject::Unusable;
+    }
     ToolProject project;
-    const ToolProject::Exit exit = project.Open(context, 1, 1, "export-csv FILE", false);
+    const ToolProject::Exit exit =
+        project.Open(context, 1, 1, "export-csv FILE [--format strong]", false);
     if (exit == ToolProject::Unusable)
         return exit;
+    if (strong) {
+        StrongCsvWriter::Write(project.records, context.out);
+        return exit;
+    }
     context.out << "journal,date,day,complex,exercise,set,planned_reps,planned_weight,rest_min,"
                    "done_reps,done_weight\r\n";
     for (const CProgramElement& journal : project.records.journals)

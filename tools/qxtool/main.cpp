@@ -21,7 +21,10 @@ const char* const kUsage =
     "\n"
     "commands:\n"
     "  export-json FILE            the whole project as JSON\n"
-    "  export-csv FILE             every journal set as a CSV row (RFC 4180, UTF-8)\n"
+    "  export-csv FILE [--format strong]\n"
+    "                              every journal set as a CSV row (RFC 4180, UTF-8);\n"
+    "                              in Strong's layout, the sets with a result, for\n"
+    "                              other training logs\n"
     "  day FILE [YYYY-MM-DD]       the training that falls on a date (default today)\n"
     "  check FILE                  references that name nothing and identifiers\n"
     "                              records share; exit 1 if any\n"
@@ -31,6 +34,14 @@ const char* const kUsage =
     "                              per exercise, the work done per date and the\n"
     "                              personal records, as JSON\n"
     "  lang FILE                   a language file as JSON, for translators\n"
+    "  import CSV PROJECT [--format strong|hevy|fitnotes] [--unit kg|lb]\n"
+    "         [--no-warmups] [--out NEW]\n"
+    "                              adds the workouts of another training log's CSV\n"
+    "                              export (Strong, Hevy, FitNotes) that the project\n"
+    "                              does not have; writes NEW, or saves PROJECT in\n"
+    "                              place with a backup kept (nothing new: unchanged);\n"
+    "                              prints a JSON summary; exit 1 when rows were\n"
+    "                              skipped\n"
     "\n"
     "options:\n"
     "  --codepage NAME             code page of the project file (default: %1; a file\n"
@@ -38,6 +49,11 @@ const char* const kUsage =
     "  --out-codepage NAME         code page of the file roundtrip writes\n"
     "  --exercise NAME|ID          stats of one exercise: by identifier, else by\n"
     "                              exact name\n"
+    "  --format NAME               import: the export's format instead of the one\n"
+    "                              its header names; export-csv: strong\n"
+    "  --unit kg|lb                import: weights converted to this unit\n"
+    "  --no-warmups                import: warm-up sets left out\n"
+    "  --out NEW                   import: the merged project written to NEW\n"
     "  -h, --help                  show this help\n"
     "\n"
     "exit status: 0 done; 1 the file was read only in part (records that could\n"
@@ -76,6 +92,10 @@ struct Options
     QString fallbackCodePage; // empty when --codepage names the code page
     QString outCodePage;
     std::optional<QString> exercise;
+    std::optional<QString> format;
+    std::optional<QString> unit;
+    bool noWarmUps = false;
+    QString outPath;
     bool help = false;
     QString error;
 };
@@ -108,6 +128,21 @@ Options ParseOptions(const QStringList& arguments)
                 break;
             }
             options.exercise = arguments.at(++i);
+        } else if (arg == QLatin1String("--format") || arg == QLatin1String("--unit") ||
+                   arg == QLatin1String("--out")) {
+            if (!hasValue) {
+                options.error = arg + QLatin1String(" needs a value");
+                break;
+            }
+            const QString value = arguments.at(++i);
+            if (arg == QLatin1String("--format"))
+                options.format = value;
+            else if (arg == QLatin1String("--unit"))
+                options.unit = value;
+            else
+                options.outPath = value;
+        } else if (arg == QLatin1String("--no-warmups")) {
+            options.noWarmUps = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
             options.error = QLatin1String("unknown option ") + arg;
             break;
@@ -129,6 +164,10 @@ int Dispatch(const Options& options, QTextStream& out, QTextStream& err)
                                      options.fallbackCodePage,
                                      options.outCodePage,
                                      options.exercise,
+                                     options.format,
+                                     options.unit,
+                                     options.noWarmUps,
+                                     options.outPath,
                                      out,
                                      err};
     using Command = int (*)(const ToolCommandContext&);
@@ -137,7 +176,8 @@ int Dispatch(const Options& options, QTextStream& out, QTextStream& err)
                                                         {"day", RunDay},
                                                         {"check", RunCheck},
                                                         {"roundtrip", RunRoundtrip},
-                                                        {"stats", RunStats}};
+                                                        {"stats", RunStats},
+                                                        {"import", RunImport}};
     for (const auto& [name, run] : commands) {
         if (options.command == QLatin1String(name))
             return run(context);

@@ -13,6 +13,10 @@ struct ToolCommandContext
     QString fallbackCodePage;        // for files that are not valid UTF-8; empty: none
     QString outCodePage;             // roundtrip only; empty: the code page the file was read in
     std::optional<QString> exercise; // stats only: --exercise NAME|ID
+    std::optional<QString> format;   // import and export-csv: --format NAME
+    std::optional<QString> unit;     // import only: --unit kg|lb
+    bool noWarmUps = false;          // import only: --no-warmups
+    QString outPath;                 // import only: --out NEW
     QTextStream& out;
     QTextStream& err;
 };
@@ -23,3 +27,4 @@ int RunDay(const ToolCommandContext& context);
 int RunCheck(const ToolCommandContext& context);
 int RunRoundtrip(const ToolCommandContext& context);
 int RunStats(const ToolCommandContext& context);
+int RunImport(const ToolCommandContext& context);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "importedhistory.h"
+#include "project/projectrecords.h"
+
+#include <QStringList>
+
+// What the lifter chose for an import.
+struct ImportOptions
+{
+    bool warmUps = true;
+    // The unit to convert the weights to; Unknown keeps them as the file
+    // gives them. A weight whose unit the file does not name is kept.
+    WeightUnit unit = WeightUnit::Unknown;
+};
+
+// The records one import added, so that they can be taken out again.
+struct ImportChange
+{
+    QList<qint32> exerciseIds;
+    QList<qint32> complexIds;
+    qint32 programId = 0; // 0: nothing was added
+    qint32 journalId = 0;
+
+    bool IsEmpty() const { return journalId == 0; }
+    // Removes the added records from `records` again.
+    void Revert(ProjectRecords& records) const;
+};
+
+// An import worked out against a project before anything of it is changed:
+// the records to add and what the preview shows. `Prepare` does the mapping,
+// `Apply` adds the records in one step and says which they are.
+//
+// Exercises are matched by name (trimmed, letter case ignored) with the
+// catalogue; the others are made, FitNotes' category as their muscle group.
+// The workouts become one program and one journal spanning the first to the
+// last workout date: day k falls on the first date + k, a date without a
+// workout is a rest day, the sets of a date's workouts (in time order) are
+// its entries with planned = done values and no rest. Workouts with the same
+// name share a complex whose plan is the last of them. A date that already
+// has a journal day with the same exercises and the same sets done is
+// present: its workouts are counted, not added.
+class ImportPlan
+{
+public:
+    static ImportPlan Prepare(const ProjectRecords& records, const ImportedHistory& history,
+                              const ImportOptions& options);
+
+    // Adds the prepared records to `records` (the ones it was prepared
+    // against), the journal's program looked up there.
+    ImportChange Apply(ProjectRecords& records) const;
+
+    bool IsEmpty() const { return !m_journal.has_value(); }
+
+    ImportFormat format = ImportFormat::Strong;
+    qint64 workouts = 0; // added
+    qint64 sets = 0;     // added
+    qint64 alreadyPresent = 0;
+    qint64 warmUpsLeftOut = 0;
+    QDate firstDate; // of the added workouts
+    QDate lastDate;
+    QStringList newExercises;
+    QStringList matchedExercises;
+    // The file's units, as the file names them (Unknown when it does not).
+    QList<WeightUnit> fileUnits;
+
+    const CProgramElement* Journal() const { return m_journal ? &*m_journal : nullptr; }
+    // The records Apply adds: new exercises and complexes, the program and
+    // the journal (null when there is nothing to add).
+    const CPraxisArray& NewExercises() const { return m_exercises; }
+    const CComplexArray& NewComplexes() const { return m_complexes; }
+    const CProgram* Program() const { return m_program ? &*m_program : nullptr; }
+
+    // Hundredths of one unit in the other, exact to the hundredth.
+    static Weight Convert(Weight weight, WeightUnit from, WeightUnit to);
+
+private:
+    CPraxisArray m_exercises;
+    CComplexArray m_complexes;
+    std::optional<CProgram> m_program;
+    std::optional<CProgramElement> m_journal;
+};

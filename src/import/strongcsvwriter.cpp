@@ -1,0 +1,41 @@
+#include "strongcsvwriter.h"
+
+#include "csvfield.h"
+#include "history/historypoint.h"
+#include "lang/langdictionary.h"
+#include "model/localdates.h"
+
+namespace {
+
+const char* const kHeader = "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,"
+                            "Distance,Seconds,Notes,Workout Notes,RPE\r\n";
+
+} // namespace
+
+void StrongCsvWriter::Write(const ProjectRecords& records, QTextStream& out)
+{
+    out << kHeader;
+    const QString unnamed = LangTextOrBuiltIn("IMPORT_WORKOUT_NAME");
+    for (const CProgramElement& journal : records.journals) {
+        const QDate start = LocalDates::DateOf(journal.startDate);
+        for (qsizetype k = 0; k < journal.days.size(); ++k) {
+            const CJournalDay& day = journal.days.at(k);
+            const CComplex* complex = records.complexes.FindById(day.id);
+            const QString date =
+                start.addDays(k).toString(Qt::ISODate) + QLatin1String(" 00:00:00");
+            const QString workout = CsvField(complex ? complex->GetName() : unnamed);
+            for (const CJournalPraxisElem& entry : day.entries) {
+                const CPraxis* exercise = records.praxis.FindById(entry.id);
+                const QString name = CsvField(exercise ? exercise->GetName() : entry.GetName());
+                qint32 order = 0;
+                for (const CJournalApproach& set : entry.approaches) {
+                    // A weight without repetitions is no set other logs can read.
+                    if (!HistoryPoint::Counts(set.CountRepCompl))
+                        continue;
+                    out << date << ',' << workout << ",," << name << ',' << ++order << ','
+                        << set.weightComp.ToText() << ',' << set.CountRepCompl << ",,,,,\r\n";
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,230 @@
+#include "import/historycsvreader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString kData = QStringLiteral(ATHLODEX_TEST_DATA "/import/");
+
+// A workout as one line: "2024-01-16 07:30 Push Day: Bench 40x10 kg W, ..."
+QString Describe(const ImportedWorkout& workout)
+{
+    QStringList sets;
+    for (const ImportedSet& set : workout.sets) {
+        QString text = set.exercise + u' ' + QString::number(set.reps) + u'x' +
+                       QString::fromLatin1(set.weight.ToText());
+        if (set.unit != WeightUnit::Unknown)
+            text += u' ' + ImportedHistory::UnitKey(set.unit);
+        if (!set.category.isEmpty())
+            text += QStringLiteral(" [") + set.category + u']';
+        if (set.warmUp)
+            text += QStringLiteral(" W");
+        sets << text;
+    }
+    return workout.date.toString(Qt::ISODate) + u' ' + workout.time.toString(u"HH:mm") + u' ' +
+           workout.name + QStringLiteral(": ") + sets.join(QStringLiteral(", "));
+}
+
+QString SkippedLines(const ImportedHistory& history)
+{
+    QStringList lines;
+    for (const SkippedRow& row : history.skipped)
+        lines << QString::number(row.line) + QStringLiteral(": ") + row.Text();
+    return lines.join(u'\n');
+}
+
+HistoryCsvReader::Status ReadFile(const QString& name, ImportedHistory& history,
+                                  std::optional<ImportFormat> forced = std::nullopt)
+{
+    QFile file(kData + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return HistoryCsvReader::Status::Unreadable;
+    QString error;
+    return HistoryCsvReader::Read(file, forced, history, error);
+}
+
+} // namespace
+
+class TestHistoryCsvReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fixtures_data();
+    void fixtures();
+    void unknownFormat();
+    void weights_data();
+    void weights();
+    void reps_data();
+    void reps();
+    void dates_data();
+    void dates();
+};
+
+void TestHistoryCsvReader::fixtures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("workouts");
+    QTest::addColumn<QString>("skipped");
+    QTest::newRow("Strong: BOM, CR LF, quoting, rest timer, cardio, warm-up")
+        << "strong.csv" << int(ImportFormat::Strong)
+        << QStringList{"2024-01-16 07:30 Push Day: Bench Press (Barbell) 10x40 W, "
+                       "Bench Press (Barbell) 8x60, Bench Press (Barbell) 6x62.5, "
+                       "SQUAT (barbell) 5x100",
+                       "2024-01-16 18:00 Evening: Pull Up 10x0, Pull Up 8x0",
+                       "2024-01-18 08:00 Push Day: Bench Press (Barbell) 5x65, "
+                       "Bench Press (Barbell) 3x67.5"}
+        << QStringLiteral("6: a rest timer, not a set\n"
+                          "8: no repetitions (cardio or a timed set)\n"
+                          "12: text after a closing quote");
+    QTest::newRow("Strong with ';' and a weight unit per row")
+        << "strong-semicolon.csv" << int(ImportFormat::Strong)
+        << QStringList{"2024-02-01 10:00 Full Body: Deadlift (Barbell) 5x225 lb, "
+                       "Deadlift (Barbell) 5x102.5 kg"}
+        << QStringLiteral("4: unknown weight unit \"stone\"");
+    QTest::newRow("Hevy in pounds")
+        << "hevy.csv" << int(ImportFormat::Hevy)
+        << QStringList{"2024-01-16 07:30 Legs, heavy: Squat (Barbell) 5x135 lb W, "
+                       "Squat (Barbell) 5x225 lb, Squat (Barbell) 4x225 lb",
+                       "2024-01-20 09:05 Legs, heavy: squat (barbell) 8x185.5 lb"}
+        << QStringLiteral("5: no repetitions (cardio or a timed set)\n"
+                          "6: no repetitions (cardio or a timed set)");
+    QTest::newRow("FitNotes with a comment column")
+        << "fitnotes.csv" << int(ImportFormat::FitNotes)
+        << QStringList{"2024-01-16 00:00 : Flat Barbell Bench Press 8x60 kg [Chest], "
+                       "Flat Barbell Bench Press 8x60 kg [Chest]",
+                       "2024-01-17 00:00 : Deadlift 5x140 kg [Back], deadlift 3x142.5 kg [Back]"}
+        << QStringLiteral("5: no repetitions (cardio or a timed set)");
+}
+
+void TestHistoryCsvReader::fixtures()
+{
+    QFETCH(QString, file);
+    QFETCH(int, format);
+    QFETCH(QStringList, workouts);
+    QFETCH(QString, skipped);
+    ImportedHistory history;
+    QCOMPARE(ReadFile(file, history), HistoryCsvReader::Status::Ok);
+    QCOMPARE(int(history.format), format);
+    QStringList described;
+    for (const ImportedWorkout& workout : history.workouts)
+        described << Describe(workout);
+    QCOMPARE(described, workouts);
+    QCOMPARE(SkippedLines(history), skipped);
+    QCOMPARE(history.skippedCount, history.skipped.size());
+}
+
+void TestHistoryCsvReader::unknownFormat()
+{
+    ImportedHistory history;
+    QCOMPARE(ReadFile(QStringLiteral("unknown.csv"), history),
+             HistoryCsvReader::Status::UnknownFormat);
+    // Named on the command line, a format whose columns the file lacks is refused too.
+    QCOMPARE(ReadFile(QStringLiteral("fitnotes.csv"), history, ImportFormat::Hevy),
+             HistoryCsvReader::Status::UnknownFormat);
+    QBuffer empty;
+    empty.open(QIODevice::ReadOnly);
+    QString error;
+    QCOMPARE(HistoryCsvReader::Read(empty, std::nullopt, history, error),
+             HistoryCsvReader::Status::UnknownFormat);
+    QCOMPARE(HistoryCsvReader::Recognise(
+                 {" Title ", "START_TIME", "exercise_title", "reps", "weight_kg"}),
+             std::optional(ImportFormat::Hevy));
+}
+
+void TestHistoryCsvReader::weights_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("hundredths"); // -1: refused
+    QTest::newRow("empty") << "" << qint64(0);
+    QTest::newRow("whole") << "100" << qint64(10000);
+    QTest::newRow("point") << "62.5" << qint64(6250);
+    QTest::newRow("comma") << "102,5" << qint64(10250);
+    QTest::newRow("two decimals") << " 1.25 " << qint64(125);
+    QTest::newRow("rounded down") << "22.6796" << qint64(2268);
+    QTest::newRow("rounded half up") << "61.235" << qint64(6124);
+    QTest::newRow("negative (assisted)") << "-20.5" << qint64(-2050);
+    QTest::newRow("largest") << "999999.99" << qint64(99999999);
+    QTest::newRow("too large") << "1000000" << qint64(-1);
+    QTest::newRow("two separators") << "1.2.3" << qint64(-1);
+    QTest::newRow("unit in the field") << "60kg" << qint64(-1);
+    QTest::newRow("separator alone") << "." << qint64(-1);
+}
+
+void TestHistoryCsvReader::weights()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, hundredths);
+    const std::optional<Weight> weight = HistoryCsvReader::ParseWeight(text);
+    QCOMPARE(weight.has_value(), hundredths != -1);
+    if (weight)
+        QCOMPARE(weight->Hundredths(), hundredths);
+}
+
+void TestHistoryCsvReader::reps_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("reps"); // -1: refused
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("whole") << "8" << 8;
+    QTest::newRow("with a zero decimal") << "10.0" << 10;
+    QTest::newRow("a fraction") << "8.5" << -1;
+    QTest::newRow("negative") << "-3" << -1;
+    QTest::newRow("too many") << "100000" << -1;
+}
+
+void TestHistoryCsvReader::reps()
+{
+    QFETCH(QString, text);
+    QFETCH(int, reps);
+    const std::optional<qint32> parsed = HistoryCsvReader::ParseReps(text);
+    QCOMPARE(parsed.has_value(), reps != -1);
+    if (parsed)
+        QCOMPARE(*parsed, reps);
+}
+
+void TestHistoryCsvReader::dates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // empty: refused
+    QTest::newRow("Strong") << "2025-07-23 19:16:49"
+                            << "2025-07-23 19:16:49";
+    QTest::newRow("ISO with T, no seconds") << "2025-07-23T07:05"
+                                            << "2025-07-23 07:05:00";
+    QTest::newRow("FitNotes") << "2024-01-16"
+                              << "2024-01-16 00:00:00";
+    QTest::newRow("Hevy") << "16 Jan 2024, 07:30"
+                          << "2024-01-16 07:30:00";
+    QTest::newRow("Hevy, one-digit day") << "6 Mar 2024, 18:45"
+                                         << "2024-03-06 18:45:00";
+    QTest::newRow("a time that a clock change skips is kept") << "2024-03-31 02:30:00"
+                                                              << "2024-03-31 02:30:00";
+    QTest::newRow("no such date") << "2024-02-30"
+                                  << "";
+    QTest::newRow("no such month") << "16 Foo 2024, 07:30"
+                                   << "";
+    QTest::newRow("before 1970") << "1969-12-31"
+                                 << "";
+    QTest::newRow("after 2100") << "2101-01-01"
+                                << "";
+    QTest::newRow("bad time") << "2024-01-16 25:00"
+                              << "";
+}
+
+void TestHistoryCsvReader::dates()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QDate date;
+    QTime time;
+    const bool read = HistoryCsvReader::ParseDateTime(text, date, time);
+    QCOMPARE(read, !expected.isEmpty());
+    if (read)
+        QCOMPARE(date.toString(Qt::ISODate) + u' ' + time.toString(u"HH:mm:ss"), expected);
+}
+
+QTEST_GUILESS_MAIN(TestHistoryCsvReader)
+#include "tst_historycsvreader.moc"

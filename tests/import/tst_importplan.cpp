@@ -1,0 +1,288 @@
+#include "import/historycsvreader.h"
+#include "import/importplan.h"
+#include "model/localdates.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString kData = QStringLiteral(ATHLODEX_TEST_DATA "/import/");
+
+ImportedHistory ReadFixture(const QString& name)
+{
+    ImportedHistory history;
+    QFile file(kData + name);
+    if (file.open(QIODevice::ReadOnly)) {
+        QString error;
+        HistoryCsvReader::Read(file, std::nullopt, history, error);
+    }
+    return history;
+}
+
+// A project whose catalogue has a squat and whose complexes a "Push Day".
+ProjectRecords BaseProject()
+{
+    ProjectRecords records;
+    CPraxis squat;
+    squat.SetName(QStringLiteral("Squat (Barbell)"));
+    records.praxis.append(squat);
+    CComplex push;
+    push.SetName(QStringLiteral("Push Day"));
+    records.complexes.append(push);
+    return records;
+}
+
+QString NameOf(const ProjectRecords& records, qint32 complexId)
+{
+    const CComplex* complex = records.complexes.FindById(complexId);
+    return complex ? complex->GetName() : QStringLiteral("rest");
+}
+
+// A journal day by day: "2024-01-16 Push Day0: Bench 10x40/10x40, ..." with
+// planned/done for each set.
+QStringList DescribeJournal(const ProjectRecords& records, const CProgramElement& journal)
+{
+    QStringList days;
+    const QDate start = LocalDates::DateOf(journal.startDate);
+    for (qsizetype k = 0; k < journal.days.size(); ++k) {
+        const CJournalDay& day = journal.days.at(k);
+        QStringList entries;
+        for (const CJournalPraxisElem& entry : day.entries) {
+            QStringList sets;
+            for (const CJournalApproach& set : entry.approaches) {
+                sets << QStringLiteral("%1x%2/%3x%4")
+                            .arg(set.countRep)
+                            .arg(QString::fromLatin1(set.weightDef.ToText()))
+                            .arg(set.CountRepCompl)
+                            .arg(QString::fromLatin1(set.weightComp.ToText()));
+                if (set.timeOut != 0)
+                    sets.last() += QStringLiteral(" rest");
+            }
+            entries << records.praxis.FindById(entry.id)->GetName() + u' ' + sets.join(u' ');
+        }
+        days << start.addDays(k).toString(Qt::ISODate) + u' ' + NameOf(records, day.id) +
+                    (entries.isEmpty() ? QString()
+                                       : QStringLiteral(": ") + entries.join(QStringLiteral(", ")));
+    }
+    return days;
+}
+
+QString DescribeComplex(const CComplex& complex)
+{
+    QStringList entries;
+    for (const CPraxisElement& entry : complex.entries) {
+        QStringList sets;
+        for (const CApproach& set : entry.approaches)
+            sets << QString::number(set.countRepetition) + u'x' +
+                        QString::fromLatin1(set.weight.ToText());
+        entries << entry.GetName() + u' ' + sets.join(u' ');
+    }
+    return complex.GetName() + QStringLiteral(": ") + entries.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+class TestImportPlan : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void strongIntoProject();
+    void warmUpsLeftOut();
+    void convert_data();
+    void convert();
+    void poundsToKilograms();
+    void importAgainAddsNothing_data();
+    void importAgainAddsNothing();
+    void longerExportAddsOnlyNewWorkouts();
+    void revertTakesOutWhatWasAdded();
+};
+
+void TestImportPlan::initTestCase()
+{
+    // Journal dates are local midnights: a zone with daylight saving.
+    qputenv("TZ", "Europe/Berlin");
+}
+
+void TestImportPlan::strongIntoProject()
+{
+    ProjectRecords records = BaseProject();
+    const ImportPlan plan = ImportPlan::Prepare(records, ReadFixture("strong.csv"), {});
+    QCOMPARE(plan.workouts, 3);
+    QCOMPARE(plan.sets, 8);
+    QCOMPARE(plan.alreadyPresent, 0);
+    QCOMPARE(plan.newExercises, QStringList({"Bench Press (Barbell)", "Pull Up"}));
+    QCOMPARE(plan.matchedExercises, QStringList({"Squat (Barbell)"}));
+    QCOMPARE(plan.firstDate, QDate(2024, 1, 16));
+    QCOMPARE(plan.lastDate, QDate(2024, 1, 18));
+
+    const ImportChange change = plan.Apply(records);
+    QCOMPARE(records.praxis.size(), 3);
+    QCOMPARE(records.complexes.size(), 3);
+    QCOMPARE(records.programs.size(), 1);
+    QCOMPARE(records.journals.size(), 1);
+    QCOMPARE(change.exerciseIds.size(), 2);
+    QCOMPARE(change.complexIds.size(), 2);
+    const CProgramElement& journal = records.journals.first();
+    QCOMPARE(journal.id, change.journalId);
+    QCOMPARE(journal.GetName(), QStringLiteral("Imported from Strong"));
+    QCOMPARE(journal.programs, &records.programs);
+    QCOMPARE(journal.startDate, LocalDates::Midnight(QDate(2024, 1, 16)));
+    // The complex name "Push Day" is taken: the workouts' complex gets another.
+    QCOMPARE(DescribeJournal(records, journal),
+             QStringList({"2024-01-16 Push Day0: Bench Press (Barbell) 10x40/10x40 8x60/8x60 "
+                          "6x62.5/6x62.5, Squat (Barbell) 5x100/5x100, Pull Up 10x0/10x0 8x0/8x0",
+                          "2024-01-17 rest",
+                          "2024-01-18 Push Day0: Bench Press (Barbell) 5x65/5x65 3x67.5/3x67.5"}));
+    // A complex per workout name, planned as its last workout.
+    QCOMPARE(DescribeComplex(records.complexes.at(1)),
+             QStringLiteral("Push Day0: Bench Press (Barbell) 5x65 3x67.5"));
+    QCOMPARE(DescribeComplex(records.complexes.at(2)), QStringLiteral("Evening: Pull Up 10x0 8x0"));
+    const CProgram& program = records.programs.first();
+    QCOMPARE(program.id, journal.programId);
+    QCOMPARE(program.days.size(), 3);
+    QCOMPARE(program.days.at(0).complexID, records.complexes.at(1).id);
+    QVERIFY(program.days.at(1).IsRestDay());
+    QCOMPARE(program.days.at(2).complexID, records.complexes.at(1).id);
+    // Every set is found by its own identifier.
+    QCOMPARE(records.journals.SetIds().size(), 8);
+}
+
+void TestImportPlan::warmUpsLeftOut()
+{
+    ProjectRecords records = BaseProject();
+    ImportOptions options;
+    options.warmUps = false;
+    const ImportPlan plan = ImportPlan::Prepare(records, ReadFixture("strong.csv"), options);
+    QCOMPARE(plan.sets, 7);
+    QCOMPARE(plan.warmUpsLeftOut, 1);
+    plan.Apply(records);
+    QCOMPARE(DescribeJournal(records, records.journals.first()).first(),
+             QStringLiteral("2024-01-16 Push Day0: Bench Press (Barbell) 8x60/8x60 6x62.5/6x62.5, "
+                            "Squat (Barbell) 5x100/5x100, Pull Up 10x0/10x0 8x0/8x0"));
+}
+
+void TestImportPlan::convert_data()
+{
+    QTest::addColumn<qint64>("hundredths");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<qint64>("expected");
+    const int kg = int(WeightUnit::Kg);
+    const int lb = int(WeightUnit::Lb);
+    const int unknown = int(WeightUnit::Unknown);
+    QTest::newRow("100 lb") << qint64(10000) << lb << kg << qint64(4536);
+    QTest::newRow("100 kg") << qint64(10000) << kg << lb << qint64(22046);
+    QTest::newRow("135 lb") << qint64(13500) << lb << kg << qint64(6123);
+    QTest::newRow("185.5 lb") << qint64(18550) << lb << kg << qint64(8414);
+    QTest::newRow("0.01 kg") << qint64(1) << kg << lb << qint64(2);
+    QTest::newRow("-20 kg") << qint64(-2000) << kg << lb << qint64(-4409);
+    QTest::newRow("largest") << qint64(99999999) << kg << lb << qint64(220462260);
+    QTest::newRow("same unit") << qint64(6250) << kg << kg << qint64(6250);
+    QTest::newRow("unit not known: kept") << qint64(6250) << unknown << kg << qint64(6250);
+}
+
+void TestImportPlan::convert()
+{
+    QFETCH(qint64, hundredths);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(qint64, expected);
+    QCOMPARE(
+        ImportPlan::Convert(Weight::FromHundredths(hundredths), WeightUnit(from), WeightUnit(to))
+            .Hundredths(),
+        expected);
+}
+
+void TestImportPlan::poundsToKilograms()
+{
+    ProjectRecords records;
+    ImportOptions options;
+    options.unit = WeightUnit::Kg;
+    const ImportPlan plan = ImportPlan::Prepare(records, ReadFixture("hevy.csv"), options);
+    QCOMPARE(plan.fileUnits, QList<WeightUnit>({WeightUnit::Lb}));
+    // The same exercise in other letter case is one exercise.
+    QCOMPARE(plan.newExercises, QStringList({"Squat (Barbell)"}));
+    plan.Apply(records);
+    QCOMPARE(DescribeJournal(records, records.journals.first()),
+             QStringList({"2024-01-16 Legs, heavy: Squat (Barbell) 5x61.23/5x61.23 "
+                          "5x102.06/5x102.06 4x102.06/4x102.06",
+                          "2024-01-17 rest", "2024-01-18 rest", "2024-01-19 rest",
+                          "2024-01-20 Legs, heavy: Squat (Barbell) 8x84.14/8x84.14"}));
+}
+
+void TestImportPlan::importAgainAddsNothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("workouts");
+    QTest::newRow("Strong") << "strong.csv" << int(WeightUnit::Unknown) << 3;
+    QTest::newRow("Hevy in kilograms") << "hevy.csv" << int(WeightUnit::Kg) << 2;
+    QTest::newRow("FitNotes") << "fitnotes.csv" << int(WeightUnit::Unknown) << 2;
+}
+
+void TestImportPlan::importAgainAddsNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(int, unit);
+    QFETCH(int, workouts);
+    ProjectRecords records = BaseProject();
+    ImportOptions options;
+    options.unit = WeightUnit(unit);
+    const ImportedHistory history = ReadFixture(file);
+    QCOMPARE(ImportPlan::Prepare(records, history, options).Apply(records).IsEmpty(), false);
+    const ImportPlan again = ImportPlan::Prepare(records, history, options);
+    QVERIFY(again.IsEmpty());
+    QCOMPARE(again.workouts, 0);
+    QCOMPARE(again.alreadyPresent, workouts);
+    QVERIFY(again.newExercises.isEmpty());
+    QVERIFY(again.Apply(records).IsEmpty());
+    QCOMPARE(records.journals.size(), 1);
+}
+
+void TestImportPlan::longerExportAddsOnlyNewWorkouts()
+{
+    ProjectRecords records = BaseProject();
+    ImportedHistory history = ReadFixture("strong.csv");
+    ImportedHistory older = history;
+    older.workouts.removeLast();
+    ImportPlan::Prepare(records, older, {}).Apply(records);
+
+    const ImportPlan plan = ImportPlan::Prepare(records, history, {});
+    QCOMPARE(plan.alreadyPresent, 2);
+    QCOMPARE(plan.workouts, 1);
+    QCOMPARE(plan.sets, 2);
+    QVERIFY(plan.newExercises.isEmpty());
+    QCOMPARE(plan.matchedExercises,
+             QStringList({"Bench Press (Barbell)", "Squat (Barbell)", "Pull Up"}));
+    plan.Apply(records);
+    QCOMPARE(records.journals.size(), 2);
+    QCOMPARE(records.journals.last().GetName(), QStringLiteral("Imported from Strong0"));
+    QCOMPARE(DescribeJournal(records, records.journals.last()),
+             QStringList({"2024-01-18 Push Day1: Bench Press (Barbell) 5x65/5x65 3x67.5/3x67.5"}));
+    // A changed set makes the date's workouts new again.
+    history.workouts.first().sets[1].reps = 7;
+    QCOMPARE(ImportPlan::Prepare(records, history, {}).workouts, 2);
+}
+
+void TestImportPlan::revertTakesOutWhatWasAdded()
+{
+    ProjectRecords records = BaseProject();
+    const qint32 squat = records.praxis.first().id;
+    const ImportChange change =
+        ImportPlan::Prepare(records, ReadFixture("fitnotes.csv"), {}).Apply(records);
+    QCOMPARE(records.praxis.size(), 3);
+    QCOMPARE(records.praxis.at(1).muscle, QStringLiteral("Chest"));
+    QCOMPARE(NameOf(records, records.journals.first().days.first().id), QStringLiteral("Workout"));
+    change.Revert(records);
+    QCOMPARE(records.praxis.size(), 1);
+    QCOMPARE(records.praxis.first().id, squat);
+    QCOMPARE(records.complexes.size(), 1);
+    QVERIFY(records.programs.isEmpty());
+    QVERIFY(records.journals.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestImportPlan)
+#include "tst_importplan.moc"
