@@ -7,11 +7,13 @@
 #include "model/localdates.h"
 #include "project/athlodexdoc.h"
 #include "project/checkedsavefile.h"
+#include "project/projectfolder.h"
 #include "project/prompts.h"
 #include "qcustomplotheader.h"
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -358,7 +360,13 @@ void CProgressDlg::OnRecordActivated(int row)
 
 void CProgressDlg::SaveImage()
 {
-    const QString path = Prompts::ChooseSaveFile(QStringLiteral("PNG Images (*.png)"));
+    // "Squat – Heaviest weight.png" in the project's folder.
+    const QString title =
+        m_strExerciseName + QStringLiteral(" – ") + LangText(kFigures[ShownFigure()].textKey);
+    const QString path =
+        Prompts::ChooseSaveFile(QStringLiteral("PNG Images (*.png)"),
+                                QDir(m_doc.FileDialogFolder())
+                                    .filePath(FileNameOf(title) + QStringLiteral(".png")));
     if (path.isEmpty())
         return;
     // Encoded in memory and written as a save writes a project, so a failure

@@ -496,6 +496,9 @@ void TestProgressDlg::saveAsImage()
     m_app.Prompts().ChooseFile(path);
     QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
     QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"save: PNG Images (*.png)"});
+    // Proposed: the exercise and the figure shown, in the project's folder.
+    QCOMPARE(m_app.Prompts().TakeFileStarts(),
+             QStringList{m_env.FilePath(QStringLiteral("Squat – Heaviest weight.png"))});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(8).startsWith("\x89PNG"));
