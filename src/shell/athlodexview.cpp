@@ -136,8 +136,10 @@ void CAthlodexView::FillAllTabs()
 {
     m_pProgress->CloseAll();
     Q_EMIT NoteShown(QString());
-    for (CTabPage* page : m_pages)
+    for (CTabPage* page : m_pages) {
+        page->ClearListView();
         page->FillList();
+    }
 }
 
 void CAthlodexView::WatchProjectFile(const QString& path)

@@ -100,6 +100,7 @@ bool CJournalDlg::InsertRow(const CProgramElement& journal)
 void CJournalDlg::SetStartDateCell(int row, const CProgramElement& journal)
 {
     List()->SetCellText(row, 2, journal.GetStartDateText(LangLocale::Current()));
+    List()->SetCellSortKey(row, 2, journal.startDate);
 }
 
 void CJournalDlg::ShowDate(qint64 date)
