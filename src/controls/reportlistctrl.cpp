@@ -5,6 +5,23 @@
 #include <QHeaderView>
 #include <QPainter>
 
+namespace {
+
+constexpr int kSortKeyRole = Qt::UserRole + 1;
+
+// A row that sorts as its list says.
+class ReportRow : public QTreeWidgetItem
+{
+public:
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const auto* list = static_cast<const CReportListCtrl*>(treeWidget());
+        return list->RowLessThan(*this, other, list->SortColumn());
+    }
+};
+
+} // namespace
+
 CReportListCtrl::CReportListCtrl(QWidget* parent) : QTreeWidget(parent)
 {
     setRootIsDecorated(false);
@@ -18,6 +35,15 @@ CReportListCtrl::CReportListCtrl(QWidget* parent) : QTreeWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    connect(header(), &QHeaderView::sectionClicked, this, &CReportListCtrl::OnHeaderClicked);
+    // Names sort as people read them: "Squat 2" before "Squat 10", any case.
+    m_collator.setNumericMode(true);
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    m_viewTimer.setSingleShot(true);
+    m_viewTimer.setInterval(0);
+    connect(&m_viewTimer, &QTimer::timeout, this, [this] { ApplyViewOrder(true); });
 }
 
 void CReportListCtrl::SetColumnTexts(const QStringList& texts)
@@ -64,20 +90,119 @@ Qt::Alignment CReportListCtrl::ColumnAlignment(int column) const
 
 int CReportListCtrl::InsertRow(int position, const QString& text, qint64 itemData)
 {
-    auto* item = new QTreeWidgetItem;
+    auto* item = new ReportRow;
     item->setText(0, text);
     item->setData(0, Qt::UserRole, itemData);
     for (int column = 0; column < columnCount(); ++column)
         item->setTextAlignment(column, ColumnAlignment(column) | Qt::AlignVCenter);
     position = qBound(0, position, RowCount());
     insertTopLevelItem(position, item);
+    ScheduleViewUpdate();
     return position;
 }
 
 void CReportListCtrl::SetCellText(int row, int column, const QString& text)
 {
-    if (QTreeWidgetItem* item = topLevelItem(row))
+    if (QTreeWidgetItem* item = topLevelItem(row)) {
         item->setText(column, text);
+        ScheduleViewUpdate();
+    }
+}
+
+void CReportListCtrl::SetCellSortKey(int row, int column, const QVariant& key)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row)) {
+        item->setData(column, kSortKeyRole, key);
+        ScheduleViewUpdate();
+    }
+}
+
+void CReportListCtrl::OnHeaderClicked(int column)
+{
+    const bool reverse = column == m_nSortColumn && m_sortOrder == Qt::AscendingOrder;
+    SortByColumn(column, reverse ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void CReportListCtrl::SortByColumn(int column, Qt::SortOrder order)
+{
+    m_nSortColumn = column;
+    m_sortOrder = order;
+    header()->setSortIndicator(column, order);
+    header()->setSortIndicatorShown(column >= 0);
+    ApplyViewOrder(true);
+}
+
+void CReportListCtrl::SetFilterText(const QString& text)
+{
+    const QString filter = text.trimmed();
+    if (filter == m_strFilter)
+        return;
+    m_strFilter = filter;
+    ApplyViewOrder(false);
+}
+
+void CReportListCtrl::ClearViewOrder()
+{
+    m_viewTimer.stop();
+    m_nSortColumn = -1;
+    m_sortOrder = Qt::AscendingOrder;
+    m_strFilter.clear();
+    header()->setSortIndicatorShown(false);
+    for (int row = 0; row < RowCount(); ++row)
+        topLevelItem(row)->setHidden(false);
+}
+
+bool CReportListCtrl::IsRowShown(int row) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item && !item->isHidden();
+}
+
+bool CReportListCtrl::RowLessThan(const QTreeWidgetItem& a, const QTreeWidgetItem& b,
+                                  int column) const
+{
+    const QVariant keyA = a.data(column, kSortKeyRole);
+    const QVariant keyB = b.data(column, kSortKeyRole);
+    if (keyA.isValid() && keyB.isValid())
+        return QVariant::compare(keyA, keyB) == QPartialOrdering::Less;
+    return m_collator.compare(a.text(column), b.text(column)) < 0;
+}
+
+void CReportListCtrl::ScheduleViewUpdate()
+{
+    if (m_nSortColumn >= 0 || !m_strFilter.isEmpty())
+        m_viewTimer.start();
+}
+
+void CReportListCtrl::ApplyViewOrder(bool keepSelected)
+{
+    m_viewTimer.stop();
+    if (m_nSortColumn >= 0)
+        sortItems(m_nSortColumn, m_sortOrder);
+    bool selectionHidden = false;
+    for (int row = 0; row < RowCount(); ++row) {
+        QTreeWidgetItem* item = topLevelItem(row);
+        const bool hide = !RowMatches(*item) && !(keepSelected && item->isSelected());
+        selectionHidden = selectionHidden || (hide && item->isSelected());
+        item->setHidden(hide);
+    }
+    if (selectionHidden) {
+        clearSelection();
+        setCurrentItem(nullptr);
+    }
+    if (QTreeWidgetItem* current = currentItem(); current && !current->isHidden())
+        scrollToItem(current);
+}
+
+bool CReportListCtrl::RowMatches(const QTreeWidgetItem& item) const
+{
+    if (m_strFilter.isEmpty())
+        return true;
+    for (int column = 0; column < columnCount(); ++column) {
+        if (item.text(column).contains(m_strFilter, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 QString CReportListCtrl::CellText(int row, int column) const

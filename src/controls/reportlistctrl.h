@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QCollator>
+#include <QTimer>
 #include <QTreeWidget>
 
 // A flat list of rows and columns, one record per row: each row carries the
 // record's identifier as its item data. Rows are addressed by position.
+//
+// The user may sort the rows by a click on a column header (again: the other
+// way round) and narrow them with a filter text. Both are the view's alone:
+// the records keep their order. They stay while rows are refilled and
+// changed: the order and the filter are applied again once the running
+// change is over (the next turn of the event loop), so the positions a
+// caller got while filling stay right until it is done.
 class CReportListCtrl : public QTreeWidget
 {
     Q_OBJECT
@@ -45,12 +54,41 @@ public:
     QString EmptyText() const { return m_strEmptyText; }
     // Whether the list shows its empty text now: it has one and no rows.
     bool ShowsEmptyText() const { return !m_strEmptyText.isEmpty() && RowCount() == 0; }
+    // What the column sorts by instead of the cell's text (a date, say).
+    void SetCellSortKey(int row, int column, const QVariant& key);
+    // Sorts the rows by a column as a click on its header does.
+    void SortByColumn(int column, Qt::SortOrder order);
+    // The column the rows are sorted by, or -1 for the order they were put in.
+    int SortColumn() const { return m_nSortColumn; }
+    Qt::SortOrder SortOrder() const { return m_sortOrder; }
+    // Shows only the rows with a cell holding `text` (any case); empty
+    // shows every row. A selected row that is no longer shown is deselected.
+    void SetFilterText(const QString& text);
+    QString FilterText() const { return m_strFilter; }
+    // No filter and no sorting; the next fill shows the records' own order.
+    void ClearViewOrder();
+    bool IsRowShown(int row) const;
+    // Whether a row sorts before another by the sorted column.
+    bool RowLessThan(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column) const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void OnHeaderClicked(int column);
+    // The rows changed: order and filter again once the change is over.
+    void ScheduleViewUpdate();
+    // `keepSelected`: a selected row stays shown even if it does not match
+    // (a record just added or renamed is not taken from under the user).
+    void ApplyViewOrder(bool keepSelected);
+    bool RowMatches(const QTreeWidgetItem& item) const;
+
     QList<Qt::Alignment> m_alignments;
     QString m_strEmptyText;
+    int m_nSortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QString m_strFilter;
+    QCollator m_collator;
+    QTimer m_viewTimer;
 };

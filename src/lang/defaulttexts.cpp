@@ -300,6 +300,8 @@ constexpr DefaultText kDefaultTexts[] = {
     {"PROGRESS_NO_WORK", "No work has been recorded for this exercise yet."},
     {"PROGRESS_SAVE_IMAGE", "Save as image"},
     {"PROGRESS_ERROR_SAVE_IMAGE", "The picture could not be saved:"},
+    // Every record list: the filter box above it
+    {"LIST_FILTER", "Filter…"},
     {"REST_TIMER_CAPTION", "Rest:"},
     {"REST_TIMER_IDLE", "Rest"},
     {"REST_TIMER_SKIP", "Skip"},

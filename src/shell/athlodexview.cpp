@@ -109,7 +109,12 @@ void CAthlodexView::RecordsChanged(const ProjectChange& change)
 {
     using Record = ProjectChange::Record;
     if (change.record == Record::Project) {
-        FillAllTabs();
+        // Records of every kind changed at once (an import, another code
+        // page): every tab filled again, narrowed and sorted as it was.
+        for (CTabPage* page : m_pages)
+            page->FillList();
+        m_pProgress->RefreshAll();
+        Q_EMIT NoteShown(change.note);
     } else {
         for (CTabPage* page : m_pages)
             page->RecordsChanged(change);
@@ -156,8 +161,10 @@ void CAthlodexView::FillAllTabs()
 {
     m_pProgress->CloseAll();
     Q_EMIT NoteShown(QString());
-    for (CTabPage* page : m_pages)
+    for (CTabPage* page : m_pages) {
+        page->ClearListView();
         page->FillList();
+    }
 }
 
 void CAthlodexView::WatchProjectFile(const QString& path)

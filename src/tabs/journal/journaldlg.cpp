@@ -100,6 +100,7 @@ void CJournalDlg::SetLanguageCells(int row, const CProgramElement& journal)
 {
     List()->SetCellText(row, 2, journal.GetStartDateText(LangLocale::Current()));
     List()->SetCellText(row, 4, journal.GetStateText());
+    List()->SetCellSortKey(row, 2, journal.startDate);
 }
 
 void CJournalDlg::ShowDate(qint64 date)

@@ -5,6 +5,7 @@
 
 class CReportListCtrl;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -13,7 +14,9 @@ class QVBoxLayout;
 // description: the columns (header text key and width; the last column takes
 // the rest of the width) and the texts of the two buttons. It holds no data
 // and decides nothing: the controller connects to the list and the buttons.
-// The Delete key on a selected row clicks Del.
+// The Delete key on a selected row clicks Del. A filter box above the list
+// narrows its rows as one types (Ctrl+F goes there, Down goes on to the
+// list, Escape empties it); a click on a column header sorts the rows.
 class CListPane : public QWidget
 {
     Q_OBJECT
@@ -40,6 +43,11 @@ public:
     CReportListCtrl* List() const { return m_pList; }
     QPushButton* AddButton() const { return m_pAdd; }
     QPushButton* DelButton() const { return m_pDel; }
+    QLineEdit* FilterBox() const { return m_pFilter; }
+
+    // An empty filter box and the rows in the records' order, for another
+    // project.
+    void ClearViewOrder();
 
     // Column headers, button texts and the empty list's line from the dictionary.
     virtual void ApplyLanguage();
@@ -55,7 +63,10 @@ protected:
     void AddAboveButtons(QLayout* layout);
 
 private:
+    bool FilterKeyPressed(int key);
+
     Description m_description;
+    QLineEdit* m_pFilter;
     CReportListCtrl* m_pList;
     QPushButton* m_pAdd;
     QPushButton* m_pDel;

@@ -182,3 +182,8 @@ void CTabController::CommitAndRefresh(bool tabStep)
         }
     }
 }
+
+void CTabController::ClearListView()
+{
+    m_pListPane->ClearViewOrder();
+}

@@ -51,6 +51,7 @@ public:
 
     void StoreSettings() const override;
     bool CommitPending() override;
+    void ClearListView() override;
 
     CReportListCtrl* List() const;
     CPaneSplitter* Splitter() const { return m_pSplitter; }

@@ -20,6 +20,9 @@ public:
     // opened or made) and brings the editing pane up to date; nothing is
     // selected afterwards.
     virtual void FillList() = 0;
+    // Forgets how the user narrowed and sorted the list, before another
+    // project is shown.
+    virtual void ClearListView() {}
     // Re-reads every caption, button text and column header from the
     // dictionary; hidden pages too.
     virtual void ApplyLanguage() = 0;

@@ -363,10 +363,9 @@ void CProgressDlg::SaveImage()
     // "Squat – Heaviest weight.png" in the project's folder.
     const QString title =
         m_strExerciseName + QStringLiteral(" – ") + LangText(kFigures[ShownFigure()].textKey);
-    const QString path =
-        Prompts::ChooseSaveFile(QStringLiteral("PNG Images (*.png)"),
-                                QDir(m_doc.FileDialogFolder())
-                                    .filePath(FileNameOf(title) + QStringLiteral(".png")));
+    const QString path = Prompts::ChooseSaveFile(
+        QStringLiteral("PNG Images (*.png)"),
+        QDir(m_doc.FileDialogFolder()).filePath(FileNameOf(title) + QStringLiteral(".png")));
     if (path.isEmpty())
         return;
     // Encoded in memory and written as a save writes a project, so a failure

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void emptyNameThenAnotherExerciseTellsOnce();
     void selectionMovingUnderAFocusedBox();
     void newAndOpenRefillTheList();
+    void findingAnExerciseAmongTwoHundred();
     void pictureIsFittedAndSurvivesSaveAndReopen();
     void pictureThatDoesNotDecode();
     void viewersHoldTheirOwnCopy();
@@ -73,6 +75,8 @@ private:
     // a journal whose first day trains the complex.
     QString WriteProject(const QString& name, bool withJournal);
     void ClickRow(int row);
+    // The names of the rows shown, top to bottom.
+    QStringList ShownNames() const;
     static void CheckPictureFilters(const QString& prompt);
     // Starts on a project whose exercise 12, on the list's top row, has a
     // picture of one colour, and selects it.
@@ -161,6 +165,16 @@ QString TestPraxDlg::WriteProject(const QString& name, bool withJournal)
 void TestPraxDlg::ClickRow(int row)
 {
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->CellRect(row, 0).center());
+}
+
+QStringList TestPraxDlg::ShownNames() const
+{
+    QStringList names;
+    for (int row = 0; row < List()->RowCount(); ++row) {
+        if (List()->IsRowShown(row))
+            names << List()->CellText(row, 0);
+    }
+    return names;
 }
 
 CMyEdit* TestPraxDlg::TypeName(int row, const QString& text)
@@ -570,6 +584,107 @@ void TestPraxDlg::newAndOpenRefillTheList()
     QCOMPARE(List()->CellText(0, 1), QStringLiteral("Arms"));
     QCOMPARE(List()->CellText(1, 0), QStringLiteral("Plank"));
     QCOMPARE(List()->SelectedRow(), -1);
+}
+
+// 200 exercises: the filter narrows the list as one types, a header click
+// sorts it, and Del and Add act on the right record meanwhile; a refill keeps
+// both, another project clears them. The file keeps its order.
+void TestPraxDlg::findingAnExerciseAmongTwoHundred()
+{
+    ProjectRecords records;
+    const QStringList muscles{"Arms", "Back", "Chest"};
+    for (int id = 1; id <= 200; ++id) {
+        CPraxis praxis;
+        praxis.id = id;
+        praxis.SetName(QStringLiteral("Exercise %1").arg(id, 3, 10, QLatin1Char('0')));
+        praxis.muscle = muscles.at(id % 3);
+        records.praxis.append(praxis);
+    }
+    const std::pair<int, const char*> squats[] = {
+        {17, "Back Squat"}, {60, "Front squat"}, {111, "Squat jump"}, {190, "Goblet squat"}};
+    const char* const squatMuscles[] = {"Legs", "Quads", "Glutes", "Adductors"};
+    for (int i = 0; i < 4; ++i) {
+        records.praxis[squats[i].first - 1].SetName(QLatin1String(squats[i].second));
+        records.praxis[squats[i].first - 1].muscle = QLatin1String(squatMuscles[i]);
+    }
+    const QString path = m_env.FilePath("many.qx");
+    QVERIFY(ProjectWriter(records, path, CodePage::Utf8()).Save());
+    Start(path);
+    QCOMPARE(ShownNames().size(), 200);
+
+    // A selected exercise the filter hides is no longer selected: Del has
+    // nothing hidden to act on.
+    List()->SelectRow(List()->FindRow(5)); // scrolled into sight
+    ClickRow(List()->FindRow(5));
+    QVERIFY(Tab()->LeftPane()->DelButton()->isEnabled());
+    QLineEdit* filter = Tab()->LeftPane()->FilterBox();
+    QCOMPARE(filter->placeholderText(), QStringLiteral("Filter…"));
+    filter->setFocus();
+    QTest::keyClicks(filter, QStringLiteral("squ"));
+    // Added last in the file, shown first: the list's own order.
+    QCOMPARE(ShownNames(),
+             (QStringList{"Goblet squat", "Squat jump", "Front squat", "Back Squat"}));
+    QCOMPARE(List()->SelectedRow(), -1);
+    QVERIFY(!Tab()->LeftPane()->DelButton()->isEnabled());
+
+    // By muscle group, then the other way round.
+    QHeaderView* header = List()->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+    QCOMPARE(ShownNames(),
+             (QStringList{"Goblet squat", "Squat jump", "Back Squat", "Front squat"}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+    QCOMPARE(ShownNames(),
+             (QStringList{"Front squat", "Back Squat", "Squat jump", "Goblet squat"}));
+    QCOMPARE(header->sortIndicatorSection(), 1);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    // Del on the third row shown deletes "Squat jump", nothing else.
+    ClickRow(2);
+    QCOMPARE(Editor()->NameEdit()->text(), QStringLiteral("Squat jump"));
+    QTest::keyClick(List(), Qt::Key_Delete);
+    QVERIFY(!Doc().PraxisArray().FindById(111));
+    QCOMPARE(Doc().PraxisArray().size(), 199);
+    QCOMPARE(ShownNames(), (QStringList{"Front squat", "Back Squat", "Goblet squat"}));
+
+    // Add: the new exercise stays in sight while it is named, then takes its
+    // place in the sorted list.
+    QTest::mouseClick(Tab()->LeftPane()->AddButton(), Qt::LeftButton);
+    CMyEdit* name = Editor()->NameEdit();
+    QVERIFY(name->hasFocus());
+    QVERIFY(ShownNames().contains(QStringLiteral("Exercise name")));
+    QTest::keyClicks(name, QStringLiteral("Overhead squat"));
+    CMyEdit* muscle = Editor()->MuscleEdit();
+    muscle->setFocus();
+    muscle->selectAll();
+    QTest::keyClicks(muscle, QStringLiteral("Shoulders"));
+    filter->setFocus();
+    QCOMPARE(Doc().PraxisArray().last().GetName(), QStringLiteral("Overhead squat"));
+    QTRY_COMPARE(ShownNames(),
+                 (QStringList{"Overhead squat", "Front squat", "Back Squat", "Goblet squat"}));
+
+    // A refill keeps what the user chose; Escape in the box shows every row.
+    Tab()->FillList();
+    QTRY_COMPARE(ShownNames(),
+                 (QStringList{"Overhead squat", "Front squat", "Back Squat", "Goblet squat"}));
+    QTest::keyClick(filter, Qt::Key_Escape);
+    QCOMPARE(filter->text(), QString());
+    QCOMPARE(ShownNames().size(), 200);
+    // Sorted, the rows shown and the records in the order they are saved in
+    // differ: the records keep theirs.
+    QCOMPARE(ShownNames().first(), QStringLiteral("Overhead squat"));
+    QCOMPARE(Doc().PraxisArray().at(16).GetName(), QStringLiteral("Back Squat"));
+    QCOMPARE(Doc().PraxisArray().at(0).GetName(), QStringLiteral("Exercise 001"));
+
+    // Another project: no filter, no sorting.
+    QTest::keyClicks(filter, QStringLiteral("squ"));
+    m_app.Prompts().AnswerNo();
+    m_app.Trigger("newAction");
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"ask: Save project?"});
+    QCOMPARE(filter->text(), QString());
+    QCOMPARE(List()->SortColumn(), -1);
+    QVERIFY(!header->isSortIndicatorShown());
 }
 
 // The picture dialog offers the program's own JPEG filter first, as the

@@ -591,6 +591,8 @@ void TestProgramDlg::keyboardAlone()
         QTest::keyClick(focus, key, modifiers);
         return QApplication::focusWidget();
     };
+    // The filter box above the list comes first.
+    QCOMPARE(press(Qt::Key_Tab), Tab()->LeftPane()->FilterBox());
     QCOMPARE(press(Qt::Key_Tab), List());
     QCOMPARE(press(Qt::Key_Tab), Tab()->LeftPane()->AddButton());
     QCOMPARE(press(Qt::Key_Space), Editor()->NameEdit());
