@@ -278,7 +278,7 @@ void TestProjectEdits::undoRefusedByAJournalGuardKeepsTheHistory()
     m_doc->ProgramElemArray().append(journal);
     QVERIFY(!m_doc->Undo());
     QCOMPARE(m_prompts->TakeLog(),
-             QStringList{"message: This program in journal. You can't change it"});
+             QStringList{"message: This program is used by a journal and can't be changed."});
     QCOMPARE(m_doc->ProgramArray().FindById(kFree)->GetName(), QStringLiteral("Other"));
     QCOMPARE(m_doc->History().index(), 1);
     QVERIFY(m_doc->IsChanged());

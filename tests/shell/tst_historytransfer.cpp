@@ -203,6 +203,7 @@ void TestHistoryTransfer::exportInStrongFormat()
     m_app.Trigger("importAction");
     const QString out = m_env.FilePath(QStringLiteral("history.csv"));
     m_app.Prompts().TakeLog();
+    m_app.Prompts().TakeFileStarts();
     m_app.Prompts().ChooseFile(out);
     m_app.Trigger("exportStrongAction");
     QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"save: CSV files (*.csv)"});

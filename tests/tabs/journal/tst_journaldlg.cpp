@@ -658,11 +658,11 @@ void TestJournalDlg::deletedJournalComesBackWithItsResults()
     QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Doc().ProgramElemArray().size(), 1);
     QCOMPARE(Doc().ProgramElemArray().at(0).id, id);
-    QCOMPARE(Rows(List()), QStringList{"Spring|Three days|10 March 2026|3|Активна"});
+    QCOMPARE(Rows(List()), QStringList{"Spring|Three days|10 March 2026|3|Active"});
     QCOMPARE(List()->SelectedRow(), 0);
     QCOMPARE(Calendar()->selectedDate(), kToday);
     QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|0|10|50|0|0", "|||1|8|55|12|50", "||Row|0|12|40|0|0"}));
+             (QStringList{"Spring|A|Squat|1|10|50|0|0", "|||2|8|55|12|50", "||Row|1|12|40|0|0"}));
     QCOMPARE(undo->text(), QStringLiteral("&Undo Enter a result of 'Squat'"));
     auto* redo = m_app->MainFrame()->findChild<QAction*>(QStringLiteral("redoAction"));
     QCOMPARE(redo->text(), QStringLiteral("&Redo Delete journal 'Spring'"));

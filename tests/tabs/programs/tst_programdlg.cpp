@@ -416,7 +416,7 @@ void TestProgramDlg::complexDeletedAndUndoneIsOnItsDaysAgain()
     QCOMPARE(DaysOf(kAlpha), (QList<qint32>{-1, 21, 99, 22}));
     tabs->setCurrentIndex(CAthlodexView::ProgramTab);
     QCOMPARE(DayRows(),
-             (QStringList{"1 day: Relax", "2 day: Legs", "3 day: Relax", "4 day: Back"}));
+             (QStringList{"Day 1: Relax", "Day 2: Legs", "Day 3: Relax", "Day 4: Back"}));
     QVERIFY(!Doc().IsChanged());
 }
 
