@@ -9,6 +9,13 @@ namespace {
 
 constexpr int kSortKeyRole = Qt::UserRole + 1;
 
+// -1, 0 or 1 as `a` sorts before, with or after `b`.
+int KeyOrder(const QVariant& a, const QVariant& b)
+{
+    const QPartialOrdering order = QVariant::compare(a, b);
+    return order == QPartialOrdering::Less ? -1 : order == QPartialOrdering::Greater ? 1 : 0;
+}
+
 // A row that sorts as its list says.
 class ReportRow : public QTreeWidgetItem
 {
@@ -163,9 +170,14 @@ bool CReportListCtrl::RowLessThan(const QTreeWidgetItem& a, const QTreeWidgetIte
 {
     const QVariant keyA = a.data(column, kSortKeyRole);
     const QVariant keyB = b.data(column, kSortKeyRole);
-    if (keyA.isValid() && keyB.isValid())
-        return QVariant::compare(keyA, keyB) == QPartialOrdering::Less;
-    return m_collator.compare(a.text(column), b.text(column)) < 0;
+    const int order = keyA.isValid() && keyB.isValid()
+                          ? KeyOrder(keyA, keyB)
+                          : m_collator.compare(a.text(column), b.text(column));
+    // Rows equal in the sorted column go by the first (the name), so a row
+    // that comes back (an undo) takes the same place as before.
+    if (order == 0 && column != 0)
+        return m_collator.compare(a.text(0), b.text(0)) < 0;
+    return order < 0;
 }
 
 void CReportListCtrl::ScheduleViewUpdate()

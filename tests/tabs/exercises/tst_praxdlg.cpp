@@ -664,6 +664,21 @@ void TestPraxDlg::findingAnExerciseAmongTwoHundred()
     QTRY_COMPARE(ShownNames(),
                  (QStringList{"Overhead squat", "Front squat", "Back Squat", "Goblet squat"}));
 
+    // Undone and redone, a deleted exercise comes back to its sorted place:
+    // rows of one muscle group go by name.
+    const auto trigger = [this](const char* action, int times) {
+        for (int i = 0; i < times; ++i)
+            m_app.Trigger(action);
+    };
+    trigger("undoAction", 4); // the muscle group, the name, the new exercise, the deletion
+    QVERIFY(Doc().PraxisArray().FindById(111));
+    QTRY_COMPARE(ShownNames(),
+                 (QStringList{"Front squat", "Back Squat", "Squat jump", "Goblet squat"}));
+    trigger("redoAction", 4);
+    QCOMPARE(Doc().PraxisArray().last().GetName(), QStringLiteral("Overhead squat"));
+    QTRY_COMPARE(ShownNames(),
+                 (QStringList{"Overhead squat", "Front squat", "Back Squat", "Goblet squat"}));
+
     // A refill keeps what the user chose; Escape in the box shows every row.
     Tab()->FillList();
     QTRY_COMPARE(ShownNames(),
