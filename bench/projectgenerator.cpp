@@ -110,7 +110,8 @@ private:
                 entry.timeOut = Draw(1, 3);
                 const int sets = Draw(4, 5);
                 for (int s = 0; s < sets; ++s)
-                    entry.approaches.append(CApproach{Draw(6, 12), m_weights.at(which) + 5 * s});
+                    entry.approaches.append(CApproach{
+                        Draw(6, 12), Weight::FromHundredths(m_weights.at(which) * 100 + 250 * s)});
                 complex.entries.append(entry);
             }
             m_records.complexes.append(complex);
@@ -176,7 +177,10 @@ private:
     void EnterResult(CJournalApproach& set)
     {
         const int roll = Draw(0, 19);
-        set.weightComp = roll == 0 ? 0 : set.weightDef + (roll < 4 ? -5 : roll > 17 ? 5 : 0);
+        // Steps of 1.25 kg either way, as plates come: weights with decimals.
+        const qint64 step = roll < 4 ? -125 : roll > 17 ? 125 : 0;
+        set.weightComp =
+            roll == 0 ? Weight() : Weight::FromHundredths(set.weightDef.Hundredths() + step);
         set.CountRepCompl = roll == 0 ? 0 : set.countRep - (roll % 5 == 1 ? 1 : 0);
     }
 

@@ -1,5 +1,6 @@
 #include "editcolumnlistctrl.h"
 
+#include "lang/langlocale.h"
 #include "notifyerendedititem.h"
 #include "rowhighlightdelegate.h"
 
@@ -200,9 +201,13 @@ void CEditColumnListCtrl::BeginEdit(int row, int column, const QString& typed)
     SetCurrentCell(row, column);
     m_pEdit = new QLineEdit(viewport());
     m_pEdit->setObjectName(QStringLiteral("cellEdit"));
-    m_pEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), m_pEdit));
-    m_pEdit->setMaxLength(3);
+    QString pattern = QStringLiteral("[0-9]{0,3}");
+    if (m_decimalColumns.contains(column)) {
+        const QString separator = QRegularExpression::escape(LangLocale::Current().decimalPoint());
+        pattern += QStringLiteral("(?:(?:\\.|%1)[0-9]{0,2})?").arg(separator);
+    }
+    m_pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), m_pEdit));
+    m_pEdit->setMaxLength(m_decimalColumns.contains(column) ? 7 : 3);
     m_pEdit->setGeometry(CellRect(row, column).adjusted(0, -2, 0, 2));
     if (typed.isEmpty()) {
         m_pEdit->setText(CellText(row, column));

@@ -15,7 +15,8 @@ class QLineEdit;
 // In the box, Enter stores and goes to the same column of the next row, Tab
 // stores and goes to the next editable cell in reading order, Shift+Tab to
 // the one before, Escape cancels without storing; leaving the box by a
-// click stores. An emptied box is stored as "0". Space on a row is handed
+// click stores. An emptied box is stored as "0". A box takes at most three
+// digits, and in a weight column two decimals after a separator. Space on a row is handed
 // to the owner (spacePressed). The owner decides whether a cell may be
 // edited and stores the value when the edit ends.
 class CEditColumnListCtrl : public CReportListCtrl
@@ -27,6 +28,10 @@ public:
     CEditColumnListCtrl(NotifyerEndEditItem* notifyer, int firstEditColumn,
                         QWidget* parent = nullptr);
     ~CEditColumnListCtrl() override;
+
+    // The column holds weights: besides three digits, a decimal separator
+    // ('.' or the language's) and two more digits.
+    void SetDecimalColumn(int column) { m_decimalColumns.append(column); }
 
     // The column of the open edit, or -1.
     int EditColumn() const { return m_nEditCol; }
@@ -80,6 +85,7 @@ private:
     int m_nEditCol = -1;
     int m_nEditRow = -1;
     int m_nMarkedCol = -1;
+    QList<int> m_decimalColumns;
     QLineEdit* m_pEdit = nullptr;
     bool m_bEnding = false;
 };

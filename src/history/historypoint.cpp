@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
-double HistoryPoint::EstimatedMax(qint32 reps, qint32 weight)
+double HistoryPoint::EstimatedMax(qint32 reps, Weight weight)
 {
+    // From the exact hundredths: 112.5 × 35 / 30 is computed as 11250 × 35 /
+    // 3000, so that equal estimates stay equal to the last bit.
     if (reps == 1)
-        return weight;
-    return double(weight) * double(qint64(reps) + 30) / 30.0;
+        return weight.ToDouble();
+    return double(weight.Hundredths()) * double(qint64(reps) + 30) / 3000.0;
 }
 
-void HistoryPoint::AddSet(qint32 repsDone, qint32 weightDone)
+void HistoryPoint::AddSet(qint32 repsDone, Weight weightDone)
 {
     HistoryPoint set;
     set.topWeight = weightDone;
     set.e1rm = EstimatedMax(repsDone, weightDone);
-    set.volume = double(repsDone) * double(weightDone);
+    set.volume = double(repsDone) * double(weightDone.Hundredths()) / 100.0;
     set.reps = repsDone;
     set.sets = 1;
     set.mostRepsInSet = repsDone;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/weight.h"
+
 #include <QDate>
 
 // What one exercise's recorded work adds up to on one local date: the sets
@@ -7,8 +9,8 @@
 struct HistoryPoint
 {
     QDate date;
-    qint32 topWeight = 0; // heaviest weight done
-    double e1rm = 0;      // best estimated one-rep maximum
+    Weight topWeight; // heaviest weight done
+    double e1rm = 0;  // best estimated one-rep maximum
     // Sum of repetitions done x weight done. A double: one set alone reaches
     // 2^62 and a hand-edited file can add up hundreds of thousands of them,
     // past any 64-bit integer; every sum below 2^53 is still exact.
@@ -23,10 +25,10 @@ struct HistoryPoint
     // Epley's estimate: weight x (1 + reps / 30); one repetition is the weight
     // itself. Computed as weight x (30 + reps) / 30 so that equal estimates
     // from different sets (165 x 4 and 170 x 3) are equal to the last bit.
-    static double EstimatedMax(qint32 reps, qint32 weight);
+    static double EstimatedMax(qint32 reps, Weight weight);
 
     // Adds one set that counts.
-    void AddSet(qint32 repsDone, qint32 weightDone);
+    void AddSet(qint32 repsDone, Weight weightDone);
     // Adds the work of another point of the same date.
     void Merge(const HistoryPoint& other);
 };

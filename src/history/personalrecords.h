@@ -8,7 +8,7 @@
 // The personal records of one exercise.
 struct PersonalRecords
 {
-    PersonalRecord<qint32> topWeight; // heaviest weight done
+    PersonalRecord<Weight> topWeight; // heaviest weight done
     PersonalRecord<double> e1rm;      // best estimated one-rep maximum
     PersonalRecord<qint32> mostReps;  // most repetitions in one set, at any weight
     PersonalRecord<double> volume;    // best volume in one day

@@ -185,8 +185,8 @@ constexpr DefaultText kDefaultTexts[] = {
     {"FILTER_PICTURE", "JPEG Files (*.jpg *.bmp *.gif)"},
     {"ABOUT_VERSION", "%1 Version %2"},
     {"SAVE_PARTIAL_QUESTION",
-     "Saving over \"%1\" would replace it with only what was read: everything the file holds "
-     "after that point would be lost. Save the project under another name instead?"},
+     "Saving over \"%1\" would replace it with only what was read: everything in the file that "
+     "could not be read would be lost. Save the project under another name instead?"},
     {"SAVE_PARTIAL_SAVE_AS", "Save As..."},
     {"SAVE_PARTIAL_OVERWRITE", "Overwrite"},
     {"FILE_THE_FILE", "The file"},
@@ -203,6 +203,11 @@ constexpr DefaultText kDefaultTexts[] = {
     {"FILE_BAD_START_DATE",
      "%1 was read only up to the journal \"%2\", whose start date is invalid (day %3, month %4, "
      "year %5)."},
+    {"FILE_RECORDS_SKIPPED",
+     "%1 is damaged: records that could not be read were skipped at %2 place(s), the first at "
+     "line %3. Everything else was read."},
+    {"READ_SET_IDS_RENEWED",
+     "Journal sets whose identifier another set already had were given new ones: %1."},
     {"PROGRAM_MOVE_DAY_UP", "Move day up (Ctrl+Up)"},
     {"PROGRAM_MOVE_DAY_DOWN", "Move day down (Ctrl+Down)"},
     {"JOURNAL_ERROR_PROGRAM_MISSING",
@@ -254,7 +259,24 @@ constexpr DefaultText kDefaultTexts[] = {
      "\"%1\" is open read-only: another Athlodex has it open. Save the project under another "
      "name?"},
     {"LOCK_HOLDER", "process %1 on %2"},
-    {"LOCK_HOLDER_UNKNOWN", "a process whose lock file cannot be read"},
+    {"LOCK_UNREADABLE",
+     "The lock file \"%1\" of \"%2\" cannot be read: it is empty or damaged, so it does not "
+     "tell whether another Athlodex has the project open."},
+    {"LOCK_UNREADABLE_OPEN",
+     "Open the project read-only, or open it anyway (this window's lock then takes the place of "
+     "the lock file)?"},
+    {"LOCK_UNREADABLE_SAVE",
+     "Save over the project anyway (this window's lock then takes the place of the lock file)?"},
+    {"FILE_CHANGED_ON_DISK",
+     "\"%1\" has been changed by another program (or on another computer) since it was opened "
+     "or last saved here."},
+    {"SAVE_CHANGED_ON_DISK",
+     "Saving over it replaces those changes with this window's project. Save the project under "
+     "another name instead?"},
+    {"RELOAD_QUESTION", "Read it again, to show what it holds now?"},
+    {"RELOAD_DISCARD_QUESTION",
+     "Read it again, to show what it holds now? The changes made here since the last save would "
+     "be lost."},
     // Progress window, the commands that open it, and the rest timer
     {"PRAXIS_PROGRESS_BUTTON", "Progress"},
     {"JOURNAL_DAY_PROGRESS", "Progress of the exercise"},

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "weight.h"
+
 #include <QList>
 
-// A planned set of an exercise entry: repetitions and weight (whole units).
+// A planned set of an exercise entry: repetitions and weight.
 class CApproach
 {
 public:
     qint32 countRepetition = 0;
-    qint32 weight = 0;
+    Weight weight;
 
     friend bool operator==(const CApproach&, const CApproach&) = default;
 };

@@ -4,15 +4,6 @@
 
 namespace {
 
-qint32 FreshSetId(QSet<qint32>& taken)
-{
-    qint32 id = GenerateNonZeroId();
-    while (taken.contains(id))
-        id = GenerateNonZeroId();
-    taken.insert(id);
-    return id;
-}
-
 CJournalPraxisElem JournalEntry(const CPraxisElement& planned, QSet<qint32>& takenSetIds)
 {
     CJournalPraxisElem entry;
@@ -20,7 +11,7 @@ CJournalPraxisElem JournalEntry(const CPraxisElement& planned, QSet<qint32>& tak
     entry.SetName(planned.GetName());
     for (const CApproach& plan : planned.approaches) {
         CJournalApproach set;
-        set.id = FreshSetId(takenSetIds);
+        set.id = GenerateFreshId(takenSetIds);
         set.countRep = plan.countRepetition;
         set.timeOut = planned.timeOut;
         set.weightDef = plan.weight;

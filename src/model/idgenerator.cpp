@@ -43,3 +43,12 @@ qint32 GenerateNonZeroId()
         id = GenerateId();
     return id;
 }
+
+qint32 GenerateFreshId(QSet<qint32>& taken)
+{
+    qint32 id = GenerateNonZeroId();
+    while (taken.contains(id))
+        id = GenerateNonZeroId();
+    taken.insert(id);
+    return id;
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QSet>
 
 // Record identifiers are drawn from a small pseudo-random generator of our own
 // with the 15-bit range (0..32767) the identifier formula was made for; the C
@@ -18,6 +18,11 @@ qint32 GenerateId();
 // GenerateId, drawn again while it yields 0: the project reader takes 0 for a
 // missing record, so a record made by the user must never carry it.
 qint32 GenerateNonZeroId();
+
+// GenerateNonZeroId, drawn again while it yields one of `taken`; the
+// identifier is added to `taken`. For records that are found by their
+// identifier alone (journal sets), so that each one is found.
+qint32 GenerateFreshId(QSet<qint32>& taken);
 
 // The identifier made from two draws of the generator (the formula of GenerateId).
 qint32 IdFromDraws(int r1, int r2);

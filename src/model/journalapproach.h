@@ -2,6 +2,7 @@
 
 #include "unique.h"
 #include "uniqueelemarray.h"
+#include "weight.h"
 
 // A set of a journal: the plan copied from the complex and what was done.
 class CJournalApproach : public CUnique
@@ -9,8 +10,8 @@ class CJournalApproach : public CUnique
 public:
     qint32 countRep = 0;      // planned repetitions
     qint32 timeOut = 0;       // rest after the set, minutes
-    qint32 weightDef = 0;     // planned weight
-    qint32 weightComp = 0;    // weight actually used
+    Weight weightDef;         // planned weight
+    Weight weightComp;        // weight actually used
     qint32 CountRepCompl = 0; // repetitions actually done
 
     // Something was entered as done: reps or weight (both 0: nothing yet).

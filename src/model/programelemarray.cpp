@@ -1,5 +1,48 @@
 #include "programelemarray.h"
 
+#include "idgenerator.h"
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+// The identifiers met so far, for telling whether one comes twice: open
+// addressing in a table at most half full, so that checking every set of a
+// large project costs a few milliseconds (QSet or sorting costs several
+// times that, at every opening).
+class IdTable
+{
+public:
+    explicit IdTable(size_t count)
+    {
+        while ((size_t(1) << m_bits) < count * 2)
+            ++m_bits;
+        m_slots.assign(size_t(1) << m_bits, kEmpty);
+    }
+
+    // False when `id` was met before.
+    bool Insert(qint32 id)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = (quint32(id) * 0x9E3779B1u) >> (32 - m_bits);
+        while (m_slots[i] != kEmpty) {
+            if (m_slots[i] == id)
+                return false;
+            i = (i + 1) & mask;
+        }
+        m_slots[i] = id;
+        return true;
+    }
+
+private:
+    static constexpr qint64 kEmpty = std::numeric_limits<qint64>::min();
+    int m_bits = 4;
+    std::vector<qint64> m_slots;
+};
+
+} // namespace
+
 qint32 CProgramElemArray::CollectDaysForDate(qint64 date, QList<CJournalDay*>& dayList,
                                              QStringList& nameList)
 {
@@ -41,4 +84,52 @@ QSet<qint32> CProgramElemArray::SetIds() const
         }
     }
     return ids;
+}
+
+bool CProgramElemArray::HasDuplicateSetIds() const
+{
+    size_t count = 0;
+    for (const CProgramElement& journal : *this) {
+        for (const CJournalDay& day : journal.days) {
+            for (const CJournalPraxisElem& entry : day.entries)
+                count += size_t(entry.approaches.size());
+        }
+    }
+    IdTable met(count);
+    for (const CProgramElement& journal : *this) {
+        for (const CJournalDay& day : journal.days) {
+            for (const CJournalPraxisElem& entry : day.entries) {
+                for (const CJournalApproach& set : entry.approaches) {
+                    if (!met.Insert(set.id))
+                        return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Opening a project checks every set: only a project with duplicates pays
+// for the sets of identifiers that renewing them needs.
+qsizetype CProgramElemArray::RenewDuplicateSetIds()
+{
+    if (!HasDuplicateSetIds())
+        return 0;
+    QSet<qint32> taken = SetIds();
+    QSet<qint32> met;
+    qsizetype renewed = 0;
+    for (CProgramElement& journal : *this) {
+        for (CJournalDay& day : journal.days) {
+            for (CJournalPraxisElem& entry : day.entries) {
+                for (CJournalApproach& set : entry.approaches) {
+                    if (met.contains(set.id)) {
+                        set.id = GenerateFreshId(taken);
+                        ++renewed;
+                    }
+                    met.insert(set.id);
+                }
+            }
+        }
+    }
+    return renewed;
 }

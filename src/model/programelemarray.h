@@ -21,4 +21,13 @@ public:
 
     // The identifiers of every journal set of every journal.
     QSet<qint32> SetIds() const;
+
+    // Gives every journal set whose identifier an earlier set (in journal,
+    // day, entry and set order) already has a fresh one that no set has, so
+    // that an edit found by its set identifier reaches exactly one set.
+    // Returns how many sets got one.
+    qsizetype RenewDuplicateSetIds();
+
+private:
+    bool HasDuplicateSetIds() const;
 };

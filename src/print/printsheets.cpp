@@ -25,6 +25,17 @@ QString PlannedValue(qint32 value)
     return value == -1 ? QStringLiteral("-") : QString::number(value);
 }
 
+// A weight with its decimals, in the language's way of writing them.
+QString WeightText(Weight weight)
+{
+    return weight.Text(LangLocale::Current());
+}
+
+QString PlannedValue(Weight value)
+{
+    return value == -1 ? QStringLiteral("-") : WeightText(value);
+}
+
 // "10 × 50": repetitions times weight of a planned set.
 QString SetText(const CApproach& set)
 {
@@ -80,10 +91,10 @@ void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalD
             // What was done is printed; a set without a result leaves room for a pen.
             const bool done = set.HasResult();
             sheet.AddRow({k == 0 ? entry.GetName() : QString(), QString::number(k),
-                          QString::number(set.countRep), QString::number(set.weightDef),
+                          QString::number(set.countRep), WeightText(set.weightDef),
                           QString::number(set.timeOut),
                           done ? QString::number(set.CountRepCompl) : QString(),
-                          done ? QString::number(set.weightComp) : QString()});
+                          done ? WeightText(set.weightComp) : QString()});
         }
     }
     sheet.EndTable();

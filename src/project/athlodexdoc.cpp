@@ -7,9 +7,11 @@
 #include "projectreader.h"
 #include "projectwriter.h"
 #include "prompts.h"
+#include "samefile.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 CAthlodexDoc::CAthlodexDoc()
@@ -67,7 +69,7 @@ bool CAthlodexDoc::OnNewDocument()
         return true;
     if (IsShown() && !AskForSave())
         return false;
-    m_strProjectPath.clear();
+    KnowFile(QString(), {});
     Unlock();
     m_strReadInPart.clear();
     m_projectCodePage = m_codePage;
@@ -96,6 +98,8 @@ void CAthlodexDoc::OpenProjectPath(const QString& path)
 
 bool CAthlodexDoc::OpenCommandLineProject(const QString& path)
 {
+    if (!m_strPendingPath.isEmpty() && IsSameFile(path, m_strPendingPath))
+        m_strPendingPath.clear();
     return m_pView && OpenFile(path, OpenErrors::Shown);
 }
 
@@ -121,15 +125,16 @@ bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors,
     ProjectReader reader(fresh, path, chosen.value_or(m_codePage));
     if (!chosen && m_fallbackCodePage)
         reader.SetFallbackCodePage(*m_fallbackCodePage);
-    const std::optional<ProjectReader::Status> status = Read(reader, errors);
+    ProjectFileStamp stamp;
+    const std::optional<ProjectReader::Status> status = ReadStamped(reader, path, errors, stamp);
     if (!status)
         return false; // the new lock, if any, goes with `lock`
     if (!again)
         m_lock = std::move(lock);
     m_bReadOnly = *readOnly;
-    m_strProjectPath = path;
-    Show(std::move(fresh), reader, chosen.value_or(m_codePage), *status);
-    SetChanged(false);
+    KnowFile(path, stamp);
+    const bool mended = Show(std::move(fresh), reader, chosen.value_or(m_codePage), *status);
+    SetChanged(mended);
     m_pView->ProjectFileShown(path);
     if (IsReadInPart())
         Prompts::ShowMessage(m_strReadInPart);
@@ -138,16 +143,31 @@ bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors,
 
 bool CAthlodexDoc::IsOpenHere(const QString& path) const
 {
-    return IsShown() && !m_strProjectPath.isEmpty() &&
-           QFileInfo(path).absoluteFilePath() == QFileInfo(m_strProjectPath).absoluteFilePath();
+    return IsShown() && !m_strProjectPath.isEmpty() && IsSameFile(path, m_strProjectPath);
 }
 
 // Takes the lock of the file at `path`. When another running Athlodex holds
 // it, the user opens the file read-only (true), anyway (false, without the
-// lock: the other one keeps it) or not at all (nullopt).
+// lock: the other one keeps it) or not at all (nullopt). A lock file that
+// cannot be read is asked about once: opened anyway, the file gets this
+// window's lock in its place.
 std::optional<bool> CAthlodexDoc::LockToOpen(const QString& path, ProjectLock& lock) const
 {
-    if (lock.Acquire(path) == ProjectLock::Result::Locked)
+    ProjectLock::Result result = lock.Acquire(path);
+    if (result == ProjectLock::Result::Unreadable) {
+        switch (
+            Prompts::AskChoice(UnreadableLockText(path) + LangText("LOCK_UNREADABLE_OPEN"),
+                               {LangText("LOCK_OPEN_READ_ONLY"), LangText("LOCK_OPEN_ANYWAY")})) {
+        case 0:
+            return true;
+        case 1:
+            result = lock.ReplaceUnreadable(path);
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    if (result != ProjectLock::Result::HeldElsewhere)
         return false;
     const QString question =
         LangText("LOCK_OPEN_QUESTION").arg(QDir::toNativeSeparators(path), lock.Holder());
@@ -169,11 +189,26 @@ bool CAthlodexDoc::LockToSave(const QString& path, ProjectLock& lock) const
 {
     if (IsOpenHere(path) && !m_bReadOnly)
         return true;
-    if (lock.Acquire(path) == ProjectLock::Result::Locked)
+    ProjectLock::Result result = lock.Acquire(path);
+    if (result == ProjectLock::Result::Unreadable) {
+        if (!Prompts::AskYesNo(UnreadableLockText(path) + LangText("LOCK_UNREADABLE_SAVE")))
+            return false;
+        result = lock.ReplaceUnreadable(path);
+    }
+    if (result != ProjectLock::Result::HeldElsewhere)
         return true;
     Prompts::ShowMessage(
         LangText("LOCK_NOT_SAVED_OVER").arg(QDir::toNativeSeparators(path), lock.Holder()));
     return false;
+}
+
+// The first paragraph of both questions about a lock file that says nothing.
+QString CAthlodexDoc::UnreadableLockText(const QString& path) const
+{
+    return LangText("LOCK_UNREADABLE")
+               .arg(QDir::toNativeSeparators(ProjectLock::LockFilePath(path)),
+                    QDir::toNativeSeparators(path)) +
+           QStringLiteral("\n\n");
 }
 
 void CAthlodexDoc::Unlock()
@@ -185,7 +220,35 @@ void CAthlodexDoc::Unlock()
 std::optional<ProjectReader::Status> CAthlodexDoc::Read(ProjectReader& reader,
                                                         OpenErrors errors) const
 {
-    const ProjectReader::Status status = reader.ReadFile();
+    return Checked(reader, reader.ReadFile(), errors);
+}
+
+// The file's bytes are read here rather than by the reader, so that the
+// stamp describes exactly the bytes the records come from. A file that
+// cannot be read so goes to the reader, which says why.
+std::optional<ProjectReader::Status> CAthlodexDoc::ReadStamped(ProjectReader& reader,
+                                                               const QString& path,
+                                                               OpenErrors errors,
+                                                               ProjectFileStamp& stamp) const
+{
+    const ProjectFileStamp before = ProjectFileStamp::TimesOf(path);
+    QFile file(path);
+    if (before.IsKnown() && file.open(QIODevice::ReadOnly)) {
+        const QByteArray image = file.readAll();
+        if (file.error() == QFileDevice::NoError) {
+            stamp = before.WithBytes(image);
+            return Checked(reader, reader.ReadProjectFile(image), errors);
+        }
+    }
+    return Read(reader, errors);
+}
+
+// The status of a read, or none, after the message when errors are shown,
+// for a file that gave no records at all.
+std::optional<ProjectReader::Status> CAthlodexDoc::Checked(const ProjectReader& reader,
+                                                           ProjectReader::Status status,
+                                                           OpenErrors errors) const
+{
     if (status == ProjectReader::Status::CannotOpen ||
         status == ProjectReader::Status::NotAProject) {
         if (errors == OpenErrors::Shown)
@@ -197,8 +260,10 @@ std::optional<ProjectReader::Status> CAthlodexDoc::Read(ProjectReader& reader,
 }
 
 // The records read take the place of the shown ones; `asked` is the code
-// page the reader was given, before any fallback.
-void CAthlodexDoc::Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
+// page the reader was given, before any fallback. Journal sets that share an
+// identifier get fresh ones, as the day pane finds a set by its identifier:
+// then the project differs from its file (true), and the status bar says so.
+bool CAthlodexDoc::Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
                         ProjectReader::Status status)
 {
     m_projectCodePage = reader.UsedCodePage();
@@ -206,9 +271,13 @@ void CAthlodexDoc::Show(ProjectRecords&& fresh, const ProjectReader& reader, con
     m_records = std::move(fresh);
     for (CProgramElement& journal : m_records.journals)
         journal.programs = &m_records.programs;
+    const qsizetype renewed = m_records.journals.RenewDuplicateSetIds();
     m_strReadInPart = status == ProjectReader::Status::Partial ? reader.ErrorText() : QString();
     m_pView->FillAllTabs();
     m_pView->SetProjectShown(true);
+    if (renewed > 0)
+        m_pView->ShowNote(LangText("READ_SET_IDS_RENEWED").arg(renewed));
+    return renewed > 0;
 }
 
 // The backup is read with the project's folder for its pictures, and shown
@@ -226,7 +295,7 @@ bool CAthlodexDoc::OpenBackup(const QString& backupFile, const QString& projectP
     const std::optional<ProjectReader::Status> status = Read(reader, OpenErrors::Shown);
     if (!status)
         return false;
-    m_strProjectPath.clear();
+    KnowFile(QString(), {});
     Unlock();
     Show(std::move(fresh), reader, m_codePage, *status);
     SetChanged(true);
@@ -270,9 +339,9 @@ bool CAthlodexDoc::SaveProject()
             return false;
         return SaveProjectAs();
     }
-    if (IsReadInPart()) {
-        switch (Prompts::AskChoice(PartialSaveQuestion(), {LangText("SAVE_PARTIAL_SAVE_AS"),
-                                                           LangText("SAVE_PARTIAL_OVERWRITE")})) {
+    for (const QString& question : OverwriteQuestions()) {
+        switch (Prompts::AskChoice(
+            question, {LangText("SAVE_PARTIAL_SAVE_AS"), LangText("SAVE_PARTIAL_OVERWRITE")})) {
         case 0:
             return SaveProjectAs();
         case 1:
@@ -283,9 +352,22 @@ bool CAthlodexDoc::SaveProject()
     }
     if (!WriteTo(m_strProjectPath))
         return false;
+    KnowFile(m_strProjectPath, ProjectFileStamp::OfFile(m_strProjectPath));
     SetChanged(false);
     m_strReadInPart.clear();
     return true;
+}
+
+// Writing over a file read only in part loses what was not read; writing
+// over one another program changed loses that program's changes.
+QStringList CAthlodexDoc::OverwriteQuestions()
+{
+    QStringList questions;
+    if (IsReadInPart())
+        questions << PartialSaveQuestion();
+    if (CheckFileOnDisk() == ProjectFileStamp::State::Changed)
+        questions << ChangedOnDiskText() + LangText("SAVE_CHANGED_ON_DISK");
+    return questions;
 }
 
 // What saving over a file read only in part would lose.
@@ -306,7 +388,7 @@ bool CAthlodexDoc::SaveProjectAs()
     if (!IsOpenHere(path) || m_bReadOnly)
         m_lock = std::move(lock);
     m_bReadOnly = false;
-    m_strProjectPath = path;
+    KnowFile(path, ProjectFileStamp::OfFile(path));
     SetChanged(false);
     m_strReadInPart.clear(); // the new file holds everything there is
     if (m_pView)
@@ -323,6 +405,47 @@ void CAthlodexDoc::CloseProject()
     Unlock();
     SetChanged(false);
     m_strReadInPart.clear();
+    // The path stays, to be stored at exit; its file is no longer watched.
+    m_fileStamp = {};
+    m_pView->WatchProjectFile(QString());
+}
+
+void CAthlodexDoc::KnowFile(const QString& path, const ProjectFileStamp& stamp)
+{
+    m_strProjectPath = path;
+    m_fileStamp = stamp;
+    m_declinedChange = {};
+    if (m_pView)
+        m_pView->WatchProjectFile(path);
+}
+
+ProjectFileStamp::State CAthlodexDoc::CheckFileOnDisk()
+{
+    if (m_strProjectPath.isEmpty() || !m_fileStamp.IsKnown())
+        return ProjectFileStamp::State::Same;
+    return m_fileStamp.Compare(m_strProjectPath);
+}
+
+// The first paragraph of the questions about a file another program changed.
+QString CAthlodexDoc::ChangedOnDiskText() const
+{
+    return LangText("FILE_CHANGED_ON_DISK").arg(QDir::toNativeSeparators(m_strProjectPath)) +
+           QStringLiteral("\n\n");
+}
+
+void CAthlodexDoc::OfferReload()
+{
+    if (!IsShown() || CheckFileOnDisk() != ProjectFileStamp::State::Changed)
+        return;
+    const ProjectFileStamp onDisk = ProjectFileStamp::TimesOf(m_strProjectPath);
+    if (m_declinedChange.IsKnown() && m_declinedChange.SameTimesAs(onDisk))
+        return;
+    const QString question =
+        ChangedOnDiskText() + LangText(m_bChanged ? "RELOAD_DISCARD_QUESTION" : "RELOAD_QUESTION");
+    if (Prompts::AskYesNo(question))
+        OpenFile(m_strProjectPath, OpenErrors::Shown);
+    else
+        m_declinedChange = onDisk;
 }
 
 bool CAthlodexDoc::CanChangeProgram(qint32 id) const

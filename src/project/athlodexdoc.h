@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codepage.h"
+#include "projectfilestamp.h"
 #include "projectlock.h"
 #include "projectreader.h"
 #include "projectrecords.h"
@@ -61,7 +62,9 @@ public:
     // The save question, then the project at `path`, silently left alone
     // when it cannot be read or is no project file.
     void OpenProjectPath(const QString& path);
-    // The project named on the command line; a message when it cannot be read.
+    // The project named on the command line; a message when it cannot be
+    // read. The pending project is not tried after it when it is the same
+    // file, so that no question about it comes twice.
     bool OpenCommandLineProject(const QString& path);
     // The save question, then the project at `path` (a recent project); a
     // message when it cannot be read. True when it is shown.
@@ -74,14 +77,24 @@ public:
     // question when it has changes). False, with a message, when it cannot.
     bool ReopenWithCodePage(const CodePage& codePage);
     // Save and Save As. True when the project was written. Saving over a
-    // file read only in part first offers Save As, Overwrite or Cancel; Save
-    // of a project open read-only offers Save As or Cancel. Save As refuses
-    // a file that another running Athlodex has open.
+    // file read only in part, or over one that another program changed since
+    // it was read or last saved here, first offers Save As, Overwrite or
+    // Cancel; Save of a project open read-only offers Save As or Cancel. Save
+    // As refuses a file that another running Athlodex has open.
     bool SaveProject();
     bool SaveProjectAs();
     // Close: the save question, then the records are emptied, the tabs
     // hidden and the project's lock file removed. The path is kept.
     void CloseProject();
+
+    // Whether the shown project's file still holds what this window last
+    // read from it or wrote to it (Same when the project has no file).
+    ProjectFileStamp::State CheckFileOnDisk();
+    // The window noticed that the project's file was touched: when another
+    // program changed it, offers to read it again, saying when that discards
+    // changes not saved here. A change the user chose not to read is not
+    // offered again; a later one is.
+    void OfferReload();
 
     // "Save project?": No lets the caller go on; Cancel stops it; Yes saves,
     // and the caller goes on only when the project was written, so a
@@ -108,14 +121,26 @@ private:
     bool IsOpenHere(const QString& path) const;
     std::optional<bool> LockToOpen(const QString& path, ProjectLock& lock) const;
     bool LockToSave(const QString& path, ProjectLock& lock) const;
+    QString UnreadableLockText(const QString& path) const;
     void Unlock();
     std::optional<ProjectReader::Status> Read(ProjectReader& reader, OpenErrors errors) const;
-    void Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
+    std::optional<ProjectReader::Status> ReadStamped(ProjectReader& reader, const QString& path,
+                                                     OpenErrors errors,
+                                                     ProjectFileStamp& stamp) const;
+    std::optional<ProjectReader::Status>
+    Checked(const ProjectReader& reader, ProjectReader::Status status, OpenErrors errors) const;
+    // `path` is the project's file now, holding what `stamp` describes (an
+    // empty path: the project has no file).
+    void KnowFile(const QString& path, const ProjectFileStamp& stamp);
+    bool Show(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
               ProjectReader::Status status);
     bool WriteTo(const QString& path);
     bool AskForSaveIfChanged();
     bool IsShown() const;
     QString PartialSaveQuestion() const;
+    // The questions to answer before Save writes over the project's file.
+    QStringList OverwriteQuestions();
+    QString ChangedOnDiskText() const;
 
     ProjectRecords m_records;
     bool m_bChanged = false;
@@ -130,5 +155,9 @@ private:
     // it is open read-only.
     ProjectLock m_lock;
     bool m_bReadOnly = false;
+    // What the project's file held when it was last read or written here,
+    // and the state of it on disk that the user chose not to read again.
+    ProjectFileStamp m_fileStamp;
+    ProjectFileStamp m_declinedChange;
     DocumentView* m_pView = nullptr;
 };

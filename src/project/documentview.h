@@ -5,7 +5,7 @@
 // What the project document needs of the main view: whether a project is
 // shown (the tab control visible, Save, Save As and Close enabled), the
 // refilling of every tab from the records, and word of changes to the
-// document's state that the window shows.
+// document's state that the window shows or watches.
 class DocumentView
 {
 public:
@@ -22,4 +22,12 @@ public:
     // `path` became the project's file: it was opened, or saved under a new
     // name (the recent projects follow it).
     virtual void ProjectFileShown(const QString& /*path*/) {}
+    // `path` was just read or written here: changes other programs make to
+    // it from now on are to be noticed (OfferReload). Empty: the shown
+    // project has no file to watch.
+    virtual void WatchProjectFile(const QString& /*path*/) {}
+    // A word about the project just shown that the user should see (what was
+    // mended while reading it), for the status bar. Refilling the tabs for
+    // another project, or hiding them, takes it away.
+    virtual void ShowNote(const QString& /*note*/) {}
 };

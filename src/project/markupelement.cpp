@@ -11,6 +11,7 @@ void MarkupElement::Reset(QByteArrayView name, qsizetype contentStart, qsizetype
     m_cursor = contentStart;
     m_attributes.clear();
     m_decoded.resize(0); // keeps the capacity for the next element
+    m_damaged = false;
 }
 
 QByteArrayView MarkupElement::AttributeValue(qsizetype i) const

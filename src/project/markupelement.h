@@ -5,7 +5,8 @@
 #include <QVarLengthArray>
 #include <optional>
 
-// One element handed out by MarkupReader: where its content lies in the file
+// One element handed out by MarkupReader (or read from one tag by
+// MarkupTags): where its content lies in the file
 // image, where the walk over its children stands, and its attributes in the
 // order of the tag. Names and undecoded values point into the file image, which
 // must outlive the element; decoded values live in the element itself.
@@ -25,6 +26,12 @@ public:
     // The value read as the C library's atoi reads it, clamped to 32 bits; 0 when absent.
     qint32 GetAttrInt(QByteArrayView attrName) const;
 
+    // Its tag could not be read whole as it was written: a raw NUL byte in
+    // it, an attribute name that is no name or has no value, an unquoted
+    // value holding a '=' or a quote, a quoted value without its closing
+    // quote. What could be read is there all the same.
+    bool IsDamaged() const { return m_damaged; }
+
     qsizetype AttributeCount() const { return m_attributes.size(); }
     QByteArrayView AttributeName(qsizetype i) const { return m_attributes.at(i).name; }
     QByteArrayView AttributeValue(qsizetype i) const;
@@ -34,6 +41,7 @@ public:
 
 private:
     friend class MarkupReader;
+    friend class MarkupTags;
 
     struct Attribute
     {
@@ -53,4 +61,5 @@ private:
     // a file allocates nothing per element.
     QVarLengthArray<Attribute, 8> m_attributes;
     QByteArray m_decoded;
+    bool m_damaged = false;
 };

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "markupelement.h"
+#include "markuptags.h"
 
 #include <vector>
 
-// Walks the tag-and-attribute text of a project file held whole in memory.
-// It is not an XML parser: there is no single root, values may be unquoted,
-// character data between tags is skipped, and an element ends at the first later
-// tag whose word is "/" and its name. It never reports an error; what it cannot
-// parse ends the walk of that parent. Every scan stays inside the image.
-// Attribute values are zero-terminated texts: a NUL byte in a value, raw or
-// from a byte entity of value 0 modulo 256, ends the value there.
+// Walks the elements of a tag-and-attribute text held whole in memory, parent
+// by parent. It is not an XML parser: there is no single root, values may be
+// unquoted, character data between tags is skipped, and an element ends at the
+// first later tag whose word is "/" and its name. It never reports an error;
+// what it cannot parse ends the walk of that parent. Tags are read by
+// MarkupTags (white space separates their parts; values end at a NUL byte).
 class MarkupReader
 {
 public:
     // Names and values longer than this are cut to it.
-    static constexpr qsizetype MaxLength = 2047;
+    static constexpr qsizetype MaxLength = MarkupTags::MaxLength;
 
     // Finds the image's tags once (see IndexTags).
     explicit MarkupReader(QByteArrayView image);
@@ -36,26 +35,14 @@ public:
     bool UnclosedElement(const MarkupElement& parent, MarkupElement& child) const;
 
 private:
-    struct Tag
-    {
-        qsizetype open;  // the '<'
-        qsizetype close; // the '>'
-    };
+    using Tag = MarkupTags::Tag;
 
     void IndexTags();
     qsizetype IndexedTagFrom(qsizetype from) const;
     bool FindTag(qsizetype from, qsizetype end, Tag& tag) const;
-    bool ScanTag(qsizetype from, qsizetype end, Tag& tag) const;
-    QByteArrayView TagWord(const Tag& tag) const;
-    bool IsEmptyElement(const Tag& tag, QByteArrayView word) const;
-    bool ClosesWord(const Tag& tag, QByteArrayView word) const;
     bool FindClosingTag(qsizetype from, qsizetype end, QByteArrayView word, Tag& closing) const;
-    void ParseAttributes(const Tag& tag, MarkupElement& element) const;
-    qsizetype ParseQuotedValue(qsizetype from, qsizetype end, MarkupElement& element,
-                               QByteArrayView name) const;
-    qsizetype DecodeEntity(qsizetype from, qsizetype end, char& byte) const;
 
-    QByteArrayView m_image;
+    MarkupTags m_markup;
     // The chain of tags from the start of the image (see IndexTags), or
     // nothing when the image has too many tags to index.
     std::vector<Tag> m_tags;

@@ -1,7 +1,9 @@
 #include "projectlock.h"
 
 #include "lang/langdictionary.h"
+#include "samefile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -12,7 +14,7 @@ ProjectLock& ProjectLock::operator=(ProjectLock&&) noexcept = default;
 
 QString ProjectLock::LockFilePath(const QString& projectPath)
 {
-    const QFileInfo project(projectPath);
+    const QFileInfo project(CanonicalFilePath(projectPath));
     return project.absolutePath() + QStringLiteral("/.") + project.fileName() +
            QStringLiteral(".lock");
 }
@@ -38,11 +40,24 @@ ProjectLock::Result ProjectLock::Acquire(const QString& projectPath)
     qint64 pid = 0;
     QString host;
     QString application;
-    if (lock->getLockInfo(&pid, &host, &application))
-        m_strHolder = LangTextOrBuiltIn("LOCK_HOLDER").arg(pid).arg(host);
-    else
-        m_strHolder = LangTextOrBuiltIn("LOCK_HOLDER_UNKNOWN");
+    if (!lock->getLockInfo(&pid, &host, &application))
+        return Result::Unreadable;
+    m_strHolder = LangTextOrBuiltIn("LOCK_HOLDER").arg(pid).arg(host);
     return Result::HeldElsewhere;
+}
+
+ProjectLock::Result ProjectLock::ReplaceUnreadable(const QString& projectPath)
+{
+    const QString lockFile = LockFilePath(projectPath);
+    // Only an empty folder goes: a folder that holds anything is not ours
+    // to delete.
+    const bool removed =
+        QFileInfo(lockFile).isDir() ? QDir().rmdir(lockFile) : QFile::remove(lockFile);
+    if (!removed) {
+        Release();
+        return Result::Unreadable;
+    }
+    return Acquire(projectPath);
 }
 
 void ProjectLock::Release()

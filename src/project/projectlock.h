@@ -7,16 +7,20 @@ class QLockFile;
 
 // The lock file beside an open project (".<file name>.lock" in its folder),
 // holding the process id and the host of the Athlodex that has it open, so
-// a second Athlodex can warn before the same file is edited twice. A lock
-// left by a process that no longer runs on this host is stale and is taken
-// over; a lock never goes stale by age alone.
+// a second Athlodex can warn before the same file is edited twice. The lock
+// belongs to the file, not to the way its path is spelled: a project reached
+// through a symbolic link or a path with ".." steps is locked beside the
+// file itself. A lock left by a process that no longer runs on this host is
+// stale and is taken over; a lock never goes stale by age alone.
 class ProjectLock
 {
 public:
     enum class Result
     {
-        Locked,       // this lock now holds the project
-        HeldElsewhere // another running Athlodex holds it (see Holder())
+        Locked,        // this lock now holds the project
+        HeldElsewhere, // another running Athlodex holds it (see Holder())
+        Unreadable     // a lock file is there but says nothing (empty, damaged or a
+                       // folder): whether anybody holds the project is not known
     };
 
     ProjectLock();
@@ -29,6 +33,10 @@ public:
     // folder without write permission, a read-only medium) guards nothing
     // and is not reported: the project opens as it would without locks.
     Result Acquire(const QString& projectPath);
+    // After Acquire() found an unreadable lock file and the user chose to go
+    // on: removes that file (or empty folder) and takes the lock. A lock
+    // file that cannot be removed leaves the project without a lock here.
+    Result ReplaceUnreadable(const QString& projectPath);
     // Removes the lock file, if this lock holds one.
     void Release();
 
@@ -37,6 +45,7 @@ public:
     // Who holds the lock that Acquire() found: "process 1234 on host pc".
     QString Holder() const { return m_strHolder; }
 
+    // The lock file of the project, beside the file its path leads to.
     static QString LockFilePath(const QString& projectPath);
 
 private:

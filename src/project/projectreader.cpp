@@ -11,14 +11,79 @@
 
 namespace {
 
-// The four top-level elements, in the order of the passes that read them.
-constexpr QByteArrayView kTopNames[] = {"PraxisArray", "ComplexArray", "ProgramArray",
-                                        "JournalArray"};
+// The elements of a project file: the four top-level arrays and the records
+// in them. The order of the kinds is that of MarkupWalk's indices.
+enum Kind
+{
+    kPraxisArray,
+    kPraxis,
+    kComplexArray,
+    kComplex,
+    kEntry,
+    kApproach,
+    kProgramArray,
+    kProgram,
+    kDay,
+    kJournalArray,
+    kJournal,
+    kJournalDay,
+    kJournalEntry,
+    kJournalSet,
+};
+
+constexpr MarkupWalk::Kind kKinds[] = {
+    {"PraxisArray", -1},
+    {"praxis", kPraxisArray},
+    {"ComplexArray", -1},
+    {"complex", kComplexArray},
+    {"praxel", kComplex},
+    {"approach", kEntry},
+    {"ProgramArray", -1},
+    {"program", kProgramArray},
+    {"day", kProgram},
+    {"JournalArray", -1},
+    {"prog_elem", kJournalArray},
+    {"journal_day", kJournal},
+    {"journal_prax_el", kJournalDay},
+    {"journal_day_appr", kJournalEntry},
+};
+
+// A weight: the whole part as every number of the file is read (up to the
+// first byte that is no digit), then, after a point, up to two decimals;
+// further decimals are dropped (112.505 is 112.5) and anything else ends it
+// (12a is 12, 1.2.3 is 1.2). A reader that takes only the whole part sees
+// the whole kilograms.
+Weight ParseWeight(QByteArrayView text)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const qint64 whole = MarkupElement::ParseInt(text);
+    // Past what the whole part was read from: white space, a sign, digits.
+    qsizetype p = 0;
+    while (p < text.size() && (text[p] == ' ' || (text[p] >= '\t' && text[p] <= '\r')))
+        ++p;
+    const bool negative = p < text.size() && text[p] == '-';
+    if (p < text.size() && (text[p] == '+' || text[p] == '-'))
+        ++p;
+    while (p < text.size() && digit(text[p]))
+        ++p;
+    qint64 fraction = 0;
+    if (p < text.size() && text[p] == '.') {
+        qint64 scale = 10;
+        for (++p; p < text.size() && digit(text[p]) && scale > 0; ++p, scale /= 10)
+            fraction += (text[p] - '0') * scale;
+    }
+    return Weight::FromHundredths(whole * 100 + (negative ? -fraction : fraction));
+}
+
+Weight WeightAttr(const MarkupElement& element, QByteArrayView name)
+{
+    const std::optional<QByteArrayView> value = element.GetAttrText(name);
+    return value ? ParseWeight(*value) : Weight();
+}
 
 bool IsBlank(QByteArrayView bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    return std::all_of(bytes.begin(), bytes.end(), MarkupTags::IsWhite);
 }
 
 } // namespace
@@ -68,64 +133,27 @@ ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
     m_error.clear();
     const bool fallBack = m_fallback && m_codePage.IsUtf8() && !CodePage::IsValidUtf8(image);
     m_used = fallBack ? *m_fallback : m_codePage;
+    m_journalsStopped = false;
 
-    using Read = bool (ProjectReader::*)(MarkupElement&);
-    static constexpr Read passes[] = {
-        &ProjectReader::ReadPraxisArray, &ProjectReader::ReadComplexArray,
-        &ProjectReader::ReadProgramArray, &ProjectReader::ReadJournalArray};
-    static_assert(std::size(passes) == std::size(kTopNames));
-
-    const MarkupReader reader(image);
-    QByteArrayView unclosed;
-    QList<TopElement> tops = FindTopElements(reader, unclosed);
+    MarkupWalk walk(kKinds, *this);
+    walk.Run(image);
     // Any other file that holds more than white space is not a project: opening
-    // it as an empty one would overwrite it with one at the next save.
-    if (tops.isEmpty() && !IsBlank(image)) {
+    // it as an empty one would overwrite it with one at the next save. No
+    // record lies outside a top-level element, so none was read.
+    if (!walk.FoundTopLevel() && !IsBlank(image)) {
         AddError(LangTextOrBuiltIn("FILE_NOT_PROJECT").arg(FileName()));
         return Status::NotAProject;
     }
-
-    bool complete = true;
-    m_reader = &reader;
-    for (qsizetype pass = 0; pass < qsizetype(std::size(passes)) && complete; ++pass) {
-        for (TopElement& top : tops) {
-            if (top.pass != pass)
-                continue;
-            complete = (this->*passes[pass])(top.element);
-            if (!complete)
-                break;
-        }
+    if (walk.SkippedCount() > 0) {
+        AddError(LangTextOrBuiltIn("FILE_RECORDS_SKIPPED")
+                     .arg(FileName(), QString::number(walk.SkippedCount()),
+                          QString::number(walk.FirstSkippedLine())));
     }
-    m_reader = nullptr;
-    if (!unclosed.isEmpty()) {
-        const QString name = QString::fromLatin1(unclosed);
+    if (walk.CutInside() >= 0) {
+        const QString name = QString::fromLatin1(kKinds[walk.CutInside()].name);
         AddError(LangTextOrBuiltIn("FILE_CUT_OFF").arg(FileName(), name));
     }
-    return complete && unclosed.isEmpty() ? Status::Ok : Status::Partial;
-}
-
-// The top-level elements are found once; each pass then walks the children
-// of those of its name, in file order.
-QList<ProjectReader::TopElement> ProjectReader::FindTopElements(const MarkupReader& reader,
-                                                                QByteArrayView& unclosed)
-{
-    QList<TopElement> tops;
-    const auto take = [&](const MarkupElement& top) {
-        const auto* name = std::find(std::begin(kTopNames), std::end(kTopNames), top.Name());
-        if (name == std::end(kTopNames))
-            return false;
-        tops.append({name - std::begin(kTopNames), top});
-        return true;
-    };
-    MarkupElement root = reader.OpenMarkup();
-    MarkupElement top;
-    while (reader.NextElement(root, top))
-        take(top);
-    // The walk stops at the end, or at an element that never closes: when that
-    // is a top-level one, the file was cut off inside it.
-    if (reader.UnclosedElement(root, top) && take(top))
-        unclosed = top.Name();
-    return tops;
+    return m_error.isEmpty() ? Status::Ok : Status::Partial;
 }
 
 void ProjectReader::AddError(const QString& sentence)
@@ -139,29 +167,109 @@ QString ProjectReader::Text(const MarkupElement& element, QByteArrayView attribu
     return value ? m_used.Decode(*value) : QString();
 }
 
-bool ProjectReader::ReadPraxisArray(MarkupElement& array)
+void ProjectReader::Begin(int kind, const MarkupElement& element)
 {
-    MarkupElement element;
-    while (m_reader->NextElement(array, element)) {
-        if (element.Name() == QByteArrayView("praxis"))
-            ReadPraxis(element);
+    switch (kind) {
+    case kPraxis:
+        BeginPraxis(element);
+        break;
+    case kComplex:
+        BeginComplex(element);
+        break;
+    case kEntry:
+        BeginEntry(element);
+        break;
+    case kApproach:
+        m_approach = CApproach{element.GetAttrInt("countRepetition"), WeightAttr(element, "weight")};
+        break;
+    case kProgram:
+        BeginProgram(element);
+        break;
+    case kDay:
+        m_day = CProgramDay{element.GetAttrInt("complexID")};
+        break;
+    case kJournal:
+        BeginJournal(element);
+        break;
+    case kJournalDay:
+        m_journalDay = CJournalDay();
+        m_journalDay.id = element.GetAttrInt("id");
+        break;
+    case kJournalEntry:
+        BeginJournalEntry(element);
+        break;
+    case kJournalSet:
+        BeginJournalSet(element);
+        break;
+    default:
+        break; // a top-level array
     }
-    return true;
 }
 
-void ProjectReader::ReadPraxis(const MarkupElement& element)
+// A record is appended to what it lies in, or to its array, once it is
+// complete; those with identifier 0 are not (journal days and all sets are).
+void ProjectReader::End(int kind)
 {
-    const qint32 id = element.GetAttrInt("id");
-    if (id == 0)
+    switch (kind) {
+    case kPraxis:
+        EndPraxis();
+        break;
+    case kComplex:
+        if (m_complex.id != 0)
+            m_records.complexes.append(std::move(m_complex));
+        break;
+    case kEntry:
+        if (m_entry.id != 0)
+            m_complex.entries.append(std::move(m_entry));
+        break;
+    case kApproach:
+        m_entry.approaches.append(m_approach);
+        break;
+    case kProgram:
+        if (m_program.id != 0)
+            m_records.programs.append(std::move(m_program));
+        break;
+    case kDay:
+        m_program.days.append(m_day);
+        break;
+    case kJournal:
+        if (!m_journalsStopped && m_journal.id != 0)
+            m_records.journals.append(std::move(m_journal));
+        break;
+    case kJournalDay:
+        m_journal.days.append(std::move(m_journalDay));
+        break;
+    case kJournalEntry:
+        // A rest day keeps no entries.
+        if (!m_journalDay.IsRestDay() && m_journalEntry.id != 0)
+            m_journalDay.entries.append(std::move(m_journalEntry));
+        break;
+    case kJournalSet:
+        m_journalEntry.approaches.append(m_journalSet);
+        break;
+    default:
+        break;
+    }
+}
+
+void ProjectReader::BeginPraxis(const MarkupElement& element)
+{
+    m_praxis = CPraxis();
+    m_praxis.id = element.GetAttrInt("id");
+    m_praxis.SetName(Text(element, "name"));
+    m_praxis.muscle = Text(element, "muscle");
+    m_praxis.descr = Text(element, "descr");
+    m_praxisHasPicture = m_loadPictures && element.GetAttrText("img");
+    m_praxisPicture = m_praxisHasPicture ? Text(element, "img") : QString();
+}
+
+void ProjectReader::EndPraxis()
+{
+    if (m_praxis.id == 0)
         return;
-    CPraxis praxis;
-    praxis.id = id;
-    praxis.SetName(Text(element, "name"));
-    praxis.muscle = Text(element, "muscle");
-    praxis.descr = Text(element, "descr");
-    if (m_loadPictures && element.GetAttrText("img"))
-        praxis.picture = LoadPicture(Text(element, "img"));
-    m_records.praxis.append(std::move(praxis));
+    if (m_praxisHasPicture)
+        m_praxis.picture = LoadPicture(m_praxisPicture);
+    m_records.praxis.append(std::move(m_praxis));
 }
 
 // A picture named by the file, recognised by its content whatever its name.
@@ -175,87 +283,39 @@ std::shared_ptr<const ExercisePicture> ProjectReader::LoadPicture(const QString&
     return ExercisePicture::FromFile(path);
 }
 
-bool ProjectReader::ReadComplexArray(MarkupElement& array)
+void ProjectReader::BeginComplex(const MarkupElement& element)
 {
-    MarkupElement element;
-    MarkupElement child;
-    while (m_reader->NextElement(array, element)) {
-        if (element.Name() != QByteArrayView("complex"))
-            continue;
-        CComplex complex;
-        complex.SetName(Text(element, "name"));
-        complex.muscle = Text(element, "muscle");
-        complex.id = element.GetAttrInt("id");
-        while (m_reader->NextElement(element, child)) {
-            if (child.Name() == QByteArrayView("praxel"))
-                ReadEntry(child, complex.entries);
-        }
-        if (complex.id != 0)
-            m_records.complexes.append(std::move(complex));
-    }
-    return true;
+    m_complex = CComplex();
+    m_complex.SetName(Text(element, "name"));
+    m_complex.muscle = Text(element, "muscle");
+    m_complex.id = element.GetAttrInt("id");
 }
 
-void ProjectReader::ReadEntry(MarkupElement& element, CPraxisElemArray& entries)
+void ProjectReader::BeginEntry(const MarkupElement& element)
 {
-    CPraxisElement entry;
-    entry.SetName(Text(element, "name"));
-    entry.praxisID = element.GetAttrInt("praxisID");
-    entry.id = element.GetAttrInt("id");
-    entry.timeOut = element.GetAttrInt("timeOut");
-    MarkupElement child;
-    while (m_reader->NextElement(element, child)) {
-        if (child.Name() == QByteArrayView("approach")) {
-            entry.approaches.append(
-                CApproach{child.GetAttrInt("countRepetition"), child.GetAttrInt("weight")});
-        }
-    }
-    if (entry.id != 0)
-        entries.append(std::move(entry));
+    m_entry = CPraxisElement();
+    m_entry.SetName(Text(element, "name"));
+    m_entry.praxisID = element.GetAttrInt("praxisID");
+    m_entry.id = element.GetAttrInt("id");
+    m_entry.timeOut = element.GetAttrInt("timeOut");
 }
 
-bool ProjectReader::ReadProgramArray(MarkupElement& array)
+void ProjectReader::BeginProgram(const MarkupElement& element)
 {
-    MarkupElement element;
-    MarkupElement child;
-    while (m_reader->NextElement(array, element)) {
-        if (element.Name() != QByteArrayView("program"))
-            continue;
-        CProgram program;
-        program.id = element.GetAttrInt("id");
-        program.SetName(Text(element, "name"));
-        while (m_reader->NextElement(element, child)) {
-            if (child.Name() == QByteArrayView("day"))
-                program.days.append(CProgramDay{child.GetAttrInt("complexID")});
-        }
-        if (program.id != 0)
-            m_records.programs.append(std::move(program));
-    }
-    return true;
+    m_program = CProgram();
+    m_program.id = element.GetAttrInt("id");
+    m_program.SetName(Text(element, "name"));
 }
 
-bool ProjectReader::ReadJournalArray(MarkupElement& array)
+void ProjectReader::BeginJournal(const MarkupElement& element)
 {
-    MarkupElement element;
-    MarkupElement child;
-    while (m_reader->NextElement(array, element)) {
-        if (element.Name() != QByteArrayView("prog_elem"))
-            continue;
-        CProgramElement journal;
-        journal.programs = &m_records.programs;
-        journal.id = element.GetAttrInt("id");
-        journal.SetName(Text(element, "name"));
-        journal.programId = element.GetAttrInt("programId");
-        if (!ReadStartDate(element, journal))
-            return false;
-        while (m_reader->NextElement(element, child)) {
-            if (child.Name() == QByteArrayView("journal_day"))
-                ReadJournalDay(child, journal.days);
-        }
-        if (journal.id != 0)
-            m_records.journals.append(std::move(journal));
-    }
-    return true;
+    m_journal = CProgramElement();
+    m_journal.programs = &m_records.programs;
+    m_journal.id = element.GetAttrInt("id");
+    m_journal.SetName(Text(element, "name"));
+    m_journal.programId = element.GetAttrInt("programId");
+    if (!m_journalsStopped && !ReadStartDate(element, m_journal))
+        m_journalsStopped = true;
 }
 
 // Local midnight of the stored date. A year before 1900 means "no date" (0); a
@@ -285,38 +345,20 @@ bool ProjectReader::ReadStartDate(const MarkupElement& element, CProgramElement&
     return true;
 }
 
-void ProjectReader::ReadJournalDay(MarkupElement& element, CJournalDayArray& days)
+void ProjectReader::BeginJournalEntry(const MarkupElement& element)
 {
-    CJournalDay day;
-    day.id = element.GetAttrInt("id");
-    if (!day.IsRestDay()) {
-        MarkupElement child;
-        while (m_reader->NextElement(element, child)) {
-            if (child.Name() == QByteArrayView("journal_prax_el"))
-                ReadJournalEntry(child, day.entries);
-        }
-    }
-    days.append(std::move(day));
+    m_journalEntry = CJournalPraxisElem();
+    m_journalEntry.id = element.GetAttrInt("id");
+    m_journalEntry.SetName(Text(element, "name"));
 }
 
-void ProjectReader::ReadJournalEntry(MarkupElement& element, CJournalPraxisElemArray& entries)
+void ProjectReader::BeginJournalSet(const MarkupElement& element)
 {
-    CJournalPraxisElem entry;
-    entry.id = element.GetAttrInt("id");
-    entry.SetName(Text(element, "name"));
-    MarkupElement child;
-    while (m_reader->NextElement(element, child)) {
-        if (child.Name() != QByteArrayView("journal_day_appr"))
-            continue;
-        CJournalApproach set;
-        set.id = child.GetAttrInt("id");
-        set.countRep = child.GetAttrInt("countRep");
-        set.timeOut = child.GetAttrInt("timeOut");
-        set.weightDef = child.GetAttrInt("weightDef");
-        set.weightComp = child.GetAttrInt("weightComp");
-        set.CountRepCompl = child.GetAttrInt("CountRepCompl");
-        entry.approaches.append(std::move(set));
-    }
-    if (entry.id != 0)
-        entries.append(std::move(entry));
+    m_journalSet = CJournalApproach();
+    m_journalSet.id = element.GetAttrInt("id");
+    m_journalSet.countRep = element.GetAttrInt("countRep");
+    m_journalSet.timeOut = element.GetAttrInt("timeOut");
+    m_journalSet.weightDef = WeightAttr(element, "weightDef");
+    m_journalSet.weightComp = WeightAttr(element, "weightComp");
+    m_journalSet.CountRepCompl = element.GetAttrInt("CountRepCompl");
 }

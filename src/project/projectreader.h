@@ -1,18 +1,20 @@
 #pragma once
 
 #include "codepage.h"
-#include "markupreader.h"
+#include "markupwalk.h"
 #include "projectrecords.h"
 
-// Reads a .qx project into the four record arrays, appending to them. Four
-// passes over the top-level elements take every PraxisArray, then every
-// ComplexArray, ProgramArray and JournalArray, so their order in the file does
-// not matter. Records with identifier 0 are skipped (journal days and sets are
-// kept whatever their identifier). Damaged markup ends the affected walk early
-// and keeps what was read; an invalid journal date stops the reading. In a file
-// cut off inside a top-level element the complete records are read (a record
-// counts only with its own closing tag) and the read is partial.
-class ProjectReader
+// Reads a .qx project into the four record arrays, appending to them, in one
+// walk over the file (MarkupWalk): the top-level arrays may come in any order
+// and number, and the records of each kind are appended in file order.
+// Records with identifier 0 are skipped (journal days and sets are kept
+// whatever their identifier). Nothing is lost in silence: a record that
+// cannot be read (its tag damaged, its closing tag missing, a name not
+// expected there) is skipped and counted, the records around it are read, and
+// the read is partial; so is a file cut off inside a top-level element (its
+// complete records are read: a record counts only with its own closing tag)
+// and one with an invalid journal date (the journals after it are not read).
+class ProjectReader : private MarkupWalk::Handler
 {
 public:
     // ErrorText() names the file and says what happened, in a sentence the
@@ -20,8 +22,8 @@ public:
     enum class Status
     {
         Ok,          // read in full (an empty or blank file is an empty project)
-        Partial,     // cut off inside a top-level element, or stopped at an invalid
-                     // journal date: the complete records before that point were read
+        Partial,     // records were skipped, the file was cut off inside a top-level
+                     // element, or an invalid journal date stopped the journals
         CannotOpen,  // the file could not be read at all; nothing was changed
         NotAProject, // no top-level element of a project in it; nothing was changed
     };
@@ -52,33 +54,25 @@ public:
     QString ErrorText() const { return m_error; }
 
 private:
-    struct TopElement
-    {
-        qsizetype pass; // which of the four top-level names it has, in the order read
-        MarkupElement element;
-    };
-
-    // The top-level elements of the image that the passes read, in file order.
-    // One whose closing tag is missing (a file cut off inside it) runs to the
-    // end of the image; its name is put in `unclosed`.
-    static QList<TopElement> FindTopElements(const MarkupReader& reader, QByteArrayView& unclosed);
     // The file read, and the file as messages name it.
     QString FilePath() const { return m_fileToRead.isEmpty() ? m_projectPath : m_fileToRead; }
     QString FileName() const;
     // Adds a sentence to ErrorText().
     void AddError(const QString& sentence);
     QString Text(const MarkupElement& element, QByteArrayView attribute) const;
-    // The four passes; false stops the reading.
-    bool ReadPraxisArray(MarkupElement& array);
-    void ReadPraxis(const MarkupElement& element);
+
+    void Begin(int kind, const MarkupElement& element) override;
+    void End(int kind) override;
+    void BeginPraxis(const MarkupElement& element);
+    void EndPraxis();
     std::shared_ptr<const ExercisePicture> LoadPicture(const QString& name) const;
-    bool ReadComplexArray(MarkupElement& array);
-    void ReadEntry(MarkupElement& element, CPraxisElemArray& entries);
-    bool ReadProgramArray(MarkupElement& array);
-    bool ReadJournalArray(MarkupElement& array);
+    void BeginComplex(const MarkupElement& element);
+    void BeginEntry(const MarkupElement& element);
+    void BeginProgram(const MarkupElement& element);
+    void BeginJournal(const MarkupElement& element);
     bool ReadStartDate(const MarkupElement& element, CProgramElement& journal);
-    void ReadJournalDay(MarkupElement& element, CJournalDayArray& days);
-    void ReadJournalEntry(MarkupElement& element, CJournalPraxisElemArray& entries);
+    void BeginJournalEntry(const MarkupElement& element);
+    void BeginJournalSet(const MarkupElement& element);
 
     ProjectRecords& m_records;
     QString m_projectPath;
@@ -87,6 +81,22 @@ private:
     std::optional<CodePage> m_fallback;
     CodePage m_used;
     bool m_loadPictures = true;
-    const MarkupReader* m_reader = nullptr;
     QString m_error;
+
+    // The records being read, one of each kind: each is appended to what it
+    // lies in when its closing tag is read.
+    CPraxis m_praxis;
+    QString m_praxisPicture; // the picture's file name, when it has one
+    bool m_praxisHasPicture = false;
+    CComplex m_complex;
+    CPraxisElement m_entry;
+    CApproach m_approach;
+    CProgram m_program;
+    CProgramDay m_day;
+    CProgramElement m_journal;
+    CJournalDay m_journalDay;
+    CJournalPraxisElem m_journalEntry;
+    CJournalApproach m_journalSet;
+    // An invalid start date was met: no journal from there on is read.
+    bool m_journalsStopped = false;
 };

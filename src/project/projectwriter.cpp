@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -70,6 +71,18 @@ void ProjectWriter::Put(QByteArrayView bytes)
     // Every piece is far smaller than the buffer: texts are cut to MaxTextBytes.
     std::memcpy(Room(bytes.size()), bytes.data(), size_t(bytes.size()));
     m_used += bytes.size();
+}
+
+// A whole weight exactly as a number always was; one with decimals as
+// "112.5", which a reader of whole numbers still reads as 112.
+void ProjectWriter::Put(Weight weight)
+{
+    if (weight.IsWhole() && weight.Hundredths() / 100 >= std::numeric_limits<qint32>::min() &&
+        weight.Hundredths() / 100 <= std::numeric_limits<qint32>::max()) {
+        Put(qint32(weight.Hundredths() / 100));
+        return;
+    }
+    Put(QByteArrayView(weight.ToText()));
 }
 
 void ProjectWriter::Put(qint32 number)

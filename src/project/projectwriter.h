@@ -76,6 +76,7 @@ private:
     void Put(QByteArrayView bytes);
     void Put(char byte) { *Room(1) = byte, ++m_used; }
     void Put(qint32 number);
+    void Put(Weight weight);
     void Put(const Escaped& text);
     bool PutUtf8Escaped(QStringView text);
     // Where the next `size` bytes go; flushes first when they would not fit.

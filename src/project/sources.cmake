@@ -5,13 +5,17 @@ target_sources(athlodex_core PRIVATE
     project/filecomparison.cpp project/filecomparison.h
     project/markupelement.cpp project/markupelement.h
     project/markupreader.cpp project/markupreader.h
+    project/markuptags.cpp project/markuptags.h
+    project/markupwalk.cpp project/markupwalk.h
     project/picturefilter.cpp project/picturefilter.h
     project/projectbackups.cpp project/projectbackups.h
+    project/projectfilestamp.cpp project/projectfilestamp.h
     project/projectfolder.cpp project/projectfolder.h
     project/projectlock.cpp project/projectlock.h
     project/projectreader.cpp project/projectreader.h
     project/projectrecords.h
     project/projectwriter.cpp project/projectwriter.h
+    project/samefile.cpp project/samefile.h
 )
 target_sources(athlodex_core PRIVATE
     project/athlodexdoc.cpp project/athlodexdoc.h

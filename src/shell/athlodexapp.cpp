@@ -6,6 +6,7 @@
 #include "lang/langselection.h"
 #include "mainframe.h"
 #include "model/exercisematch.h"
+#include "project/samefile.h"
 #include "requareupdatedlg.h"
 #include "settings/appsettings.h"
 #include "startoptions.h"
@@ -91,7 +92,7 @@ void CAthlodexApp::OpenStartProject(const StartOptions& options)
     // The document keeps the full path: it is stored at exit and read at the
     // next start, whatever the folder the program is then started from.
     if (!options.projectPath.isEmpty() &&
-        m_doc.OpenCommandLineProject(QFileInfo(options.projectPath).absoluteFilePath()))
+        m_doc.OpenCommandLineProject(AbsoluteFilePath(options.projectPath)))
         return;
     m_doc.OnNewDocument();
 }

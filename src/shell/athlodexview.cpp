@@ -3,6 +3,7 @@
 #include "browser.h"
 #include "printpreview.h"
 #include "project/athlodexdoc.h"
+#include "projectfilewatcher.h"
 #include "settings/appsettings.h"
 #include "shelltexts.h"
 #include "tabs/complexes/complexdlg.h"
@@ -41,7 +42,8 @@ const std::array<TabDescription, CAthlodexView::TabCount> kTabs = {{
 
 CAthlodexView::CAthlodexView(CAthlodexDoc& doc, const CAppSettings& settings, QWidget* parent)
     : QWidget(parent), m_doc(doc), m_strUpdateUrl(settings.updateUrl),
-      m_pProgress(new CProgressWindows(doc, this))
+      m_pProgress(new CProgressWindows(doc, this)),
+      m_pFileWatcher(new CProjectFileWatcher(doc, this))
 {
     setObjectName(QStringLiteral("mainView"));
     m_pTabs = new QTabWidget(this);
@@ -121,7 +123,7 @@ void CAthlodexView::ShowJournalDate(QDate date)
 void CAthlodexView::SetProjectShown(bool shown)
 {
     // A closed project leaves nothing behind in the hidden tabs: no rows, no
-    // rest counted, no progress window.
+    // rest counted, no progress window, no note about it.
     if (!shown)
         FillAllTabs();
     m_bProjectOpen = shown;
@@ -129,12 +131,18 @@ void CAthlodexView::SetProjectShown(bool shown)
     Q_EMIT StateChanged();
 }
 
-// Another project replaces the shown one: its progress windows go.
+// Another project replaces the shown one: its progress windows and its note go.
 void CAthlodexView::FillAllTabs()
 {
     m_pProgress->CloseAll();
+    Q_EMIT NoteShown(QString());
     for (CTabPage* page : m_pages)
         page->FillList();
+}
+
+void CAthlodexView::WatchProjectFile(const QString& path)
+{
+    m_pFileWatcher->Watch(path);
 }
 
 void CAthlodexView::ApplyLanguage()

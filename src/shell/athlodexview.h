@@ -9,6 +9,7 @@
 class CAppSettings;
 class CAthlodexDoc;
 class CProgressWindows;
+class CProjectFileWatcher;
 class CTabPage;
 class QTabWidget;
 
@@ -16,7 +17,8 @@ class QTabWidget;
 // complexes, programs, journal), visible only while a project is shown. The
 // File commands and "Check update" arrive here and go to the document; the
 // document reaches the view back through DocumentView. The view also keeps
-// the progress windows, which close when the project they show goes.
+// the progress windows, which close when the project they show goes, and
+// the watch on the project's file.
 class CAthlodexView : public QWidget, public DocumentView
 {
     Q_OBJECT
@@ -41,6 +43,8 @@ public:
     void FillAllTabs() override;
     void ChangedFlagChanged() override { Q_EMIT ModifiedChanged(); }
     void ProjectFileShown(const QString& path) override { Q_EMIT FileShown(path); }
+    void WatchProjectFile(const QString& path) override;
+    void ShowNote(const QString& note) override { Q_EMIT NoteShown(note); }
 
     // Commits what is still being typed in the shown tab; false when that
     // was refused, and the command asking must stop.
@@ -59,6 +63,7 @@ public:
     QTabWidget* Tabs() const { return m_pTabs; }
     CTabPage* Page(Tab tab) const { return m_pages[tab]; }
     CProgressWindows* ProgressWindows() const { return m_pProgress; }
+    CProjectFileWatcher* FileWatcher() const { return m_pFileWatcher; }
 
     // Shows the journal tab with `date` selected in its calendar.
     void ShowJournalDate(QDate date);
@@ -89,6 +94,8 @@ Q_SIGNALS:
     void ModifiedChanged();
     // `path` became the shown project's file (opened, or saved under a new name).
     void FileShown(const QString& path);
+    // A note for the status bar about the shown project; empty: none.
+    void NoteShown(const QString& note);
 
 private:
     void CreatePages(const CAppSettings& settings);
@@ -101,5 +108,6 @@ private:
     QTabWidget* m_pTabs = nullptr;
     std::array<CTabPage*, TabCount> m_pages{};
     CProgressWindows* m_pProgress;
+    CProjectFileWatcher* m_pFileWatcher;
     bool m_bProjectOpen = false;
 };

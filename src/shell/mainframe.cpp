@@ -111,6 +111,7 @@ CMainFrame::CMainFrame(CAthlodexDoc& doc, CLangDictionary& dictionary, const CAp
     connect(m_pView, &CAthlodexView::StateChanged, this, &CMainFrame::RefreshCommands);
     connect(m_pView, &CAthlodexView::ModifiedChanged, this, &CMainFrame::RefreshModified);
     connect(m_pView, &CAthlodexView::FileShown, this, &CMainFrame::RememberProject);
+    connect(m_pView, &CAthlodexView::NoteShown, this, &CMainFrame::ShowNote);
 
     CreateActions();
     CreateMenus();
@@ -283,6 +284,16 @@ void CMainFrame::RebuildRecentMenu(const QStringList& paths)
 void CMainFrame::RememberProject(const QString& path)
 {
     RebuildRecentMenu(CRecentProjects::Add(path));
+}
+
+// The note stays until the view takes it away, another note comes or a
+// command's prompt covers it.
+void CMainFrame::ShowNote(const QString& note)
+{
+    if (note.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(note);
 }
 
 // A project that is gone is taken off the list, with a word why; one that is

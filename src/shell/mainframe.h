@@ -71,6 +71,7 @@ private:
     void BuildEncodingMenu();
     void RebuildRecentMenu(const QStringList& paths);
     void RememberProject(const QString& path);
+    void ShowNote(const QString& note);
     void OpenRecent(const QString& path);
     void RestoreBackup();
     void RefreshCodePage(bool shown);

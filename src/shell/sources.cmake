@@ -7,6 +7,7 @@ target_sources(athlodex_ui PRIVATE
     shell/consoleprompts.cpp shell/consoleprompts.h
     shell/mainframe.cpp shell/mainframe.h
     shell/printpreview.cpp shell/printpreview.h
+    shell/projectfilewatcher.cpp shell/projectfilewatcher.h
     shell/qttranslations.cpp shell/qttranslations.h
     shell/requareupdatedlg.cpp shell/requareupdatedlg.h
     shell/restorebackupdlg.cpp shell/restorebackupdlg.h

@@ -8,14 +8,25 @@
 
 namespace {
 
+// A volume with the decimals it has: "1600", "582.5".
+QString Trimmed(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
 // "2024-10-26 top 100 e1rm 126.667 volume 1600 reps 16 sets 2 best set 8"
 QString Describe(const HistoryPoint& point)
 {
     return QStringLiteral("%1 top %2 e1rm %3 volume %4 reps %5 sets %6 best set %7")
         .arg(point.date.toString(Qt::ISODate))
-        .arg(point.topWeight)
+        .arg(point.topWeight.Text(QLocale::c()))
         .arg(point.e1rm, 0, 'f', 3)
-        .arg(QString::number(point.volume, 'f', 0))
+        .arg(Trimmed(point.volume))
         .arg(point.reps)
         .arg(point.sets)
         .arg(point.mostRepsInSet);
@@ -29,12 +40,22 @@ QStringList Describe(const QList<HistoryPoint>& points)
     return lines;
 }
 
+double Number(Weight weight)
+{
+    return weight.ToDouble();
+}
+
+template <typename T> double Number(T value)
+{
+    return double(value);
+}
+
 template <typename T> QString Describe(const char* name, const PersonalRecord<T>& record)
 {
     if (!record.IsSet())
         return QLatin1String(name) + QLatin1String(" none");
     return QStringLiteral("%1 %2 on %3")
-        .arg(QLatin1String(name), QString::number(double(record.value), 'f', 3),
+        .arg(QLatin1String(name), QString::number(Number(record.value), 'f', 3),
              record.date.toString(Qt::ISODate));
 }
 
@@ -84,6 +105,7 @@ private Q_SLOTS:
     void oneSetFigures_data();
     void oneSetFigures();
     void volumeNeverWrapsRound();
+    void decimalWeights();
     void datesAcrossDaylightSaving_data();
     void datesAcrossDaylightSaving();
 };
@@ -227,6 +249,27 @@ void TestExerciseHistory::volumeNeverWrapsRound()
     QCOMPARE(history.Points()[0].reps, qint64(6442450941));
     QCOMPARE(QString::number(history.Records().volume.value, 'f', 0),
              QStringLiteral("13835058042397261824"));
+}
+
+// Figures from exact hundredths: 5 × 112.5 and 8 × 2.5 on one day.
+void TestExerciseHistory::decimalWeights()
+{
+    ProjectRecords project;
+    project.journals.append(DailyJournal(QDate(2025, 1, 1), 1));
+    CJournalPraxisElem& entry = project.journals[0].days[0].entries[0];
+    entry.approaches[0].CountRepCompl = 5;
+    entry.approaches[0].weightComp = Weight::FromHundredths(11250);
+    entry.approaches << entry.approaches[0];
+    entry.approaches[1].CountRepCompl = 8;
+    entry.approaches[1].weightComp = Weight::FromHundredths(250);
+    const ExerciseHistory history = ExerciseHistory::Compute(project, 7);
+    // e1RM: 112.5 × 35 / 30 = 131.25 (2.5 × 38 / 30 is less); volume 562.5 + 20.
+    QCOMPARE(
+        Describe(history.Points()),
+        QStringList{"2025-01-01 top 112.5 e1rm 131.250 volume 582.5 reps 13 sets 2 best set 8"});
+    QCOMPARE(Describe(history.Records()),
+             (QStringList{"topWeight 112.500 on 2025-01-01", "e1rm 131.250 on 2025-01-01",
+                          "mostReps 8.000 on 2025-01-01", "volume 582.500 on 2025-01-01"}));
 }
 
 void TestExerciseHistory::datesAcrossDaylightSaving_data()

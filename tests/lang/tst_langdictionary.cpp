@@ -54,8 +54,8 @@ void TestLangDictionary::defaultsInTableOrder()
 
     const QList<CLangEntries::Entry>& items = dictionary.Entries().Items();
     const std::span<const DefaultText> table = DefaultTexts();
-    QCOMPARE(items.size(), 231);
-    QCOMPARE(qsizetype(table.size()), 231);
+    QCOMPARE(items.size(), 239);
+    QCOMPARE(qsizetype(table.size()), 239);
     for (qsizetype i = 0; i < items.size(); ++i) {
         QCOMPARE(items.at(i).key, QString::fromLatin1(table[i].key));
         QCOMPARE(items.at(i).text, QString::fromUtf8(table[i].text));
@@ -69,8 +69,8 @@ void TestLangDictionary::defaultsInTableOrder()
     QCOMPARE(items.at(141).key, QStringLiteral("STATUS_READY"));
     QCOMPARE(items.last().key, QStringLiteral("REST_TIMER_OVER_TEXT"));
     const QStringList keys = DefaultKeys();
-    QCOMPARE(keys.size(), 231);
-    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 231);
+    QCOMPARE(keys.size(), 239);
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 239);
 }
 
 void TestLangDictionary::defaultTexts_data()
@@ -114,7 +114,7 @@ void TestLangDictionary::defaultTexts()
     CLangDictionary dictionary;
     dictionary.LoadDefaults();
     QCOMPARE(dictionary.GetText(key), text);
-    QCOMPARE(dictionary.Entries().Count(), 231); // a found key adds nothing
+    QCOMPARE(dictionary.Entries().Count(), 239); // a found key adds nothing
 }
 
 void TestLangDictionary::missingKeyIsInsertedEmpty()
@@ -126,7 +126,7 @@ void TestLangDictionary::missingKeyIsInsertedEmpty()
     QVERIFY(!dictionary.Entries().Contains(key));
     QCOMPARE(dictionary.GetText(key), QString());
     QVERIFY(dictionary.Entries().Contains(key));
-    QCOMPARE(dictionary.Entries().Count(), 232);
+    QCOMPARE(dictionary.Entries().Count(), 240);
     QCOMPARE(dictionary.Entries().Items().last().key, key);
 
     // Texts fetched before and after many insertions stay intact.
@@ -151,13 +151,13 @@ void TestLangDictionary::languageOverlayAndDefaultsAgain()
     QCOMPARE(dictionary.GetText(QStringLiteral("ASK_FOR_SAVE")), QStringLiteral("Save it?"));
     QCOMPARE(dictionary.GetText(QStringLiteral("ERROR_OPEN_FILE")),
              QStringLiteral("Error open file"));
-    QCOMPARE(dictionary.Entries().Count(), 233);
+    QCOMPARE(dictionary.Entries().Count(), 241);
     // An overlaid key keeps its place in the order.
     QCOMPARE(dictionary.Entries().Items().at(96).key, QStringLiteral("ASK_FOR_SAVE"));
 
     dictionary.LoadDefaults();
     QCOMPARE(dictionary.LangFile(), QString());
-    QCOMPARE(dictionary.Entries().Count(), 231);
+    QCOMPARE(dictionary.Entries().Count(), 239);
     QVERIFY(!dictionary.Entries().Contains(QStringLiteral("LANGUAGE")));
     QVERIFY(!dictionary.Entries().Contains(QStringLiteral("ONLY_IN_FILE")));
     QCOMPARE(dictionary.GetText(QStringLiteral("ASK_FOR_SAVE")), QStringLiteral("Save project?"));

@@ -53,9 +53,9 @@ QString Entry(const CJournalPraxisElem& entry)
         sets << QStringLiteral("%1/%2/%3 done %4/%5")
                     .arg(set.countRep)
                     .arg(set.timeOut)
-                    .arg(set.weightDef)
+                    .arg(set.weightDef.Text(QLocale::c()))
                     .arg(set.CountRepCompl)
-                    .arg(set.weightComp);
+                    .arg(set.weightComp.Text(QLocale::c()));
     return QStringLiteral("%1 %2: %3").arg(entry.id).arg(entry.GetName(), sets.join(", "));
 }
 
@@ -83,7 +83,9 @@ private Q_SLOTS:
     void dayOfAMissingComplexHasNoEntries();
     void missingProgramChangesNothing();
     void takenSetIdsAreNotHandedOut();
+    void severalTakenIdsInARow();
     void setIdsOfTheJournalsInTheArray();
+    void duplicateSetIdsAreRenewed();
 };
 
 void TestBuildJournalDays::daysEntriesAndSetsFollowTheProgram()
@@ -170,6 +172,23 @@ void TestBuildJournalDays::takenSetIdsAreNotHandedOut()
     QCOMPARE(taken.size(), 3);
 }
 
+// After seed 4242 the generator draws 770092525, 550933248, 22261749,
+// 79160735, 440373696, 550245536, 157100931, 117348671, 81098076,
+// 241648608. Laying out the day draws the first three for the day, the entry
+// and the set made; the first set's identifier is drawn past three taken
+// ones in a row, the second set (made with the eighth draw) past one more.
+void TestBuildJournalDays::severalTakenIdsInARow()
+{
+    const CComplexArray complexes = Complexes();
+    const CProgramArray programs = Programs({kComplexA});
+    CProgramElement journal = Journal(programs);
+    QSet<qint32> taken{79160735, 440373696, 550245536, 81098076};
+    SeedIdGenerator(4242);
+    QVERIFY(BuildJournalDays(journal, complexes, taken));
+    QCOMPARE(SetIds(journal), (QList<qint32>{157100931, 241648608}));
+    QCOMPARE(taken, (QSet<qint32>{79160735, 440373696, 550245536, 81098076, 157100931, 241648608}));
+}
+
 void TestBuildJournalDays::setIdsOfTheJournalsInTheArray()
 {
     CProgramElemArray journals;
@@ -186,6 +205,37 @@ void TestBuildJournalDays::setIdsOfTheJournalsInTheArray()
     journals = {journal, journal};
     journals[1].days[0].entries[1].approaches[0].id = 9;
     QCOMPARE(journals.SetIds(), (QSet<qint32>{7, 8, 9}));
+}
+
+// Two journals with the same sets, each day holding the same entry twice:
+// the first set of each identifier keeps it, every later one gets a fresh
+// identifier that no set has (the draws after seed 4242, in set order).
+void TestBuildJournalDays::duplicateSetIdsAreRenewed()
+{
+    CJournalPraxisElem entry;
+    for (qint32 id : {7, 8}) {
+        CJournalApproach set;
+        set.id = id;
+        entry.approaches.append(set);
+    }
+    CJournalDay day;
+    day.entries = {entry, entry};
+    CProgramElement journal;
+    journal.days = {day, CJournalDay{}};
+    CProgramElemArray journals{journal, journal};
+    const auto ids = [&journals] {
+        QList<qint32> all;
+        for (const CProgramElement& j : journals)
+            all << SetIds(j);
+        return all;
+    };
+
+    SeedIdGenerator(4242);
+    QCOMPARE(journals.RenewDuplicateSetIds(), 6);
+    QCOMPARE(ids(),
+             (QList<qint32>{7, 8, 770092525, 550933248, 22261749, 79160735, 440373696, 550245536}));
+    QCOMPARE(journals.RenewDuplicateSetIds(), 0);
+    QCOMPARE(ids().at(7), 550245536);
 }
 
 QTEST_GUILESS_MAIN(TestBuildJournalDays)

@@ -4,6 +4,8 @@
 #include "model/program.h"
 #include "model/uniquename.h"
 
+#include "weighttest.h"
+
 #include <QTest>
 
 class TestRecords : public QObject
@@ -15,6 +17,7 @@ private Q_SLOTS:
     void idFormula();
     void sameSeedSameIdentifiers();
     void userRecordsNeverGetZero();
+    void freshIdentifierPassesTakenOnes();
     void assignmentCopiesIdentifierAndDeepCopies();
     void copiesSharePicture();
     void lookupsWithDuplicateIdentifiers();
@@ -77,6 +80,16 @@ void TestRecords::userRecordsNeverGetZero()
     QVERIFY(GenerateNonZeroId() != 0);
 }
 
+// After seed 4242 the generator draws 770092525, 550933248, 22261749,
+// 79160735: with the first three taken, the fourth is the fresh one.
+void TestRecords::freshIdentifierPassesTakenOnes()
+{
+    QSet<qint32> taken{770092525, 550933248, 22261749};
+    SeedIdGenerator(4242);
+    QCOMPARE(GenerateFreshId(taken), 79160735);
+    QCOMPARE(taken, (QSet<qint32>{770092525, 550933248, 22261749, 79160735}));
+}
+
 void TestRecords::assignmentCopiesIdentifierAndDeepCopies()
 {
     CComplex source;
@@ -93,7 +106,7 @@ void TestRecords::assignmentCopiesIdentifierAndDeepCopies()
     QCOMPARE(target.entries.at(0).id, entry.id);
 
     target.entries[0].approaches[0].weight = 80;
-    QCOMPARE(source.entries.at(0).approaches.at(0).weight, 60);
+    QCOMPARE(source.entries.at(0).approaches.at(0).weight, Weight(60));
 
     // Appending a copy to an array keeps the identifier as well.
     CComplexArray array;

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void fileOfTheOriginalIsReadAndSavedInItsCodePage();
     void textNoteIsNotOpenedNorOverwritten();
     void truncatedFileShowsItsCompleteRecords();
+    void damagedFileShowsTheRecordsAroundTheDamage();
+    void duplicateSetIdsAreRenewed();
     void guards_data();
     void guards();
 
@@ -454,6 +456,68 @@ void TestAthlodexDoc::truncatedFileShowsItsCompleteRecords()
     QVERIFY(!m_doc->SaveProject());
     QCOMPARE(m_prompts->TakeLog().size(), 1);
     QCOMPARE(FileBytes(path), cut);
+}
+
+void TestAthlodexDoc::damagedFileShowsTheRecordsAroundTheDamage()
+{
+    const QString path = m_dir->filePath("damaged.qx");
+    const QByteArray damaged = "<PraxisArray>\n<praxis id=1 name=\"Squat\"></praxis>\n"
+                               "<praxis id=2 name=\"Press></praxis>\n"
+                               "<praxis id=3 name=\"Row\"></praxis>\n</PraxisArray>\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+    m_doc->OpenProjectPath(path);
+    QCOMPARE(m_prompts->TakeLog(),
+             QStringList{"message: \"" + path +
+                         "\" is damaged: records that could not be read were skipped at 1 "
+                         "place(s), the first at line 3. Everything else was read."});
+    QCOMPARE(Names(m_doc->PraxisArray()), (QStringList{"Squat", "Row"}));
+    QVERIFY(m_doc->IsReadInPart());
+    QVERIFY(!m_doc->IsChanged());
+
+    m_prompts->Choose(-1);
+    QVERIFY(!m_doc->SaveProject());
+    QVERIFY(m_prompts->TakeLog().at(0).startsWith("choose: \"" + path + "\" is damaged: "));
+    QCOMPARE(FileBytes(path), damaged);
+}
+
+// The day pane finds a journal set by its identifier: sets that share one
+// get fresh identifiers when the file is read, and the project is changed.
+void TestAthlodexDoc::duplicateSetIdsAreRenewed()
+{
+    const QString path = m_dir->filePath("shared.qx");
+    const QByteArray journal = "<journal_day id=5>\n<journal_prax_el id=1 name=\"Squat\">\n"
+                               "<journal_day_appr id=70 countRep=5></journal_day_appr>\n"
+                               "<journal_day_appr id=71 countRep=5></journal_day_appr>\n"
+                               "</journal_prax_el>\n</journal_day>\n</prog_elem>\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<JournalArray>\n<prog_elem id=1 name=\"A\" day=1 month=3 year=2026>\n" + journal +
+               "<prog_elem id=2 name=\"B\" day=1 month=3 year=2026>\n" + journal +
+               "</JournalArray>\n");
+    file.close();
+    m_doc->OpenProjectPath(path);
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    const CProgramElemArray& journals = m_doc->ProgramElemArray();
+    const auto setIds = [](const CProgramElement& j) {
+        const CJournalApproachArray& sets = j.days.at(0).entries.at(0).approaches;
+        return QList<qint32>{sets.at(0).id, sets.at(1).id};
+    };
+    QCOMPARE(setIds(journals.at(0)), (QList<qint32>{70, 71}));
+    const QList<qint32> renewed = setIds(journals.at(1));
+    QVERIFY(!renewed.contains(70) && !renewed.contains(71) && renewed.at(0) != renewed.at(1));
+    QVERIFY(m_doc->IsChanged());
+    QCOMPARE(m_view->note, QStringLiteral("Journal sets whose identifier another set already had "
+                                          "were given new ones: 2."));
+    QVERIFY(!m_doc->IsReadInPart());
+
+    // The renewed identifiers are a change not yet saved.
+    m_prompts->AnswerNo();
+    m_doc->OpenProjectPath(ProjectWithExercises("plain.qx", {"Squat"}));
+    QCOMPARE(m_prompts->TakeLog(), QStringList{kAsk});
+    QVERIFY(!m_doc->IsChanged());
 }
 
 void TestAthlodexDoc::guards_data()

@@ -28,6 +28,7 @@ enum Recipe
     EndlessTag,         // a tag of `size` bytes without its '>'
     NulBytes,           // NUL bytes between tags and inside a text
     DeepUnknownNesting, // unknown elements nested `size` deep before a record
+    ManyOpenings,       // `size` '<' before one '>', then a record
     HugeNumbers,        // numbers past the 32-bit range
     AllYears,           // a journal for every year from 1900 to 9999
 };
@@ -71,6 +72,8 @@ QByteArray Make(Recipe recipe, qsizetype size)
     case DeepUnknownNesting:
         return "<PraxisArray><praxis id=1></praxis>" + QByteArray("<x>").repeated(size) +
                QByteArray("</x>").repeated(size) + "<praxis id=2></praxis></PraxisArray>";
+    case ManyOpenings:
+        return "<PraxisArray>" + QByteArray(size, '<') + "><praxis id=1></praxis></PraxisArray>";
     case HugeNumbers:
         return "<PraxisArray><praxis id=4294967296></praxis><praxis id=-99999999999></praxis>"
                "</PraxisArray><ComplexArray><complex id=1><praxel id=1 timeOut=2147483648>"
@@ -101,7 +104,7 @@ QString Summary(const ProjectRecords& records)
         for (const CPraxisElement& entry : complex.entries) {
             parts << QStringLiteral("entry timeOut %1 weight %2")
                          .arg(entry.timeOut)
-                         .arg(entry.approaches.value(0).weight);
+                         .arg(QString::fromLatin1(entry.approaches.value(0).weight.ToText()));
         }
     }
     for (const CProgram& program : records.programs)
@@ -150,7 +153,7 @@ void TestHostileInput::projectFiles_data()
     QTest::addColumn<int>("recipe");
     QTest::addColumn<qsizetype>("size");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<bool>("partial"); // the file ends inside a top-level element
+    QTest::addColumn<bool>("partial"); // read in part: records skipped, or the file cut off
 
     // Names and values are cut to 2047 bytes; the rest of the tag still counts.
     QTest::newRow("quoted value of 256 MB")
@@ -161,18 +164,21 @@ void TestHostileInput::projectFiles_data()
         << int(EscapedValue) << (qsizetype(64) << 20) << "praxis 1 name 2047 descr 1" << false;
     QTest::newRow("a million attributes in one tag")
         << int(ManyAttributes) << qsizetype(1000000) << "praxis 2 name 0 descr 0" << false;
-    // The first element without its closing tag ends the walk of its parent.
+    // Each element without its closing tag is skipped and counted.
     QTest::newRow("a million tags that never close")
-        << int(UnclosedTags) << qsizetype(1000000) << "praxis 1 name 0 descr 0" << false;
+        << int(UnclosedTags) << qsizetype(1000000) << "praxis 1 name 0 descr 0" << true;
     // The file ends inside <PraxisArray>, in the tag of its first record.
     QTest::newRow("a tag of 64 MB that never ends")
         << int(EndlessTag) << (qsizetype(64) << 20) << "program 3" << true;
-    // A NUL ends a value: "a\0b" reads as "a".
-    QTest::newRow("NUL bytes") << int(NulBytes) << qsizetype(0) << "praxis 1 name 1 descr 0"
-                               << false;
-    // The first </x> closes the outermost <x>; the stray </x> after it ends the walk.
+    // No writer puts a raw NUL anywhere: the exercise with one in its tag is
+    // skipped, and the NULs between tags count as damage.
+    QTest::newRow("NUL bytes") << int(NulBytes) << qsizetype(0) << "" << true;
+    // One stretch of damage; the record after it is read.
     QTest::newRow("unknown elements a million deep")
-        << int(DeepUnknownNesting) << qsizetype(1000000) << "praxis 1 name 0 descr 0" << false;
+        << int(DeepUnknownNesting) << qsizetype(1000000)
+        << "praxis 1 name 0 descr 0; praxis 2 name 0 descr 0" << true;
+    QTest::newRow("a million '<' before one '>'")
+        << int(ManyOpenings) << qsizetype(1000000) << "praxis 1 name 0 descr 0" << true;
     // atoi of the value, clamped to the 32-bit range: an id past it is no id 0.
     QTest::newRow("numbers past 32 bits")
         << int(HugeNumbers) << qsizetype(0)

@@ -11,6 +11,8 @@ QByteArray Printable(QByteArrayView bytes)
     for (char c : bytes) {
         if (c == '\t')
             out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
         else if (c == '\n')
             out += "\\n";
         else
@@ -77,6 +79,8 @@ private Q_SLOTS:
     void unclosedElement();
     void manyTags_data();
     void manyTags();
+    void damagedTag_data();
+    void damagedTag();
     void firstAttributeWins();
     void longNamesAndValuesAreCut();
     void neverReadsOutsideTheImage();
@@ -102,8 +106,13 @@ void TestMarkupReader::elements_data()
         << QByteArray("<a v=\"&nbsp;\"></a>") << QByteArray("a{v=&nbsp;}");
     QTest::newRow("entity value modulo 256")
         << QByteArray("<a v=\"&x141;&321;\"></a>") << QByteArray("a{v=A;A;}");
-    QTest::newRow("unquoted value ends at a space only")
-        << QByteArray("<a v=1\tw=2></a>") << QByteArray("a{v=1\\tw=2}");
+    QTest::newRow("unquoted value ends at any white space")
+        << QByteArray("<a v=1\tw=2\rx=3\ny=4></a>") << QByteArray("a{v=1;w=2;x=3;y=4}");
+    QTest::newRow("CR LF and tabs between the parts of tags")
+        << QByteArray("<a\r\n\tv=1\r\n\tw=\"x y\"\r\n></a\r\n><b\t/>")
+        << QByteArray("a{v=1;w=x y} | b{}");
+    QTest::newRow("quoted value keeps its line breaks and tabs")
+        << QByteArray("<a v=\"x\r\ny\tz\"></a>") << QByteArray("a{v=x\\r\\ny\\tz}");
     QTest::newRow("unquoted value keeps entities")
         << QByteArray("<a v=&amp; w=x></a>") << QByteArray("a{v=&amp;;w=x}");
     QTest::newRow("declaration and comment")
@@ -111,8 +120,8 @@ void TestMarkupReader::elements_data()
         << QByteArray("?xml{version=1.0?} | !--{note=--} | a{}");
     QTest::newRow("first closing tag wins, stray close ends the walk")
         << QByteArray("<a><a></a></a><b></b>") << QByteArray("a{}");
-    QTest::newRow("name with a line break")
-        << QByteArray("<praxis\nid=1></praxis\nid=1>") << QByteArray("praxis\\nid=1{id=1}");
+    QTest::newRow("a line break ends the name")
+        << QByteArray("<praxis\nid=1></praxis\n>") << QByteArray("praxis{id=1}");
     QTest::newRow("unclosed quote drops the rest of the tag")
         << QByteArray("<a x=1 v=\"abc w=2></a>") << QByteArray("a{x=1}");
     QTest::newRow("text between tags is skipped")
@@ -120,8 +129,8 @@ void TestMarkupReader::elements_data()
     QTest::newRow("stray > ends the walk")
         << QByteArray("<a></a> x > <b></b>") << QByteArray("a{}");
     QTest::newRow("element never closed") << QByteArray("<a><b></b>") << QByteArray("");
-    QTest::newRow("leading spaces before the name")
-        << QByteArray("<  a v=1></a>") << QByteArray("a{v=1}");
+    QTest::newRow("leading white space before the name")
+        << QByteArray("<  a v=1></a><\r\n\tb></b\t>") << QByteArray("a{v=1} | b{}");
     QTest::newRow("spaces and = between name and value")
         << QByteArray("<a v = = \"x\" w\n=\n2></a>") << QByteArray("a{v=x;w=2}");
     QTest::newRow("empty image") << QByteArray("") << QByteArray("");
@@ -300,6 +309,55 @@ void TestMarkupReader::manyTags()
     }
     QCOMPARE(count, walked);
     QCOMPARE(described, last);
+}
+
+// A tag that cannot be read as it was written is marked, and what can be
+// read is still there.
+void TestMarkupReader::damagedTag_data()
+{
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QByteArray>("read");
+
+    QTest::newRow("as written") << QByteArray("<a id=5 name=\"x\" v=\"a&0;b\">") << false
+                                << QByteArray("a{id=5;name=x;v=a}");
+    QTest::newRow("self-closing") << QByteArray("<a id=5 name=\"x\" />") << false
+                                  << QByteArray("a{id=5;name=x}");
+    QTest::newRow("closing quote missing")
+        << QByteArray("<a id=5 name=\"x w=2>") << true << QByteArray("a{id=5}");
+    QTest::newRow("quote lost: the next value's quote taken for it")
+        << QByteArray("<a name=\"Squat muscle=\"Legs\" id=5>") << true
+        << QByteArray("a{name=Squat muscle=;Legs\"=id=5}");
+    QTest::newRow("opening quote lost")
+        << QByteArray("<a name=Squat\" id=5>") << true << QByteArray("a{name=Squat\";id=5}");
+    QTest::newRow("value lost: the next attribute taken for it")
+        << QByteArray("<a weightComp= CountRepCompl=8>") << true
+        << QByteArray("a{weightComp=CountRepCompl=8}");
+    QTest::newRow("no value at the end")
+        << QByteArray("<a id=5 v=>") << true << QByteArray("a{id=5}");
+    QTest::newRow("a name alone") << QByteArray("<a v id=5>") << true << QByteArray("a{v=id=5}");
+    QTest::newRow("no name") << QByteArray("<a =\"x\" id=5>") << true << QByteArray("a{=x;id=5}");
+    QTest::newRow("raw NUL in a quoted value")
+        << QByteArray("<a v=\"x\0y\" id=5>", 16) << true << QByteArray("a{v=x;id=5}");
+    QTest::newRow("raw NUL in an unquoted value")
+        << QByteArray("<a v=x\0y id=5>", 14) << true << QByteArray("a{v=x;id=5}");
+    QTest::newRow("raw NUL between attributes")
+        << QByteArray("<a v=1 \0 id=5>", 14) << true << QByteArray("a{v=1;\0=id=5}", 13);
+}
+
+void TestMarkupReader::damagedTag()
+{
+    QFETCH(QByteArray, tag);
+    QFETCH(bool, damaged);
+    QFETCH(QByteArray, read);
+
+    const QByteArray image = tag + "</a>";
+    const MarkupReader reader(image);
+    MarkupElement root = reader.OpenMarkup();
+    MarkupElement a;
+    QVERIFY(reader.NextElement(root, a));
+    QCOMPARE(a.IsDamaged(), damaged);
+    QCOMPARE(Describe(a), read);
 }
 
 void TestMarkupReader::firstAttributeWins()

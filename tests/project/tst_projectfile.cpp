@@ -1,3 +1,4 @@
+#include "damagedproject.h"
 #include "filebytes.h"
 #include "model/localdates.h"
 #include "project/projectfolder.h"
@@ -15,6 +16,8 @@
 namespace {
 
 const QString kSampleFolder = QStringLiteral(ATHLODEX_TEST_DATA "/sample/");
+// Four exercises, two complexes, two programs, three journals of 16 sets each.
+const QString kHistory = QStringLiteral(ATHLODEX_TEST_DATA "/history/history.qx");
 
 QByteArray Write(const ProjectRecords& records, const QString& projectPath = QString(),
                  const CodePage& codePage = CodePage::Utf8())
@@ -73,6 +76,8 @@ private Q_SLOTS:
     void longTextsAreCutOnCharacterBoundaries();
     void identifierRules_data();
     void identifierRules();
+    void weights_data();
+    void weights();
     void journalDates_data();
     void journalDates();
     void invalidJournalDateStopsAndKeepsWhatWasRead();
@@ -82,6 +87,8 @@ private Q_SLOTS:
     void truncatedFile_data();
     void truncatedFile();
     void cutAtEveryByte();
+    void damagedFiles_data();
+    void damagedFiles();
     void fallbackCodePage_data();
     void fallbackCodePage();
     void picturesAreSavedAsJpegNamedAfterTheExercise();
@@ -267,11 +274,10 @@ void TestProjectFile::identifierRules_data()
         << "praxis 2; program 1 days ; program 3 days ";
     QTest::newRow("only programs")
         << QByteArray("<ProgramArray><program id=1></program></ProgramArray>") << "program 1 days ";
-    QTest::newRow("unknown elements are skipped")
-        << QByteArray("<?xml v=1?><!-- x --><Other><praxis id=1></praxis></Other>"
-                      "<PraxisArray><praxis\tid=3></praxis\tid=3><b></b><praxis id=4></praxis>"
-                      "</PraxisArray>")
-        << "praxis 4";
+    QTest::newRow("declarations and comments are passed over")
+        << QByteArray("<?xml v=1?><!-- x --><PraxisArray><praxis\tid=3></praxis\t>"
+                      "<!-- y --><praxis id=4></praxis></PraxisArray>")
+        << "praxis 3; praxis 4";
     Q_UNUSED(empty);
 }
 
@@ -311,6 +317,62 @@ void TestProjectFile::identifierRules()
                      .arg(sets);
     }
     QCOMPARE(parts.join(QLatin1String("; ")), expected);
+}
+
+// A weight keeps its hundredths through reading and writing; a whole one is
+// written as it always was, so a reader of whole numbers reads what it did.
+void TestProjectFile::weights_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<qint64>("hundredths");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("a half") << QByteArray("112.5") << qint64(11250) << QByteArray("112.5");
+    QTest::newRow("a quarter") << QByteArray("1.25") << qint64(125) << QByteArray("1.25");
+    QTest::newRow("below one") << QByteArray("0.5") << qint64(50) << QByteArray("0.5");
+    QTest::newRow("whole") << QByteArray("100") << qint64(10000) << QByteArray("100");
+    QTest::newRow("a zero decimal is no decimal")
+        << QByteArray("100.0") << qint64(10000) << QByteArray("100");
+    QTest::newRow("a third decimal is dropped")
+        << QByteArray("112.505") << qint64(11250) << QByteArray("112.5");
+    QTest::newRow("a second point ends it")
+        << QByteArray("1.2.3") << qint64(120) << QByteArray("1.2");
+    QTest::newRow("a letter ends it, as ever")
+        << QByteArray("12a") << qint64(1200) << QByteArray("12");
+    QTest::newRow("negative") << QByteArray("-2.5") << qint64(-250) << QByteArray("-2.5");
+    QTest::newRow("largest whole part")
+        << QByteArray("2147483647.99") << qint64(214748364799) << QByteArray("2147483647.99");
+}
+
+void TestProjectFile::weights()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(qint64, hundredths);
+    QFETCH(QByteArray, written);
+
+    const QByteArray file =
+        "<ComplexArray><complex id=1><praxel id=2 praxisID=3><approach countRepetition=5 "
+        "weight=" +
+        value +
+        "></approach></praxel></complex></ComplexArray>"
+        "<JournalArray><prog_elem id=4 year=0><journal_day id=1><journal_prax_el id=3>"
+        "<journal_day_appr id=5 countRep=5 weightDef=" +
+        value + " weightComp=" + value +
+        " CountRepCompl=5></journal_day_appr></journal_prax_el></journal_day></prog_elem>"
+        "</JournalArray>";
+    ProjectRecords records;
+    QCOMPARE(Read(file, records), ProjectReader::Status::Ok);
+    QCOMPARE(records.complexes.at(0).entries.at(0).approaches.at(0).weight.Hundredths(),
+             hundredths);
+    const CJournalApproach& set = records.journals.at(0).days.at(0).entries.at(0).approaches.at(0);
+    QCOMPARE(set.weightDef.Hundredths(), hundredths);
+    QCOMPARE(set.weightComp.Hundredths(), hundredths);
+
+    const QByteArray out = Write(records);
+    QVERIFY2(out.contains("<approach countRepetition=5 weight=" + written + "></approach>\n"),
+             out.constData());
+    QVERIFY2(out.contains(" weightDef=" + written + " weightComp=" + written + " CountRepCompl=5>"),
+             out.constData());
 }
 
 void TestProjectFile::journalDates_data()
@@ -503,25 +565,26 @@ void TestProjectFile::truncatedFile()
 }
 
 // The sample cut after every byte: a cut inside a top-level element (after its
-// opening tag, before the end of its closing tag) is a partial read; a cut
-// between them reads in full what is there; a cut inside the first opening
-// tag leaves no project. Never more records than the whole file has.
+// opening tag, before the end of its closing tag) or inside a tag is a
+// partial read; a cut between them reads in full what is there; a cut inside
+// the first opening tag leaves no project. Never more records than the whole
+// file has.
 void TestProjectFile::cutAtEveryByte()
 {
     const QByteArray sample = FileBytes(kSampleFolder + "sample.qx");
     const QByteArrayList names = {"PraxisArray", "ComplexArray", "ProgramArray", "JournalArray"};
     for (qsizetype n = 0; n <= sample.size(); ++n) {
         const QByteArray cut = sample.first(n);
-        bool inside = false;
+        bool inside = cut.lastIndexOf('<') > cut.lastIndexOf('>');
         for (const QByteArray& name : names) {
             const qsizetype opened = sample.indexOf("<" + name + ">") + name.size() + 2;
             const qsizetype closed = sample.indexOf("</" + name + ">") + name.size() + 3;
             inside = inside || (n >= opened && n < closed);
         }
-        const ProjectReader::Status expected = inside ? ProjectReader::Status::Partial
-                                               : n > 0 && n < qsizetype(sizeof("<PraxisArray>") - 1)
+        const ProjectReader::Status expected = n > 0 && n < qsizetype(sizeof("<PraxisArray>") - 1)
                                                    ? ProjectReader::Status::NotAProject
-                                                   : ProjectReader::Status::Ok;
+                                               : inside ? ProjectReader::Status::Partial
+                                                        : ProjectReader::Status::Ok;
         ProjectRecords records;
         ProjectReader reader(records, QString(), CodePage::Utf8());
         reader.SetLoadPictures(false);
@@ -531,6 +594,86 @@ void TestProjectFile::cutAtEveryByte()
         if (n == sample.size())
             QCOMPARE(records.journals.size(), 1);
     }
+}
+
+// A damaged file is read in full (only its layout was changed) or in part:
+// then the message says how many records were skipped and where the first
+// lies, and the records around them are read. Never fewer records in silence.
+void TestProjectFile::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("error"); // empty: read in full
+
+    using namespace DamagedProject;
+    const QByteArray history = FileBytes(kHistory);
+    const auto skipped = [](int count, int line) {
+        return QStringLiteral("The file is damaged: records that could not be read were skipped "
+                              "at %1 place(s), the first at line %2. Everything else was read.")
+            .arg(count)
+            .arg(line);
+    };
+    QTest::newRow("as written") << history
+                                << "exercises 4 complexes 2 programs 2 journals 3 sets 48"
+                                << QString();
+    QTest::newRow("tags reformatted with tabs and CR LF")
+        << Reformatted(history) << "exercises 4 complexes 2 programs 2 journals 3 sets 48"
+        << QString();
+    // The journal whose closing tag is damaged is skipped, the next one read.
+    QTest::newRow("a flipped byte in a journal's closing tag")
+        << Flipped(history, "</prog_elem>", 7, 'f')
+        << "exercises 4 complexes 2 programs 2 journals 2 sets 32" << skipped(1, 84);
+    QTest::newRow("a journal's closing tag lost its >")
+        << Flipped(history, "</prog_elem>", 11, '?')
+        << "exercises 4 complexes 2 programs 2 journals 2 sets 32" << skipped(1, 84);
+    QTest::newRow("a flipped byte in a set's closing tag")
+        << Flipped(history, "</journal_day_appr>", 2, 'J')
+        << "exercises 4 complexes 2 programs 2 journals 3 sets 47" << skipped(1, 48);
+    QTest::newRow("a truncated attribute")
+        << Replaced(history, "weightComp=100 CountRepCompl=8>", "weightComp= CountRepCompl=8>")
+        << "exercises 4 complexes 2 programs 2 journals 3 sets 47" << skipped(1, 48);
+    QTest::newRow("a closing quote lost")
+        << Replaced(history, "name=\"Squat\" muscle", "name=\"Squat muscle")
+        << "exercises 3 complexes 2 programs 2 journals 3 sets 48" << skipped(1, 2);
+    // From inside the first set of a day to inside its third: the entry
+    // holding them is lost, the day and its other entry are read.
+    QTest::newRow("a zeroed block")
+        << Zeroed(history, "<prog_elem id=52", 100, 300)
+        << "exercises 4 complexes 2 programs 2 journals 3 sets 45" << skipped(1, 87);
+    // From the first journal's tag to inside the second's last day: the
+    // third journal is read.
+    QTest::newRow("4096 zero bytes")
+        << Zeroed(history, "<prog_elem id=51", 0, 4096)
+        << "exercises 4 complexes 2 programs 2 journals 1 sets 16" << skipped(1, 45);
+}
+
+void TestProjectFile::damagedFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, read);
+    QFETCH(QString, error);
+
+    ProjectRecords records;
+    ProjectReader reader(records, QString(), CodePage::Utf8());
+    QCOMPARE(reader.ReadProjectFile(file),
+             error.isEmpty() ? ProjectReader::Status::Ok : ProjectReader::Status::Partial);
+    QCOMPARE(reader.ErrorText(), error);
+    qsizetype sets = 0;
+    for (const CProgramElement& journal : records.journals) {
+        for (const CJournalDay& day : journal.days) {
+            for (const CJournalPraxisElem& entry : day.entries)
+                sets += entry.approaches.size();
+        }
+    }
+    QCOMPARE(QStringLiteral("exercises %1 complexes %2 programs %3 journals %4 sets %5")
+                 .arg(records.praxis.size())
+                 .arg(records.complexes.size())
+                 .arg(records.programs.size())
+                 .arg(records.journals.size())
+                 .arg(sets),
+             read);
+    if (error.isEmpty())
+        QCOMPARE(Write(records), FileBytes(kHistory));
 }
 
 void TestProjectFile::fallbackCodePage_data()

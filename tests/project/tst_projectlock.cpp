@@ -1,37 +1,25 @@
-#include "fakedocumentview.h"
+#include "documenttestcase.h"
+#include "documentwindow.h"
 #include "filebytes.h"
-#include "lang/langdictionary.h"
-#include "project/athlodexdoc.h"
+#include "lockquestion.h"
 #include "project/projectbackups.h"
 #include "project/projectlock.h"
 #include "project/projectwriter.h"
-#include "scriptedprompts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSysInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 const QString kSaveDialog = QStringLiteral("save: Athlodex Files (*.qx)");
 
-// One window of Athlodex as the document sees it: a view and a document.
-struct Window
-{
-    Window()
-    {
-        doc.SetView(&view);
-        doc.OnNewDocument();
-    }
-    FakeDocumentView view;
-    CAthlodexDoc doc;
-};
+using Window = DocumentWindow;
 
 // The id of a process that has ended.
 qint64 EndedProcessId()
@@ -49,15 +37,11 @@ qint64 EndedProcessId()
 // The lock file beside an open project: a second window on the same file is
 // warned and opens it read-only, anyway or not at all; the lock goes with
 // the project; a lock of a process that has ended is taken over.
-class TestProjectLock : public QObject
+class TestProjectLock : public DocumentTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
     void secondWindowIsWarned_data();
     void secondWindowIsWarned();
     void readOnlyNeverSavesOverTheFile();
@@ -66,43 +50,23 @@ private Q_SLOTS:
     void lockGoesWithTheProject();
     void reopeningKeepsTheLock();
     void staleLockIsTakenOver();
+    void sameFileUnderAnotherPath_data();
+    void sameFileUnderAnotherPath();
+    void unreadableLockIsAskedAboutOnce_data();
+    void unreadableLockIsAskedAboutOnce();
+    void saveAsOverAnUnreadableLock();
 
 private:
     // A project file with the exercises `names`.
     QString WriteProject(const QString& name, const QStringList& names);
-    QString Question(const QString& path) const;
+    // A lock file that says nothing, of the kind `kind`, beside `path`.
+    bool PutUnreadableLock(const QString& path, const QString& kind) const;
+    QString UnreadableQuestion(const QString& path) const;
+    // The message refusing Save As over `path`, which this process holds.
+    static QString Refused(const QString& path);
     // `path` opened in `first`, then read-only in `second` after the warning.
     void OpenTwice(Window& first, Window& second, const QString& path);
-    static QStringList Names(CAthlodexDoc& doc);
-
-    CLangDictionary m_dictionary;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
 };
-
-void TestProjectLock::initTestCase()
-{
-    m_dictionary.LoadDefaults();
-    QStandardPaths::setTestModeEnabled(true); // saves keep backups
-}
-
-void TestProjectLock::init()
-{
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_prompts = std::make_unique<ScriptedPrompts>();
-}
-
-void TestProjectLock::cleanup()
-{
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
-    m_prompts.reset();
-    m_dir.reset();
-}
-
-void TestProjectLock::cleanupTestCase()
-{
-    QDir(ProjectBackups::Folder()).removeRecursively();
-}
 
 QString TestProjectLock::WriteProject(const QString& name, const QStringList& names)
 {
@@ -120,13 +84,10 @@ QString TestProjectLock::WriteProject(const QString& name, const QStringList& na
     return path;
 }
 
-// The warning of the second window, naming this process as the holder.
-QString TestProjectLock::Question(const QString& path) const
+QString TestProjectLock::Refused(const QString& path)
 {
-    return QStringLiteral("choose: \"%1\" is already open in another Athlodex (process %2 on "
-                          "%3).\n\nIf both change it, the one saved last replaces the changes of "
-                          "the other. Open it read-only (Save As keeps changes under another "
-                          "name), or open it anyway? [Open Read-Only | Open Anyway]")
+    return QStringLiteral("message: \"%1\" is open in another Athlodex (process %2 on %3), so it "
+                          "is not saved over. Save the project under another name.")
         .arg(path)
         .arg(QCoreApplication::applicationPid())
         .arg(QSysInfo::machineHostName());
@@ -137,16 +98,8 @@ void TestProjectLock::OpenTwice(Window& first, Window& second, const QString& pa
     QVERIFY(first.doc.OpenProjectFile(path));
     m_prompts->Choose(0);
     QVERIFY(second.doc.OpenProjectFile(path));
-    QCOMPARE(m_prompts->TakeLog(), QStringList{Question(path)});
+    QCOMPARE(m_prompts->TakeLog(), QStringList{LockQuestion(path)});
     QVERIFY(second.doc.IsReadOnly());
-}
-
-QStringList TestProjectLock::Names(CAthlodexDoc& doc)
-{
-    QStringList names;
-    for (const CPraxis& praxis : doc.PraxisArray())
-        names << praxis.GetName();
-    return names;
 }
 
 void TestProjectLock::secondWindowIsWarned_data()
@@ -175,9 +128,9 @@ void TestProjectLock::secondWindowIsWarned()
     QVERIFY(second.doc.OpenProjectFile(other));
     m_prompts->Choose(choice);
     QCOMPARE(second.doc.OpenProjectFile(diary), opened);
-    QCOMPARE(m_prompts->TakeLog(), QStringList{Question(diary)});
+    QCOMPARE(m_prompts->TakeLog(), QStringList{LockQuestion(diary)});
     QCOMPARE(second.doc.ProjectPath(), opened ? diary : other);
-    QCOMPARE(Names(second.doc), opened ? QStringList{"Squat"} : QStringList{"Row"});
+    QCOMPARE(second.ExerciseNames(), opened ? QStringList{"Squat"} : QStringList{"Row"});
     QCOMPARE(second.doc.IsReadOnly(), readOnly);
     // The second window's lock of its former project went with it; the first
     // window keeps the lock of the diary whatever the second chose.
@@ -211,7 +164,7 @@ void TestProjectLock::readOnlyNeverSavesOverTheFile()
     m_prompts->AnswerYes().Choose(-1);
     second.doc.CloseProject();
     QCOMPARE(m_prompts->TakeLog(), (QStringList{"ask: Save project?", question}));
-    QCOMPARE(Names(second.doc), QStringList{"Front squat"});
+    QCOMPARE(second.ExerciseNames(), QStringList{"Front squat"});
     QCOMPARE(FileBytes(diary), before);
     QCOMPARE(ProjectBackups::Of(diary).size(), 0);
 
@@ -238,12 +191,7 @@ void TestProjectLock::saveAsOverAFileOpenElsewhereIsRefused()
     Window second;
     OpenTwice(first, second, diary);
 
-    const QString refused =
-        QStringLiteral("message: \"%1\" is open in another Athlodex (process %2 on %3), so it is "
-                       "not saved over. Save the project under another name.")
-            .arg(diary)
-            .arg(QCoreApplication::applicationPid())
-            .arg(QSysInfo::machineHostName());
+    const QString refused = Refused(diary);
     m_prompts->ChooseFile(diary);
     QVERIFY(!second.doc.SaveProjectAs());
     QCOMPARE(m_prompts->TakeLog(), (QStringList{kSaveDialog, refused}));
@@ -332,7 +280,7 @@ void TestProjectLock::reopeningKeepsTheLock()
     m_prompts->Choose(0);
     QVERIFY(second.doc.OpenProjectFile(diary));
     QVERIFY(second.doc.ReopenWithCodePage(CodePage::Utf8()));
-    QCOMPARE(m_prompts->TakeLog(), QStringList{Question(diary)});
+    QCOMPARE(m_prompts->TakeLog(), QStringList{LockQuestion(diary)});
     QVERIFY(second.doc.IsReadOnly());
 }
 
@@ -366,6 +314,165 @@ void TestProjectLock::staleLockIsTakenOver()
     QVERIFY(!window.doc.IsReadOnly());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+}
+
+void TestProjectLock::sameFileUnderAnotherPath_data()
+{
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("a symbolic link to the file") << "link.qx";
+    QTest::newRow("through a linked folder") << "linked/diary.qx";
+    QTest::newRow("a folder and back") << "sub/../diary.qx";
+    // "far/hop" leads to "sub": its ".." is the project's folder, not "far".
+    QTest::newRow("a linked folder and back") << "far/hop/../diary.qx";
+    QTest::newRow("a dot step") << "./diary.qx";
+}
+
+// A project is one file however its path is spelled: a second window that
+// reaches the file another way is warned, its Save As over it is refused,
+// and the window that has it open reads it again under any name.
+void TestProjectLock::sameFileUnderAnotherPath()
+{
+    QFETCH(QString, spelling);
+    const QString diary = WriteProject(QStringLiteral("diary.qx"), {"Squat"});
+    QVERIFY(QFile::link(diary, m_dir->filePath(QStringLiteral("link.qx"))));
+    QVERIFY(QFile::link(m_dir->path(), m_dir->filePath(QStringLiteral("linked"))));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("far")));
+    QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("sub")),
+                        m_dir->filePath(QStringLiteral("far/hop"))));
+    const QString other = m_dir->path() + u'/' + spelling;
+
+    Window first;
+    QVERIFY(first.doc.OpenProjectFile(other));
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    // The lock lies beside the file itself, named after it.
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral(".*.lock")}, QDir::Files | QDir::Hidden),
+             QStringList{".diary.qx.lock"});
+
+    Window second;
+    m_prompts->Choose(-1);
+    QVERIFY(!second.doc.OpenProjectFile(diary));
+    QCOMPARE(m_prompts->TakeLog(), QStringList{LockQuestion(diary)});
+
+    const QString refused = Refused(other);
+    m_prompts->ChooseFile(other);
+    QVERIFY(!second.doc.SaveProjectAs());
+    QCOMPARE(m_prompts->TakeLog(), (QStringList{kSaveDialog, refused}));
+
+    // The first window reads its own file again, without a question.
+    QVERIFY(first.doc.OpenProjectFile(diary));
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QVERIFY(!first.doc.IsReadOnly());
+    first.doc.CloseProject();
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral(".diary.qx.lock"))));
+}
+
+bool TestProjectLock::PutUnreadableLock(const QString& path, const QString& kind) const
+{
+    const QString lockFile = ProjectLock::LockFilePath(path);
+    if (kind == "folder")
+        return QDir().mkdir(lockFile);
+    if (kind == "folder holding a file")
+        return QDir().mkdir(lockFile) && QFile(lockFile + "/kept").open(QIODevice::WriteOnly);
+    QFile file(lockFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (kind == "garbage")
+        file.write("\x01\xfe not a lock\n\n");
+    return true; // "empty"
+}
+
+QString TestProjectLock::UnreadableQuestion(const QString& path) const
+{
+    return QStringLiteral("choose: The lock file \"%1\" of \"%2\" cannot be read: it is empty or "
+                          "damaged, so it does not tell whether another Athlodex has the project "
+                          "open.\n\nOpen the project read-only, or open it anyway (this window's "
+                          "lock then takes the place of the lock file)? [Open Read-Only | Open "
+                          "Anyway]")
+        .arg(m_dir->filePath(QStringLiteral(".diary.qx.lock")), path);
+}
+
+void TestProjectLock::unreadableLockIsAskedAboutOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("empty, Open Anyway") << "empty" << 1 << true << false << true;
+    QTest::newRow("garbage, Open Anyway") << "garbage" << 1 << true << false << true;
+    QTest::newRow("a folder, Open Anyway") << "folder" << 1 << true << false << true;
+    // Not ours to delete: opened without a lock, and asked about again.
+    QTest::newRow("a folder holding a file, Open Anyway")
+        << "folder holding a file" << 1 << true << false << false;
+    QTest::newRow("garbage, Open Read-Only") << "garbage" << 0 << true << true << false;
+    QTest::newRow("garbage, Cancel") << "garbage" << -1 << false << false << false;
+}
+
+// A lock file that cannot be read is asked about once: opened anyway, this
+// window's lock takes its place and goes when the project is closed, so the
+// next open asks nothing. Left as it was, it is asked about again.
+void TestProjectLock::unreadableLockIsAskedAboutOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, choice);
+    QFETCH(bool, opened);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, replaced);
+    const QString diary = WriteProject(QStringLiteral("diary.qx"), {"Squat"});
+    const QString lockFile = m_dir->filePath(QStringLiteral(".diary.qx.lock"));
+    QVERIFY(PutUnreadableLock(diary, kind));
+
+    Window window;
+    m_prompts->Choose(choice);
+    QCOMPARE(window.doc.OpenProjectFile(diary), opened);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{UnreadableQuestion(diary)});
+    QCOMPARE(window.doc.IsReadOnly(), readOnly);
+    QFile lock(lockFile);
+    if (replaced) {
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+        lock.close();
+    }
+
+    window.doc.CloseProject();
+    QCOMPARE(QFileInfo::exists(lockFile), !replaced);
+    Window next;
+    if (!replaced)
+        m_prompts->Choose(-1);
+    QCOMPARE(next.doc.OpenProjectFile(diary), replaced);
+    QCOMPARE(m_prompts->TakeLog(),
+             replaced ? QStringList() : QStringList{UnreadableQuestion(diary)});
+}
+
+// Save As over a file whose lock file says nothing asks before it replaces
+// the lock and the file.
+void TestProjectLock::saveAsOverAnUnreadableLock()
+{
+    const QString diary = WriteProject(QStringLiteral("diary.qx"), {"Squat"});
+    const QByteArray before = FileBytes(diary);
+    QVERIFY(PutUnreadableLock(diary, QStringLiteral("garbage")));
+    Window window;
+    window.doc.PraxisArray().append(CPraxis());
+    const QString question =
+        QStringLiteral("ask: The lock file \"%1\" of \"%2\" cannot be read: it is empty or "
+                       "damaged, so it does not tell whether another Athlodex has the project "
+                       "open.\n\nSave over the project anyway (this window's lock then takes the "
+                       "place of the lock file)?")
+            .arg(m_dir->filePath(QStringLiteral(".diary.qx.lock")), diary);
+
+    m_prompts->ChooseFile(diary).AnswerNo();
+    QVERIFY(!window.doc.SaveProjectAs());
+    QCOMPARE(m_prompts->TakeLog(), (QStringList{kSaveDialog, question}));
+    QCOMPARE(FileBytes(diary), before);
+
+    m_prompts->ChooseFile(diary).AnswerYes();
+    QVERIFY(window.doc.SaveProjectAs());
+    QCOMPARE(m_prompts->TakeLog(), (QStringList{kSaveDialog, question}));
+    QVERIFY(FileBytes(diary) != before);
+    QFile lock(m_dir->filePath(QStringLiteral(".diary.qx.lock")));
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QCOMPARE(lock.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
 }
 
 QTEST_GUILESS_MAIN(TestProjectLock)

@@ -43,6 +43,15 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, &ModalWatcher::Poll);
         m_timer.start(10);
+        ++Count();
+    }
+    ~ModalWatcher() override { --Count(); }
+
+    // How many watchers live: while one does, modal windows are expected.
+    static int& Count()
+    {
+        static int count = 0;
+        return count;
     }
 
     // "objectName: title" of every window answered, oldest first.
@@ -81,16 +90,35 @@ private:
 // gets the next queued script, which works the real dialog and ends it (a
 // dialog the script leaves open is rejected). Every dialog run is logged as
 // "dialog: <objectName>: <window title>"; one with no script left is logged
-// with " (unscripted)" and rejected.
+// with " (unscripted)" and rejected. Destroyed out of turn (by a fixture that
+// made the next ones first), they leave the newest ones installed.
 class ScriptedDialogs
 {
 public:
     using Script = DialogRunner::Script;
 
-    ScriptedDialogs() : m_previous(DialogRunner::Install([this](QDialog& dialog) { Run(dialog); }))
+    ScriptedDialogs()
+        : m_previous(DialogRunner::Install([this](QDialog& dialog) { Run(dialog); })),
+          m_pOlder(Newest())
     {
+        Newest() = this;
     }
-    ~ScriptedDialogs() { DialogRunner::Install(std::move(m_previous)); }
+    ~ScriptedDialogs()
+    {
+        if (Newest() == this) {
+            DialogRunner::Install(std::move(m_previous));
+            Newest() = m_pOlder;
+            return;
+        }
+        // The ones installed over these now restore what these replaced.
+        for (ScriptedDialogs* newer = Newest(); newer; newer = newer->m_pOlder) {
+            if (newer->m_pOlder == this) {
+                newer->m_previous = std::move(m_previous);
+                newer->m_pOlder = m_pOlder;
+                break;
+            }
+        }
+    }
     ScriptedDialogs(const ScriptedDialogs&) = delete;
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
@@ -129,7 +157,14 @@ private:
         script(dialog);
     }
 
+    static ScriptedDialogs*& Newest()
+    {
+        static ScriptedDialogs* newest = nullptr;
+        return newest;
+    }
+
     DialogRunner::Script m_previous;
+    ScriptedDialogs* m_pOlder;
     QQueue<Script> m_scripts;
     QStringList m_log;
 };
@@ -265,13 +300,60 @@ inline QString ShownTitle(const QWidget* window)
     return window->windowHandle() ? window->windowHandle()->title() : QString();
 }
 
+// For a whole GUI test run: a modal window that stays open while no
+// ModalWatcher lives would wait for a user who never comes (a test that
+// failed before answering it, a question the code should not have asked).
+// Once it has stayed that long it fails the running test and is closed, so
+// the run goes on to its end.
+class StrayModalGuard : public QObject
+{
+public:
+    static constexpr int kPollMs = 500;
+    static constexpr int kPatientPolls = 20; // ten seconds
+
+    StrayModalGuard()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &StrayModalGuard::Poll);
+        m_timer.start(kPollMs);
+    }
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || ModalWatcher::Count() > 0 || modal != m_pModal) {
+            m_pModal = modal;
+            m_nPolls = 0;
+            return;
+        }
+        if (++m_nPolls < kPatientPolls)
+            return;
+        const QByteArray what = QStringLiteral("a modal window was left open: %1: %2")
+                                    .arg(modal->objectName(), modal->windowTitle())
+                                    .toUtf8();
+        if (QTest::currentTestFunction())
+            QTest::qFail(what.constData(), __FILE__, __LINE__);
+        else
+            qCritical("%s", what.constData());
+        ModalWatcher::Close(modal);
+        m_pModal = nullptr;
+        m_nPolls = 0;
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_pModal;
+    int m_nPolls = 0;
+};
+
 // main() of a GUI test: always the offscreen platform, so a test started by
-// hand never puts windows on the desktop.
+// hand never puts windows on the desktop, and a modal window nobody answers
+// fails the test instead of stopping the run.
 #define ATHLODEX_GUI_TEST_MAIN(TestClass)                                                          \
     int main(int argc, char* argv[])                                                               \
     {                                                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
         QApplication app(argc, argv);                                                              \
+        StrayModalGuard guard;                                                                     \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -20,8 +20,12 @@ class RunningApp
 {
 public:
     // In init(): a fresh settings store (no update reminder), fresh scripts.
+    // Whatever a test before left running is gone first.
     void Init(AppTestEnvironment& env)
     {
+        m_app.reset();
+        m_dialogs.reset();
+        m_prompts.reset();
         env.FreshSettings();
         CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
         m_prompts = std::make_unique<ScriptedPrompts>();
@@ -44,6 +48,8 @@ public:
     // In cleanup(): what a box still holds is committed, then forgotten, and
     // the window closed. Returns what the test left over (empty when all is
     // well): prompts or dialogs nobody expected, scripts nobody used.
+    // Everything is reset whatever the test left: a test that failed half
+    // way never holds up the next one.
     QString Finish()
     {
         if (m_app) {

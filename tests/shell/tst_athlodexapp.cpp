@@ -1,6 +1,7 @@
 #include "guitest.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
+#include "settings/recentprojects.h"
 #include "settings/settingsstore.h"
 #include "shell/athlodexapp.h"
 #include "shell/athlodexview.h"
@@ -10,7 +11,9 @@
 #include "tabs/progress/progresswindows.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -66,6 +69,7 @@ private Q_SLOTS:
     void sampleProjectShowsFourTabsAndTitle();
     void projectAtStart_data();
     void projectAtStart();
+    void commandLineThroughALinkedFolder();
     void storedLanguage_data();
     void storedLanguage();
     void splitterWidthSurvivesARestart();
@@ -99,11 +103,11 @@ void TestAthlodexApp::init()
 
 void TestAthlodexApp::cleanup()
 {
-    if (m_prompts)
-        QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
+    const QString left = m_prompts ? m_prompts->Unfinished() : QString();
     m_app.reset();
     m_prompts.reset();
     m_env.Urls().TakeUrls();
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 void TestAthlodexApp::Start(const StartOptions& options)
@@ -307,6 +311,25 @@ void TestAthlodexApp::projectAtStart()
     QCOMPARE(ShownTitle(m_app->MainFrame()), title);
     // A project is shown in every case, so the tabs are there.
     QVERIFY(m_app->MainFrame()->View()->Tabs()->isVisible());
+}
+
+// A ".." after a linked folder leads where the file system takes it, not
+// where dropping the step would: the project opens, and is listed under
+// its own path.
+void TestAthlodexApp::commandLineThroughALinkedFolder()
+{
+    QVERIFY(QDir().mkpath(m_env.FilePath(QStringLiteral("linked/sub"))));
+    QVERIFY(QDir().mkpath(m_env.FilePath(QStringLiteral("linked/far"))));
+    QVERIFY(QFile::link(m_env.FilePath(QStringLiteral("linked/sub")),
+                        m_env.FilePath(QStringLiteral("linked/far/hop"))));
+    const QString diary = m_env.FilePath(QStringLiteral("linked/diary.qx"));
+    QVERIFY(QFile::copy(kSample, diary));
+    CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
+
+    Start(WithProject(m_env.FilePath(QStringLiteral("linked/far/hop/../diary.qx"))));
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(ShownTitle(m_app->MainFrame()), QStringLiteral("diary.qx - Athlodex"));
+    QCOMPARE(CRecentProjects::Load().value(0), QFileInfo(diary).canonicalFilePath());
 }
 
 void TestAthlodexApp::storedLanguage_data()

@@ -89,12 +89,13 @@ void TestMainFrame::init()
 
 void TestMainFrame::cleanup()
 {
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
+    const QString left = m_prompts->Unfinished();
     if (m_app && Frame()->isVisible())
         Frame()->close();
     m_app.reset();
     m_prompts.reset();
     m_env.Urls().TakeUrls();
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 QAction* TestMainFrame::Action(const char* name) const

@@ -1,10 +1,9 @@
+#include "lockquestion.h"
 #include "project/projectlock.h"
 #include "runningapp.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
-#include <QSysInfo>
 
 // A project that another Athlodex has open, started on in a running
 // application: the warning, the window of a read-only project and its Save.
@@ -17,8 +16,13 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void readOnlyWindow();
+    void declinedAtStartIsAskedOnce_data();
+    void declinedAtStartIsAskedOnce();
 
 private:
+    // `diary` with the exercise Squat.
+    static QByteArray WriteDiary(const QString& diary);
+
     AppTestEnvironment m_env;
     RunningApp m_app;
 };
@@ -39,30 +43,28 @@ void TestOpenElsewhere::cleanup()
     QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
-void TestOpenElsewhere::readOnlyWindow()
+QByteArray TestOpenElsewhere::WriteDiary(const QString& diary)
 {
-    const QString diary = m_env.FilePath(QStringLiteral("diary.qx"));
     const QByteArray contents("<PraxisArray>\n<praxis id=5 name=\"Squat\" muscle=\"Legs\" "
                               "descr=\"\"></praxis>\n</PraxisArray>\n");
     QFile file(diary);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-    file.close();
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        qWarning() << "cannot write" << diary;
+    return contents;
+}
+
+void TestOpenElsewhere::readOnlyWindow()
+{
+    const QString diary = m_env.FilePath(QStringLiteral("diary.qx"));
+    const QByteArray contents = WriteDiary(diary);
+    QFile file(diary);
     // The other Athlodex: this process's lock of the file.
     ProjectLock other;
     QCOMPARE(other.Acquire(diary), ProjectLock::Result::Locked);
 
     m_app.Prompts().Choose(0);
     QVERIFY(m_app.Start(diary, CAthlodexView::PraxisTab));
-    QCOMPARE(m_app.Prompts().TakeLog(),
-             QStringList{QStringLiteral("choose: \"%1\" is already open in another Athlodex "
-                                        "(process %2 on %3).\n\nIf both change it, the one saved "
-                                        "last replaces the changes of the other. Open it "
-                                        "read-only (Save As keeps changes under another name), "
-                                        "or open it anyway? [Open Read-Only | Open Anyway]")
-                             .arg(diary)
-                             .arg(QCoreApplication::applicationPid())
-                             .arg(QSysInfo::machineHostName())});
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{LockQuestion(diary)});
     CMainFrame* frame = m_app->MainFrame();
     QCOMPARE(ShownTitle(frame), QStringLiteral("diary.qx (read-only) - Athlodex"));
 
@@ -86,6 +88,33 @@ void TestOpenElsewhere::readOnlyWindow()
     QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(m_app.Prompts().TakeLog(), (QStringList{saveQuestion, "save: Athlodex Files (*.qx)"}));
     QCOMPARE(ShownTitle(frame), QStringLiteral("copy.qx - Athlodex"));
+}
+
+void TestOpenElsewhere::declinedAtStartIsAskedOnce_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::newRow("the stored project's path") << "diary.qx";
+    QTest::newRow("a symbolic link to it") << "link.qx";
+}
+
+// The project of the command line is the one that was open at the last exit
+// and is open in another Athlodex: declined, the start goes on with an
+// empty project instead of asking about the same file again.
+void TestOpenElsewhere::declinedAtStartIsAskedOnce()
+{
+    QFETCH(QString, commandLine);
+    const QString diary = m_env.FilePath(QStringLiteral("diary.qx"));
+    WriteDiary(diary);
+    QFile::remove(m_env.FilePath(QStringLiteral("link.qx")));
+    QVERIFY(QFile::link(diary, m_env.FilePath(QStringLiteral("link.qx"))));
+    ProjectLock other;
+    QCOMPARE(other.Acquire(diary), ProjectLock::Result::Locked);
+    CAppSettings::WriteSetting(QStringLiteral("project"), diary);
+
+    m_app.Prompts().Choose(-1);
+    QVERIFY(m_app.Start(m_env.FilePath(commandLine), CAthlodexView::PraxisTab));
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{LockQuestion(m_env.FilePath(commandLine))});
+    QCOMPARE(ShownTitle(m_app->MainFrame()), QStringLiteral("Untitled - Athlodex"));
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestOpenElsewhere)

@@ -1,6 +1,7 @@
 #include "controls/editcolumnlistctrl.h"
 #include "controls/reportlistctrl.h"
 #include "guitest.h"
+#include "weighttest.h"
 #include "model/buildjournaldays.h"
 #include "model/clock.h"
 #include "model/localdates.h"
@@ -270,7 +271,7 @@ void TestPrintPreview::journalDayPrintsAsAWorkoutSheet()
     QVERIFY(!day->EditBox());
     const CJournalApproach& row =
         m_run.Doc().ProgramElemArray().at(0).days.at(0).entries.at(1).approaches.at(0);
-    QCOMPARE(row.weightComp, 42);
+    QCOMPARE(row.weightComp, Weight(42));
     QVERIFY(m_run.Doc().IsChanged());
 
     // The value typed (42, with no reps) is printed, the other done cells stay

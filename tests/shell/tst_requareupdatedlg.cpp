@@ -80,10 +80,11 @@ void TestRequareUpdateDlg::init()
 
 void TestRequareUpdateDlg::cleanup()
 {
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
+    const QString left = m_prompts->Unfinished();
     m_dlg.reset();
     m_prompts.reset();
     m_urls->TakeUrls();
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 void TestRequareUpdateDlg::texts()

@@ -1,10 +1,33 @@
 #include "scriptedprompts.h"
 
-ScriptedPrompts::ScriptedPrompts() : m_previous(Prompts::Install(this)) {}
+namespace {
+
+// Every ScriptedPrompts alive, oldest first.
+QList<ScriptedPrompts*>& Alive()
+{
+    static QList<ScriptedPrompts*> alive;
+    return alive;
+}
+
+} // namespace
+
+ScriptedPrompts::ScriptedPrompts() : m_previous(Prompts::Install(this))
+{
+    Alive().append(this);
+}
 
 ScriptedPrompts::~ScriptedPrompts()
 {
-    Prompts::Install(m_previous);
+    Alive().removeOne(this);
+    if (Prompts::Instance() == this) {
+        Prompts::Install(m_previous);
+        return;
+    }
+    // Newer prompts are installed over these: the one that replaced these
+    // now replaces what these replaced.
+    for (ScriptedPrompts* newer : Alive())
+        if (newer->m_previous == this)
+            newer->m_previous = m_previous;
 }
 
 int ScriptedPrompts::NextAnswer(const QString& line, int unscripted)

@@ -10,7 +10,9 @@
 // "open: <filter>", "save: <filter>") so a test can assert on exactly what the
 // user would have been asked. A prompt with no scripted answer is logged with
 // " (unscripted)" and answered No, Cancel or cancelled. Installs itself while
-// it lives.
+// it lives. Destroyed out of turn (a fixture that failed before it could
+// drop them, and made the next ones first), they still leave the newest
+// prompts installed and no pointer to themselves behind.
 class ScriptedPrompts : public Prompts
 {
 public:
@@ -38,6 +40,9 @@ public:
 
     // The prompts shown since the last call, oldest first; clears the log.
     QStringList TakeLog();
+    // How many prompts the log holds, for waiting on one that comes from
+    // the event loop.
+    qsizetype LogSize() const { return m_log.size(); }
     // True when every scripted answer was used.
     bool ScriptUsedUp() const { return m_answers.isEmpty() && m_files.isEmpty(); }
     // What a test left over: answers nobody asked for and prompts it did not

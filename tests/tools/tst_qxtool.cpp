@@ -1,3 +1,4 @@
+#include "damagedproject.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
 #include "smalldisk.h"
@@ -257,6 +258,7 @@ private Q_SLOTS:
     void fileOfTheOriginal();
     void fileOfTheOriginalRoundTripsByteForByte();
     void exportCsv();
+    void decimalWeightsInTheExports();
     void day_data();
     void day();
     void check();
@@ -267,6 +269,8 @@ private Q_SLOTS:
     void roundtripUnderAFileSizeLimit();
     void roundtripOntoAFullDisk();
     void exportOntoAFullDisk();
+    void damagedFiles_data();
+    void damagedFiles();
 };
 
 void TestQxtool::roundtripKeepsTheSampleByteForByte()
@@ -366,6 +370,37 @@ void TestQxtool::fileOfTheOriginalRoundTripsByteForByte()
     QCOMPARE(FileBytes(dir.filePath("out.qx")), kWindows1251Project);
 }
 
+// A weight with decimals in every export: stats, CSV and JSON.
+void TestQxtool::decimalWeightsInTheExports()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("decimal.qx"));
+    WriteFile(path, "<PraxisArray>\n<praxis id=7 name=\"Squat\" muscle=\"\" descr=\"\"></praxis>\n"
+                    "</PraxisArray>\n<ComplexArray>\n</ComplexArray>\n<ProgramArray>\n"
+                    "<program id=1 name=\"P\">\n<day complexID=2></day>\n</program>\n"
+                    "</ProgramArray>\n<JournalArray>\n"
+                    "<prog_elem id=3 name=\"J\" programId=1 day=6 month=1 year=2025>\n"
+                    "<journal_day id=2>\n<journal_prax_el id=7 name=\"Squat\">\n"
+                    "<journal_day_appr id=9 countRep=5 timeOut=2 weightDef=110 weightComp=112.5 "
+                    "CountRepCompl=5></journal_day_appr>\n</journal_prax_el>\n</journal_day>\n"
+                    "</prog_elem>\n</JournalArray>\n");
+    const Run stats = Qxtool({"stats", path});
+    QCOMPARE(stats.exitCode, 0);
+    QVERIFY2(stats.out.contains("\"topWeight\": 112.5,"), stats.out.constData());
+    QVERIFY2(stats.out.contains("\"e1rm\": 131.3,"), stats.out.constData());
+    QVERIFY2(stats.out.contains("\"volume\": 562.5,"), stats.out.constData());
+    const Run csv = Qxtool({"export-csv", path});
+    QCOMPARE(csv.exitCode, 0);
+    QVERIFY2(csv.out.contains("J,2025-01-06,1,,Squat,0,5,110,2,5,112.5\r\n"), csv.out.constData());
+    const Run json = Qxtool({"export-json", path});
+    QVERIFY2(json.out.contains("\"weightDef\": 110,"), json.out.constData());
+    QVERIFY2(json.out.contains("\"weightComp\": 112.5,"), json.out.constData());
+    // Read and written back, the file is the same to the byte.
+    const QString copy = dir.filePath(QStringLiteral("copy.qx"));
+    QCOMPARE(Qxtool({"roundtrip", path, copy}).exitCode, 0);
+    QCOMPARE(FileBytes(copy), FileBytes(path));
+}
+
 void TestQxtool::exportCsv()
 {
     const Run run = Qxtool({"export-csv", kData + "/qxtool/references.qx"});
@@ -427,6 +462,19 @@ void TestQxtool::check()
                    "journal 52 \"Orphan\": program 999 does not exist\n"
                    "journal 52 \"Orphan\": day 1 entry \"Gone\" names exercise 13, which does "
                    "not exist\n"));
+    const Run shared = Qxtool({"check", kData + "/qxtool/duplicates.qx"});
+    QCOMPARE(shared.exitCode, 1);
+    QCOMPARE(shared.out,
+             QByteArray("identifier 7 is shared by 2 exercises: \"Squat\", \"Front squat\"\n"
+                        "identifier 21 is shared by 2 complexes: \"Legs\", \"Legs again\"\n"
+                        "complex 21 \"Legs\": identifier 31 is shared by 2 entries: \"Squat\", "
+                        "\"Front squat\"\n"
+                        "identifier 41 is shared by 2 programs: \"Spring\", \"Summer\"\n"
+                        "identifier 51 is shared by 2 journals: \"Spring 2026\", \"Copy\"\n"
+                        "identifier 61 is shared by 2 journal sets: journal 51 \"Spring 2026\" "
+                        "day 1 entry \"Squat\" set 0, journal 51 \"Copy\" day 1 entry "
+                        "\"Squat\" set 0\n"));
+    QCOMPARE(shared.err, QByteArray());
     const Run clean = Qxtool({"check", kData + "/sample/sample.qx"});
     QCOMPARE(clean.exitCode, 0);
     QCOMPARE(clean.out, QByteArray());
@@ -567,6 +615,52 @@ void TestQxtool::exportOntoAFullDisk()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err, QByteArray("qxtool: the output could not be written: No space left on "
                                  "device\n"));
+}
+
+// A damaged file is never read short with exit status 0: the reformatted one
+// is read whole; the others exit 1 and say on stderr how many records were
+// skipped and where the first lies, and what was read is still written out.
+void TestQxtool::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("journals"); // in the JSON written
+    QTest::addColumn<QByteArray>("error");
+
+    using namespace DamagedProject;
+    const QByteArray history = FileBytes(kData + "/history/history.qx");
+    const auto skipped = [](int count, int line) {
+        return QStringLiteral("\" is damaged: records that could not be read were skipped at "
+                              "%1 place(s), the first at line %2. Everything else was read.\n")
+            .arg(count)
+            .arg(line)
+            .toUtf8();
+    };
+    QTest::newRow("tags reformatted with tabs and CR LF")
+        << Reformatted(history) << 0 << 3 << QByteArray();
+    QTest::newRow("a flipped byte in a journal's closing tag")
+        << Flipped(history, "</prog_elem>", 7, 'f') << 1 << 2 << skipped(1, 84);
+    QTest::newRow("a truncated attribute")
+        << Replaced(history, "weightComp=100 CountRepCompl=8>", "weightComp= CountRepCompl=8>") << 1
+        << 3 << skipped(1, 48);
+    QTest::newRow("4096 zero bytes")
+        << Zeroed(history, "<prog_elem id=51", 0, 4096) << 1 << 1 << skipped(1, 45);
+}
+
+void TestQxtool::damagedFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, exitCode);
+    QFETCH(int, journals);
+    QFETCH(QByteArray, error);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.qx"));
+    WriteFile(path, file);
+    const Run run = Qxtool({"export-json", path});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.err, error.isEmpty() ? QByteArray() : "qxtool: \"" + path.toUtf8() + error);
+    QCOMPARE(run.out.count("\"programId\": "), journals);
 }
 
 QTEST_GUILESS_MAIN(TestQxtool)

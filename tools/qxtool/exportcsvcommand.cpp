@@ -38,8 +38,9 @@ void WriteJournal(QTextStream& out, const CProgramElement& journal, const CCompl
                 CsvRow(out, {journal.GetName(), date, QString::number(k + 1),
                              complex ? complex->GetName() : QString(), entry.GetName(),
                              QString::number(set), QString::number(a.countRep),
-                             QString::number(a.weightDef), QString::number(a.timeOut),
-                             QString::number(a.CountRepCompl), QString::number(a.weightComp)});
+                             QString::fromLatin1(a.weightDef.ToText()), QString::number(a.timeOut),
+                             QString::number(a.CountRepCompl),
+                             QString::fromLatin1(a.weightComp.ToText())});
             }
         }
     }

@@ -3,6 +3,8 @@
 namespace {
 
 constexpr int kE1rmDecimals = 1;
+// Weights have hundredths, so a volume (reps times weights) has at most two decimals.
+constexpr int kWeightDecimals = 2;
 
 QString DateText(QDate date)
 {
@@ -50,7 +52,7 @@ void HistoryJson::WriteDays(JsonWriter& json, const QList<HistoryPoint>& points)
         json.Key(QStringLiteral("e1rm"));
         json.Fixed(point.e1rm, kE1rmDecimals);
         json.Key(QStringLiteral("volume"));
-        json.Fixed(point.volume, 0);
+        json.Decimal(point.volume, kWeightDecimals);
         json.Field(QStringLiteral("reps"), point.reps);
         json.Field(QStringLiteral("sets"), point.sets);
         json.EndObject();
@@ -64,10 +66,11 @@ void HistoryJson::WriteRecords(JsonWriter& json, const PersonalRecords& records)
     const auto e1rm = [&json](double value) { json.Fixed(value, kE1rmDecimals); };
     json.Key(QStringLiteral("records"));
     json.BeginObject();
-    WriteRecord(json, QStringLiteral("topWeight"), records.topWeight, whole);
+    WriteRecord(json, QStringLiteral("topWeight"), records.topWeight,
+                [&json](Weight value) { json.Value(value); });
     WriteRecord(json, QStringLiteral("e1rm"), records.e1rm, e1rm);
     WriteRecord(json, QStringLiteral("mostReps"), records.mostReps, whole);
     WriteRecord(json, QStringLiteral("volume"), records.volume,
-                [&json](double value) { json.Fixed(value, 0); });
+                [&json](double value) { json.Decimal(value, kWeightDecimals); });
     json.EndObject();
 }

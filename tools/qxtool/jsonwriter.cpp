@@ -80,6 +80,25 @@ void JsonWriter::Fixed(double number, int decimals)
     m_out << QString::number(number, 'f', decimals);
 }
 
+void JsonWriter::Value(Weight weight)
+{
+    BeforeValue();
+    m_out << weight.ToText();
+}
+
+void JsonWriter::Decimal(double number, int decimals)
+{
+    BeforeValue();
+    QString text = QString::number(number, 'f', decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    m_out << text;
+}
+
 void JsonWriter::Null()
 {
     BeforeValue();

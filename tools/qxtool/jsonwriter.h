@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/weight.h"
+
 #include <QList>
 #include <QString>
 #include <QTextStream>
@@ -18,8 +20,13 @@ public:
     void Key(const QString& key);
     void Value(qint64 number);
     void Value(const QString& text);
+    // A weight as a number with its decimals: 100, 112.5, 1.25.
+    void Value(Weight weight);
     // A number written with exactly `decimals` digits after the point.
     void Fixed(double number, int decimals);
+    // A number with at most `decimals` digits after the point, trailing zeros
+    // (and a bare point) left out: 1200, 562.5.
+    void Decimal(double number, int decimals);
     void Null();
 
     // Key and value in one call.

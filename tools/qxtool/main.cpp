@@ -23,7 +23,8 @@ const char* const kUsage =
     "  export-json FILE            the whole project as JSON\n"
     "  export-csv FILE             every journal set as a CSV row (RFC 4180, UTF-8)\n"
     "  day FILE [YYYY-MM-DD]       the training that falls on a date (default today)\n"
-    "  check FILE                  references that name nothing; exit 1 if any\n"
+    "  check FILE                  references that name nothing and identifiers\n"
+    "                              records share; exit 1 if any\n"
     "  roundtrip IN OUT [--out-codepage NAME]\n"
     "                              read IN and write OUT as the application saves\n"
     "  stats FILE [--exercise NAME|ID]\n"
@@ -39,10 +40,12 @@ const char* const kUsage =
     "                              exact name\n"
     "  -h, --help                  show this help\n"
     "\n"
-    "exit status: 0 done; 1 the file was read only in part, or check found\n"
-    "problems; 2 the file could not be opened or is not a project file, the\n"
-    "code page or arguments could not be used, or the output could not be\n"
-    "written (the message on stderr names the file and the system's reason).\n";
+    "exit status: 0 done; 1 the file was read only in part (records that could\n"
+    "not be read were skipped, it was cut off, or a journal date is invalid: the\n"
+    "reason is on stderr), or check found problems; 2 the file could not be\n"
+    "opened or is not a project file, the code page or arguments could not be\n"
+    "used, or the output could not be written (the message on stderr names the\n"
+    "file and the system's reason).\n";
 
 // The code pages the application itself reads project files in on this
 // system: the code page, and the one for files that are not valid UTF-8.

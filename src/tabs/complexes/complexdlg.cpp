@@ -3,6 +3,7 @@
 #include "controls/dialogrunner.h"
 #include "controls/myedit.h"
 #include "controls/praxiselemlistctrl.h"
+#include "lang/langlocale.h"
 #include "modifypraxiselemdlg.h"
 #include "print/printsheets.h"
 
@@ -19,6 +20,11 @@ const CRecordTabController<CComplexArray, CComplexLeftPaneDlg, CComplexRightPane
 QString PlannedValue(qint32 value)
 {
     return value == -1 ? QStringLiteral("-") : QString::number(value);
+}
+
+QString PlannedValue(Weight value)
+{
+    return value == -1 ? QStringLiteral("-") : value.Text(LangLocale::Current());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "controls/editcolumnlistctrl.h"
 #include "lang/langdictionary.h"
+#include "lang/langlocale.h"
 #include "model/praxiselement.h"
 #include "project/athlodexdoc.h"
 #include "project/prompts.h"
@@ -65,6 +66,7 @@ void CModifyPraxisElemDlg::CreateWidgets()
 
     m_pList = new CEditColumnListCtrl(this, 1, this);
     m_pList->setObjectName(QStringLiteral("setList"));
+    m_pList->SetDecimalColumn(2);
     m_pAddSet = new QPushButton(this);
     m_pAddSet->setObjectName(QStringLiteral("addSetButton"));
     m_pDelSet = new QPushButton(this);
@@ -191,12 +193,12 @@ int CModifyPraxisElemDlg::InitialPraxisIndex() const
     return m_pPraxisCombo->count() > 0 ? 0 : -1;
 }
 
-void CModifyPraxisElemDlg::AddApproachRow(qint32 reps, qint32 weight)
+void CModifyPraxisElemDlg::AddApproachRow(qint32 reps, Weight weight)
 {
     const int position = m_pList->RowCount();
     const int row = m_pList->InsertRow(position, QString::number(position), 0);
     m_pList->SetCellText(row, 1, QString::number(reps));
-    m_pList->SetCellText(row, 2, QString::number(weight));
+    m_pList->SetCellText(row, 2, weight.Text(LangLocale::Current()));
 }
 
 void CModifyPraxisElemDlg::FillApproaches()
@@ -225,7 +227,9 @@ void CModifyPraxisElemDlg::EndEditItem(int row, int column, qint64 /*itemData*/,
     if (column == 1)
         approach.countRepetition = text.toInt();
     else if (column == 2)
-        approach.weight = text.toInt();
+        approach.weight =
+            Weight::FromUserText(text, LangLocale::Current()).value_or(approach.weight);
+    m_pList->SetCellText(row, 2, approach.weight.Text(LangLocale::Current()));
 }
 
 // Another exercise is a change to the complex: refused, the choice goes back.

@@ -62,7 +62,7 @@ private:
     void SetTexts();
     void FillPraxisChoice();
     int InitialPraxisIndex() const;
-    void AddApproachRow(qint32 reps, qint32 weight);
+    void AddApproachRow(qint32 reps, Weight weight);
     void FillApproaches();
     void UpdateButtons();
 

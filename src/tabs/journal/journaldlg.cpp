@@ -229,6 +229,7 @@ void CJournalDlg::DeleteRecord()
 void CJournalDlg::ApplyLanguage()
 {
     m_pDayPane->ApplyLanguage();
+    ShowCalendarDate(); // weights are written the language's way
     // The start dates name their months in the language.
     for (int row = 0; row < List()->RowCount(); ++row) {
         if (const CProgramElement* journal =

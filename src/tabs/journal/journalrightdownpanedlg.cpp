@@ -3,6 +3,7 @@
 #include "controls/editcolumnlistctrl.h"
 #include "journaldlg.h"
 #include "lang/langdictionary.h"
+#include "lang/langlocale.h"
 #include "restnotifier.h"
 #include "resttimerbar.h"
 
@@ -47,6 +48,7 @@ CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
     setObjectName(QStringLiteral("journalDayPane"));
     m_pList->setObjectName(QStringLiteral("journalDayList"));
     m_pList->SetColumnTexts(QStringList(ColumnCount, QString()));
+    m_pList->SetDecimalColumn(ColWeightDone);
     QHeaderView* header = m_pList->header();
     for (int column = 0; column < ColumnCount; ++column)
         header->resizeSection(column, kColumns[column].width);
@@ -152,7 +154,7 @@ bool CJournalRightDownPaneDlg::DoneAsPlanned(int row, Scope scope)
 void CJournalRightDownPaneDlg::ShowResults(int row, const CJournalApproach& set)
 {
     m_pList->SetCellText(row, ColRepsDone, QString::number(set.CountRepCompl));
-    m_pList->SetCellText(row, ColWeightDone, QString::number(set.weightComp));
+    m_pList->SetCellText(row, ColWeightDone, set.weightComp.Text(LangLocale::Current()));
 }
 
 void CJournalRightDownPaneDlg::SetDone(const CJournalApproach& set)
@@ -295,7 +297,7 @@ void CJournalRightDownPaneDlg::AddSetRow(const QString& journalText, const QStri
     }
     m_pList->SetCellText(row, ColSetNumber, QString::number(position));
     m_pList->SetCellText(row, ColReps, QString::number(set->countRep));
-    m_pList->SetCellText(row, ColWeight, QString::number(set->weightDef));
+    m_pList->SetCellText(row, ColWeight, set->weightDef.Text(LangLocale::Current()));
     ShowResults(row, *set);
 }
 
@@ -331,9 +333,11 @@ void CJournalRightDownPaneDlg::EndEditItem(int row, int column, qint64 itemData,
     if (column == ColRepsDone)
         set->CountRepCompl = text.toInt();
     else if (column == ColWeightDone)
-        set->weightComp = text.toInt();
+        set->weightComp =
+            Weight::FromUserText(text, LangLocale::Current()).value_or(set->weightComp);
     else
         return;
+    ShowResults(row, *set); // as every weight is written: "112.5", never "112.50"
     m_nLastEditedRow = row;
     // Reps done without a weight yet: the planned one is what was lifted
     // (and stays editable); a planned 0 is body weight and stays 0.

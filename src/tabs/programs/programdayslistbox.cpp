@@ -26,6 +26,13 @@ constexpr int kDragMargin = 10;
 
 // Ctrl+Up asks to move the current day one place earlier (-1), Ctrl+Down one
 // place later (+1); any other key 0.
+// The keys that move between the days.
+bool IsDayKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End ||
+           key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
 int MoveDelta(const QKeyEvent* event)
 {
     if (!(event->modifiers() & Qt::ControlModifier))
@@ -371,7 +378,17 @@ bool CProgramDaysListBox::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (const int delta = MoveDelta(keyEvent)) {
+                // Moving a day leaves the choice closed and the keys with the days.
+                CloseChoiceBox();
                 Q_EMIT moveRequested(delta);
+                return true;
+            }
+            // A closed box would change the day's complex on an arrow key:
+            // the arrows go on moving between the days, and only a pick in
+            // the dropped list changes a day.
+            if (IsDayKey(keyEvent->key()) && !m_pChoice->view()->isVisible()) {
+                ChoiceBoxLeft();
+                keyPressEvent(const_cast<QKeyEvent*>(keyEvent));
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut) {
@@ -382,6 +399,8 @@ bool CProgramDaysListBox::eventFilter(QObject* watched, QEvent* event)
             if (!m_bClosingChoice && IsChoiceOpen() && !toItsList && EndsFieldEdit(focus->reason()))
                 ChoiceBoxLeft();
         }
+    } else if (event->type() == QEvent::Wheel && watched == m_pChoice) {
+        return true; // the wheel scrolls the days, it never picks a complex
     } else if (event->type() == QEvent::Hide && watched == m_pChoice->view()->window()) {
         if (m_bDroppedByKey)
             ChoiceBoxLeft();

@@ -154,7 +154,10 @@ void CProgramDlg::MoveDay(int delta)
     program->days.swapItemsAt(day, target);
     DaysList()->RemoveAllItems();
     FillDays(*program);
-    DaysList()->SelectItem(target);
+    // The moved day is current with its choice closed, and the keys are with
+    // the days: the next arrow moves between days, it changes none.
+    DaysList()->SetCurrentDay(target);
+    DaysList()->setFocus(Qt::OtherFocusReason);
     m_doc.SetChanged();
 }
 

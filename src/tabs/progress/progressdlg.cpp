@@ -29,14 +29,15 @@ struct FigureDescription
 {
     const char* textKey;
     double (*value)(const HistoryPoint& point);
-    int decimals;
+    int decimals; // shown after the point
+    bool fixed;   // always that many; else trailing zeros are left out
 };
 
 const FigureDescription kFigures[CProgressDlg::FigureCount] = {
-    {"PROGRESS_TOP_WEIGHT", [](const HistoryPoint& p) { return double(p.topWeight); }, 0},
-    {"PROGRESS_E1RM", [](const HistoryPoint& p) { return p.e1rm; }, 1},
-    {"PROGRESS_VOLUME", [](const HistoryPoint& p) { return double(p.volume); }, 0},
-    {"PROGRESS_REPS", [](const HistoryPoint& p) { return double(p.reps); }, 0},
+    {"PROGRESS_TOP_WEIGHT", [](const HistoryPoint& p) { return p.topWeight.ToDouble(); }, 2, false},
+    {"PROGRESS_E1RM", [](const HistoryPoint& p) { return p.e1rm; }, 1, true},
+    {"PROGRESS_VOLUME", [](const HistoryPoint& p) { return p.volume; }, 2, false},
+    {"PROGRESS_REPS", [](const HistoryPoint& p) { return double(p.reps); }, 0, false},
 };
 
 const char* const kRecordKeys[CProgressDlg::RecordCount] = {
@@ -52,9 +53,27 @@ QString DateText(QDate date)
     return LocalDates::DateText(date, LangLocale::Current());
 }
 
-QString NumberText(double value, int decimals)
+// Weights and volumes keep their hundredths, but show no trailing zeros.
+QString NumberText(double value, int decimals, bool fixed)
 {
-    return QString::number(value, 'f', decimals);
+    QString text = QString::number(value, 'f', decimals);
+    if (!fixed && text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text;
+}
+
+double ValueOf(Weight weight)
+{
+    return weight.ToDouble();
+}
+
+template <typename T> double ValueOf(T value)
+{
+    return double(value);
 }
 
 // The line and its marks.
@@ -86,11 +105,12 @@ struct RecordText
     QDate date;
 };
 
-template <typename T> RecordText TextOf(const PersonalRecord<T>& record, int decimals)
+template <typename T>
+RecordText TextOf(const PersonalRecord<T>& record, int decimals, bool fixed = false)
 {
     if (!record.IsSet())
         return {QStringLiteral("-"), QDate()};
-    return {NumberText(double(record.value), decimals), record.date};
+    return {NumberText(ValueOf(record.value), decimals, fixed), record.date};
 }
 
 } // namespace
@@ -147,7 +167,6 @@ void CProgressDlg::BuildChart()
     m_pGraph->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(kLineColor), kLineColor, kMarkerSize));
     m_pPlot->xAxis->setTicker(QSharedPointer<DateAxisTicker>::create());
-    m_pPlot->yAxis->setNumberFormat(QStringLiteral("f"));
     QFont label = m_pPlot->yAxis->labelFont();
     label.setBold(true);
     m_pPlot->yAxis->setLabelFont(label);
@@ -249,7 +268,10 @@ void CProgressDlg::FillSeries()
     }
     m_pGraph->setData(keys, values, true);
     m_pPlot->yAxis->setLabel(LangText(figure.textKey));
-    m_pPlot->yAxis->setNumberPrecision(figure.decimals);
+    // Axis labels: a fixed figure always with its decimals; the others as
+    // the tick lies (112.5, 100), never rounded to a neighbour's label.
+    m_pPlot->yAxis->setNumberFormat(figure.fixed ? QStringLiteral("f") : QStringLiteral("g"));
+    m_pPlot->yAxis->setNumberPrecision(figure.fixed ? figure.decimals : 10);
     m_pNoWork->setVisible(keys.isEmpty());
 }
 
@@ -287,10 +309,10 @@ void CProgressDlg::FillRecords()
 {
     const PersonalRecords& records = m_history.Records();
     const RecordText texts[RecordCount] = {
-        TextOf(records.topWeight, 0),
-        TextOf(records.e1rm, 1),
+        TextOf(records.topWeight, 2),
+        TextOf(records.e1rm, 1, true),
         TextOf(records.mostReps, 0),
-        TextOf(records.volume, 0),
+        TextOf(records.volume, 2),
     };
     for (int row = 0; row < RecordCount; ++row) {
         m_pRecords->item(row, ColValue)->setText(texts[row].value);
@@ -303,7 +325,7 @@ void CProgressDlg::FillRecords()
 QString CProgressDlg::PointText(const QPointF& point) const
 {
     return DateText(DateAt(point.x())) + QStringLiteral(": ") +
-           NumberText(point.y(), kFigures[ShownFigure()].decimals);
+           NumberText(point.y(), kFigures[ShownFigure()].decimals, kFigures[ShownFigure()].fixed);
 }
 
 // On the line (or a mark) the tooltip tells the marked point nearest to the

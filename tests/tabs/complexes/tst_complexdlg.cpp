@@ -63,7 +63,7 @@ QString Sets(const CApproachArray& approaches)
 {
     QStringList sets;
     for (const CApproach& approach : approaches)
-        sets << QStringLiteral("%1/%2").arg(approach.countRepetition).arg(approach.weight);
+        sets << QStringLiteral("%1/%2").arg(approach.countRepetition).arg(approach.weight.Text(QLocale::c()));
     return sets.join(u' ');
 }
 

@@ -36,7 +36,7 @@ QString Sets(const CApproachArray& approaches)
 {
     QStringList sets;
     for (const CApproach& approach : approaches)
-        sets << QStringLiteral("%1/%2").arg(approach.countRepetition).arg(approach.weight);
+        sets << QStringLiteral("%1/%2").arg(approach.countRepetition).arg(approach.weight.Text(QLocale::c()));
     return sets.join(QLatin1Char(' '));
 }
 
@@ -153,11 +153,13 @@ void TestModifyPraxisElemDlg::init()
 
 void TestModifyPraxisElemDlg::cleanup()
 {
-    QVERIFY2(m_dialogs->ScriptUsedUp(), "a dialog script was not run");
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
+    const bool scriptsUsed = m_dialogs->ScriptUsedUp();
+    const QString left = m_prompts->Unfinished();
     m_doc.reset();
     m_dialogs.reset();
     m_prompts.reset();
+    QVERIFY2(scriptsUsed, "a dialog script was not run");
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 int TestModifyPraxisElemDlg::Run(int mode, CPraxisElement& entry)

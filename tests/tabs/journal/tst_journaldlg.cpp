@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -115,9 +116,9 @@ QStringList Results(const CProgramElement& journal)
             for (const CJournalApproach& set : entry.approaches)
                 results << QStringLiteral("%1/%2 done %3/%4")
                                .arg(set.countRep)
-                               .arg(set.weightDef)
+                               .arg(set.weightDef.Text(QLocale::c()))
                                .arg(set.CountRepCompl)
-                               .arg(set.weightComp);
+                               .arg(set.weightComp.Text(QLocale::c()));
         }
     }
     return results;
@@ -172,6 +173,7 @@ private Q_SLOTS:
     void roadOfATrainingDay();
     void resultsAreDigitsOnly();
     void twoJournalsOnOneDateKeepTheirOwnResults();
+    void setIdsSharedInTheFileReachTheirOwnSets();
     void otherDatesOfTheJournal();
     void journalFreezesItsSourcesUntilDeleted();
     void addWithoutProgramsShowsTheMessage();
@@ -184,12 +186,15 @@ private Q_SLOTS:
     void splitterSizesAreStored();
     void languageReachesTheTab();
     void calendarMarksTheTrainingOfItsPage();
+    void monthPagingKeepsTheDayOfTheMonth_data();
+    void monthPagingKeepsTheDayOfTheMonth();
     void restTimerFollowsEnteredSets();
     void trainingDayByKeyboardAlone();
     void sixSetsAsPlannedInSevenKeys();
     void doneAsPlannedFromTheRowMenu_data();
     void doneAsPlannedFromTheRowMenu();
     void calendarFollowsTheChosenJournal();
+    void decimalCommaInGerman();
     void restTimerMovesNoCell();
     void restTimerStopsWithTheProject_data();
     void restTimerStopsWithTheProject();
@@ -254,11 +259,14 @@ void TestJournalDlg::cleanup()
     }
     m_app.reset();
     Clock::SetNowFunction({});
-    QVERIFY2(m_dialogs->ScriptUsedUp(), "a dialog script was not run");
-    QCOMPARE(m_dialogs->TakeLog(), QStringList());
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
+    const bool scriptsUsed = m_dialogs->ScriptUsedUp();
+    const QStringList dialogsLeft = m_dialogs->TakeLog();
+    const QString left = m_prompts->Unfinished();
     m_dialogs.reset();
     m_prompts.reset();
+    QVERIFY2(scriptsUsed, "a dialog script was not run");
+    QCOMPARE(dialogsLeft, QStringList());
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 void TestJournalDlg::Start(const ProjectRecords& records, bool withFile)
@@ -326,10 +334,15 @@ void TestJournalDlg::EditCell(int row, int column, const QString& text)
 int TestJournalDlg::Press(const QString& keys)
 {
     static const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named{
-        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},      {"Space", {Qt::Key_Space, Qt::NoModifier}},
-        {"Enter", {Qt::Key_Return, Qt::NoModifier}}, {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
-        {"Left", {Qt::Key_Left, Qt::NoModifier}},    {"Right", {Qt::Key_Right, Qt::NoModifier}},
-        {"Down", {Qt::Key_Down, Qt::NoModifier}},    {"Up", {Qt::Key_Up, Qt::NoModifier}},
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+        {"Space", {Qt::Key_Space, Qt::NoModifier}},
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}},
+        {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+        {"Left", {Qt::Key_Left, Qt::NoModifier}},
+        {"Right", {Qt::Key_Right, Qt::NoModifier}},
+        {"Down", {Qt::Key_Down, Qt::NoModifier}},
+        {"Up", {Qt::Key_Up, Qt::NoModifier}},
+        {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
         {"Ctrl+S", {Qt::Key_S, Qt::ControlModifier}}};
     int count = 0;
     for (const QString& word : keys.split(u' ', Qt::SkipEmptyParts)) {
@@ -474,6 +487,46 @@ void TestJournalDlg::twoJournalsOnOneDateKeepTheirOwnResults()
     QCOMPARE(Results(journals.at(1)),
              (QStringList{"10/50 done 0/0", "8/55 done 9/55", "12/40 done 0/45", "10/50 done 0/0",
                           "8/55 done 0/0", "12/40 done 0/0"}));
+}
+
+// Two journals of the file share their set identifiers (one copied from the
+// other by hand): reading the file gives the second one's sets fresh
+// identifiers, so what is typed into its rows reaches its own sets.
+void TestJournalDlg::setIdsSharedInTheFileReachTheirOwnSets()
+{
+    ProjectRecords records = Catalogue();
+    const CProgramElement spring =
+        FileJournal(records, QStringLiteral("Spring"), kThreeDays, kToday);
+    CProgramElement summer = spring;
+    summer.id = spring.id + 1;
+    summer.SetName(QStringLiteral("Summer"));
+    records.journals = {spring, summer};
+    Start(records);
+    QVERIFY(Doc().IsChanged());
+    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
+             QStringLiteral("Journal sets whose identifier another set already had were given "
+                            "new ones: 6."));
+    QCOMPARE(Rows(DayList()),
+             (QStringList{"Spring|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0",
+                          "Summer|A|Squat|0|10|50|0|0", "|||1|8|55|0|0", "||Row|0|12|40|0|0"}));
+
+    EditCell(4, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("9"));
+    EditCell(3, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("45"));
+    QCOMPARE(Rows(DayList()).mid(3),
+             (QStringList{"Summer|A|Squat|0|10|50|0|45", "|||1|8|55|9|55", "||Row|0|12|40|0|0"}));
+    const CProgramElemArray& journals = Doc().ProgramElemArray();
+    QCOMPARE(Results(journals.at(0)),
+             (QStringList{"10/50 done 0/0", "8/55 done 0/0", "12/40 done 0/0", "10/50 done 0/0",
+                          "8/55 done 0/0", "12/40 done 0/0"}));
+    QCOMPARE(Results(journals.at(1)),
+             (QStringList{"10/50 done 0/45", "8/55 done 9/55", "12/40 done 0/0", "10/50 done 0/0",
+                          "8/55 done 0/0", "12/40 done 0/0"}));
+
+    // Another project takes the note away.
+    m_prompts->AnswerNo();
+    QTest::keyClick(m_app->MainFrame(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});
+    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(), QString());
 }
 
 void TestJournalDlg::otherDatesOfTheJournal()
@@ -899,8 +952,6 @@ void TestJournalDlg::calendarMarksTheTrainingOfItsPage()
              (QStringList{"2026-03-10 bold", "2026-03-12 bold", "2026-04-01 bold"}));
 }
 
-// "Reps done" above 0 counts down the set's planned rest above the day list;
-// the clock stands still until the test moves it.
 namespace {
 
 // Squat (rest 2: 10 × 50, 8 × 55, 6 × 60) and Row (rest 1: 12 × 40 three
@@ -953,12 +1004,12 @@ void TestJournalDlg::trainingDayByKeyboardAlone()
     QCOMPARE(DayList()->CurrentColumn(), int(CJournalRightDownPaneDlg::ColRepsDone));
     Press("Space Space Space"); // Squat as planned; on to the first set of Row
     QCOMPARE(DayList()->CurrentRow(), 3);
-    Press("11 Tab 42 Enter"); // 11 reps at 42; on to the weight of the second set
-    Press("Left 9 Enter");    // 9 reps at the planned 40
-    Press("7 Esc");           // abandoned: the third set stays as it was
+    Press("11 Tab 112.5 Enter");  // 11 reps at 112.5; on to the weight of the second set
+    Press("2.5 Backtab 9 Enter"); // 2.5, back to its reps: 9 (the weight typed stays)
+    Press("7 Esc");               // abandoned: the third set stays as it was
     QCOMPARE(DayList()->CurrentRow(), 5);
     QCOMPARE(Rows(DayList()).mid(3),
-             (QStringList{"||Row|0|12|40|11|42", "|||1|12|40|9|40", "|||2|12|40|0|0"}));
+             (QStringList{"||Row|0|12|40|11|112.5", "|||1|12|40|9|2.5", "|||2|12|40|0|0"}));
     Press("Ctrl+S");
     QVERIFY(!Doc().IsChanged());
     QCOMPARE(
@@ -969,9 +1020,9 @@ void TestJournalDlg::trainingDayByKeyboardAlone()
                            "</journal_day_appr>",
                            " countRep=6 timeOut=2 weightDef=60 weightComp=60 CountRepCompl=6>"
                            "</journal_day_appr>",
-                           " countRep=12 timeOut=1 weightDef=40 weightComp=42 CountRepCompl=11>"
+                           " countRep=12 timeOut=1 weightDef=40 weightComp=112.5 CountRepCompl=11>"
                            "</journal_day_appr>",
-                           " countRep=12 timeOut=1 weightDef=40 weightComp=40 CountRepCompl=9>"
+                           " countRep=12 timeOut=1 weightDef=40 weightComp=2.5 CountRepCompl=9>"
                            "</journal_day_appr>",
                            " countRep=12 timeOut=1 weightDef=40 weightComp=0 CountRepCompl=0>"
                            "</journal_day_appr>"}));
@@ -1031,6 +1082,68 @@ void TestJournalDlg::doneAsPlannedFromTheRowMenu()
     QCOMPARE(Results(Doc().ProgramElemArray().at(0)), results);
 }
 
+// In German a weight is typed and shown with a comma; the file keeps a point.
+void TestJournalDlg::decimalCommaInGerman()
+{
+    Start(LegsDay());
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Legs day"));
+    m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction1"))->trigger();
+    EditCell(0, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("112,5"));
+    EditCell(1, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("2.25"));
+    QCOMPARE(DayList()->CellText(0, CJournalRightDownPaneDlg::ColWeightDone),
+             QStringLiteral("112,5"));
+    QCOMPARE(DayList()->CellText(1, CJournalRightDownPaneDlg::ColWeightDone),
+             QStringLiteral("2,25"));
+    m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction0"))->trigger();
+    QCOMPARE(DayList()->CellText(0, CJournalRightDownPaneDlg::ColWeightDone),
+             QStringLiteral("112.5"));
+    QVERIFY(Doc().SaveProject());
+    QCOMPARE(
+        SetLines(FileBytes(m_strPath)).mid(0, 2),
+        (QList<QByteArray>{" countRep=10 timeOut=2 weightDef=50 weightComp=112.5 CountRepCompl=0>"
+                           "</journal_day_appr>",
+                           " countRep=8 timeOut=2 weightDef=55 weightComp=2.25 CountRepCompl=0>"
+                           "</journal_day_appr>"}));
+}
+
+void TestJournalDlg::monthPagingKeepsTheDayOfTheMonth_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QDate>("to");
+    const QString next = QStringLiteral("qt_calendar_nextmonth");
+    const QString previous = QStringLiteral("qt_calendar_prevmonth");
+    QTest::newRow("31 March, next: 30 April") << QDate(2026, 3, 31) << next << QDate(2026, 4, 30);
+    QTest::newRow("31 January, next: 28 February")
+        << QDate(2026, 1, 31) << next << QDate(2026, 2, 28);
+    QTest::newRow("31 January of a leap year, next: 29 February")
+        << QDate(2028, 1, 31) << next << QDate(2028, 2, 29);
+    QTest::newRow("31 December, next: 31 January")
+        << QDate(2026, 12, 31) << next << QDate(2027, 1, 31);
+    QTest::newRow("30 April, next: 30 May") << QDate(2026, 4, 30) << next << QDate(2026, 5, 30);
+    QTest::newRow("31 May, previous: 30 April")
+        << QDate(2026, 5, 31) << previous << QDate(2026, 4, 30);
+    QTest::newRow("31 March, previous: 28 February")
+        << QDate(2026, 3, 31) << previous << QDate(2026, 2, 28);
+}
+
+// Paging from a day the next month does not have lands on that month's
+// last day, never in the month after it.
+void TestJournalDlg::monthPagingKeepsTheDayOfTheMonth()
+{
+    QFETCH(QDate, from);
+    QFETCH(QString, button);
+    QFETCH(QDate, to);
+    Start(ProjectRecords(), false);
+    SelectDate(from);
+    QTest::mouseClick(Calendar()->findChild<QToolButton*>(button), Qt::LeftButton);
+    QCOMPARE(Calendar()->selectedDate(), to);
+    QCOMPARE(Calendar()->monthShown(), to.month());
+    QCOMPARE(Tab()->CalendarPane()->SelectedDate(), to);
+}
+
+// "Reps done" above 0 counts down the set's planned rest above the day list;
+// the clock stands still until the test moves it.
 void TestJournalDlg::restTimerFollowsEnteredSets()
 {
     Start(Catalogue());

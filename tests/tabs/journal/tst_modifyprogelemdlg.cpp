@@ -97,12 +97,14 @@ void TestModifyProgElemDlg::init()
 void TestModifyProgElemDlg::cleanup()
 {
     Clock::SetNowFunction({});
-    QVERIFY2(m_dialogs->ScriptUsedUp(), "a dialog script was not run");
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
+    const bool scriptsUsed = m_dialogs->ScriptUsedUp();
+    const QString left = m_prompts->Unfinished();
     m_journal.reset();
     m_doc.reset();
     m_dialogs.reset();
     m_prompts.reset();
+    QVERIFY2(scriptsUsed, "a dialog script was not run");
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 int TestModifyProgElemDlg::Run()

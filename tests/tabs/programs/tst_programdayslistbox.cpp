@@ -111,8 +111,9 @@ void TestProgramDaysListBox::init()
 void TestProgramDaysListBox::cleanup()
 {
     m_list.reset();
-    QVERIFY2(m_prompts->Unfinished().isEmpty(), qPrintable(m_prompts->Unfinished()));
+    const QString left = m_prompts->Unfinished();
     m_prompts.reset();
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 void TestProgramDaysListBox::ClickAt(int x, int y)

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void boundaryStaysAcrossPrograms();
     void languageRelabelsEveryRow();
     void keyboardAlone();
+    void anArrowNeverChangesADay();
 
 private:
     // Starts the application on `project` (none: an empty new project) and
@@ -303,8 +304,9 @@ void TestProgramDlg::dayPlanWithTheMouseIsSaved()
     QCOMPARE(DayRows(), (QStringList{"1 day: Back", "2 day: Legs", "3 day: Relax"}));
     QCOMPARE(DaysOf(id), (QList<qint32>{22, 21, -1}));
     QCOMPARE(Days()->CurrentDay(), 0);
-    QVERIFY(Days()->ChoiceBox()->isVisible());
-    QCOMPARE(Days()->ChoiceBox()->geometry().top(), 0);
+    // The moved day's choice stays closed: the next arrow key moves between days.
+    QVERIFY(!Days()->ChoiceBox()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Days());
 
     // From day 1 the upper arrow, from the last day the lower one, do nothing.
     Doc().SetChanged(false);
@@ -356,8 +358,7 @@ void TestProgramDlg::complexDeletedElsewhereBecomesRest()
     // Deleted in the complexes tab, through its Del button.
     QTabWidget* tabs = m_run.View()->Tabs();
     tabs->setCurrentIndex(CAthlodexView::ComplexTab);
-    auto* complexes =
-        qobject_cast<CComplexDlg*>(m_run.View()->Page(CAthlodexView::ComplexTab));
+    auto* complexes = qobject_cast<CComplexDlg*>(m_run.View()->Page(CAthlodexView::ComplexTab));
     CReportListCtrl* complexList = complexes->LeftPane()->List();
     QTest::mouseClick(complexList->viewport(), Qt::LeftButton, {},
                       complexList->CellRect(complexList->FindRow(22), 0).center());
@@ -564,10 +565,15 @@ void TestProgramDlg::keyboardAlone()
     const qint32 id = qint32(List()->ItemData(0));
     QCOMPARE(Doc().ProgramArray().FindById(id)->GetName(), QStringLiteral("Strength"));
 
-    // Add day; the new day's choice box has the keys: Down picks Legs.
+    // Add day; the new day's choice box has the keys: F4 drops its list,
+    // Down and Enter pick Legs.
     QCOMPARE(press(Qt::Key_Tab), Editor()->AddDayButton());
     QCOMPARE(press(Qt::Key_Space), Days()->ChoiceBox());
-    press(Qt::Key_Down);
+    press(Qt::Key_F4);
+    QTRY_VERIFY(Days()->ChoiceBox()->view()->isVisible());
+    QTest::keyClick(Days()->ChoiceBox()->view(), Qt::Key_Down);
+    QTest::keyClick(Days()->ChoiceBox()->view(), Qt::Key_Return);
+    QTRY_VERIFY(!Days()->ChoiceBox()->view()->isVisible());
     QCOMPARE(press(Qt::Key_Escape), Days());
     QCOMPARE(press(Qt::Key_Tab), Editor()->AddDayButton());
     press(Qt::Key_Space);
@@ -615,6 +621,48 @@ void TestProgramDlg::keyboardAlone()
                                          .arg(id)
                                          .toUtf8()));
     QCOMPARE(m_run.Prompts().TakeLog(), QStringList());
+}
+
+// After a day is moved (by its arrow button or by Ctrl+Down) the arrows move
+// between the days and change none; a box opened by a click gives them back.
+void TestProgramDlg::anArrowNeverChangesADay()
+{
+    const QString path = WriteProject("p.qx", false);
+    Start(path);
+    ClickRow(2); // Alpha: rest, Legs, a complex that is gone, Back
+    const qint32 id = kAlpha;
+    const QList<qint32> days{-1, 21, 99, 22};
+    QCOMPARE(DaysOf(id), days);
+    ClickDay(0); // the choice box opens over day 1
+    QVERIFY(Days()->ChoiceBox()->isVisible());
+    QTest::mouseClick(Down(), Qt::LeftButton);
+    QList<qint32> moved = days;
+    moved.swapItemsAt(0, 1);
+    QCOMPARE(DaysOf(id), moved);
+    QVERIFY(!Days()->IsChoiceOpen());
+    QCOMPARE(QApplication::focusWidget(), Days());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(DaysOf(id), moved);
+    QCOMPARE(Days()->CurrentDay(), 1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+    moved.swapItemsAt(1, 2);
+    QCOMPARE(DaysOf(id), moved);
+    QCOMPARE(Days()->CurrentDay(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(DaysOf(id), moved);
+    QCOMPARE(Days()->CurrentDay(), 0);
+
+    // In a box opened by a click, Down moves on to the next day.
+    ClickDay(0);
+    QCOMPARE(QApplication::focusWidget(), Days()->ChoiceBox());
+    QTest::keyClick(Days()->ChoiceBox(), Qt::Key_Down);
+    QCOMPARE(DaysOf(id), moved);
+    QCOMPARE(Days()->CurrentDay(), 1);
+    QVERIFY(!Days()->IsChoiceOpen());
+    QCOMPARE(QApplication::focusWidget(), Days());
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestProgramDlg)

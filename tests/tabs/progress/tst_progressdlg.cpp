@@ -92,6 +92,7 @@ private Q_SLOTS:
     void seriesOfAnExerciseTrainedOnThreeDates_data();
     void seriesOfAnExerciseTrainedOnThreeDates();
     void hoverTellsDateAndValue();
+    void switchingFiguresLeavesNothingBehind();
     void recordsWithTheirDatesLeadToTheJournal();
     void exerciseNeverTrained();
     void openedFromTheDayPane();
@@ -284,6 +285,27 @@ void TestProgressDlg::hoverTellsDateAndValue()
     ClickComboEntry(window->FigureCombo(), CProgressDlg::Volume);
     QCOMPARE(window->PointText(PointAt(window->Graph(), 0)),
              QStringLiteral("02 September 2024: 400"));
+}
+
+// Each figure drawn after another looks exactly as it does drawn first: no
+// mark or label of the figure before is left on the chart.
+void TestProgressDlg::switchingFiguresLeavesNothingBehind()
+{
+    Start();
+    CProgressDlg* window = OpenFromEditor(kSquat);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCustomPlot* plot = window->Plot();
+    const QImage first = plot->grab().toImage();
+    ClickComboEntry(window->FigureCombo(), CProgressDlg::Volume);
+    QCOMPARE(Points(window->Graph()).size(), 3);
+    const QImage volume = plot->grab().toImage();
+    QVERIFY(volume != first);
+    ClickComboEntry(window->FigureCombo(), CProgressDlg::Reps);
+    ClickComboEntry(window->FigureCombo(), CProgressDlg::TopWeight);
+    QCOMPARE(plot->grab().toImage(), first);
+    ClickComboEntry(window->FigureCombo(), CProgressDlg::Volume);
+    QCOMPARE(plot->grab().toImage(), volume);
 }
 
 // The records with the dates they were first reached; a double click on one

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QSysInfo>
+
+// The question, as the scripted prompts log it, of a window opening `path`
+// while this process holds the project's lock.
+inline QString LockQuestion(const QString& path)
+{
+    return QStringLiteral("choose: \"%1\" is already open in another Athlodex (process %2 on "
+                          "%3).\n\nIf both change it, the one saved last replaces the changes of "
+                          "the other. Open it read-only (Save As keeps changes under another "
+                          "name), or open it anyway? [Open Read-Only | Open Anyway]")
+        .arg(path)
+        .arg(QCoreApplication::applicationPid())
+        .arg(QSysInfo::machineHostName());
+}
