@@ -21,6 +21,7 @@ fail() { echo "russiantest: $*" >&2; exit 1; }
 
 # The Russian locale of the C library, made here so that the machine's own
 # locales stay as they are.
+mkdir -p "$work/locale"
 localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8" 2>/dev/null ||
     [ -d "$work/locale/ru_RU.UTF-8" ] || fail "could not make the ru_RU.UTF-8 locale"
 export LOCPATH="$work/locale" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
