@@ -74,20 +74,43 @@ source_package() {
 qt_version() { dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+-].*//'; }
 
 # Qt for Windows, built from the same version as the host tools it uses.
-# Only the modules Athlodex and its tests link: Core, Gui, Widgets,
-# PrintSupport and Test, with the Windows and offscreen platform plugins.
+# Only what Athlodex and its tests load is built and installed: Core, Gui,
+# Widgets, PrintSupport and Test, the Windows and offscreen platform plugins,
+# the Windows style and the picture formats.
+qt_targets=(Widgets PrintSupport Test QWindowsIntegrationPlugin QOffscreenIntegrationPlugin
+    QWindowsVistaStylePlugin QJpegPlugin QGifPlugin QICOPlugin)
+# What Qt's configure adds besides (OpenGL widgets, the Direct2D and minimal
+# platform plugins) is left out of the build, so its install steps are too.
+qt_unused_dirs=(src/openglwidgets src/plugins/platforms/direct2d src/plugins/platforms/minimal)
+
 build_qt() {
     qt_prefix="$cache/qt-$(qt_version)-mingw"
     if [ -f "$qt_prefix/.complete" ]; then
         return
     fi
-    local src qt_build
+    local src qt_build dir
     src="$(source_package qt6-base)"
     qt_build="$cache/qt-$(qt_version)-mingw-build"
     log "building Qt $(qt_version) for Windows into $qt_prefix (once; this takes long)"
-    # Debian's tarball has no Wintab headers (tablet events), and the Windows
-    # platform plugin of this version needs OpenGL (opengl32 comes with MinGW).
-    cmake -S "$src" -B "$qt_build" -G Ninja \
+    # A build that was interrupted goes on where it stopped, as configured.
+    if [ ! -f "$qt_build/build.ninja" ]; then
+        configure_qt "$src" "$qt_build"
+    fi
+    nice -n 10 cmake --build "$qt_build" --parallel "$jobs" --target "${qt_targets[@]}"
+    for dir in "${qt_unused_dirs[@]}"; do
+        if [ -f "$qt_build/$dir/cmake_install.cmake" ]; then
+            echo "# not built: nothing to install" >"$qt_build/$dir/cmake_install.cmake"
+        fi
+    done
+    cmake --install "$qt_build" >"$cache/qt-install.log" 2>&1 ||
+        { tail -n 20 "$cache/qt-install.log"; log "Qt's install failed (whole log: $cache/qt-install.log)"; exit 1; }
+    touch "$qt_prefix/.complete"
+}
+
+# Debian's tarball has no Wintab headers (tablet events), and the Windows
+# platform plugin of this version needs OpenGL (opengl32 comes with MinGW).
+configure_qt() { # SOURCE BUILD
+    cmake -S "$1" -B "$2" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
@@ -102,9 +125,6 @@ build_qt() {
         -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
         -DFEATURE_system_doubleconversion=OFF >"$cache/qt-configure.log" 2>&1 ||
         { tail -n 40 "$cache/qt-configure.log"; log "Qt's configure failed (whole log: $cache/qt-configure.log)"; exit 1; }
-    nice -n 10 cmake --build "$qt_build" --parallel "$jobs"
-    cmake --install "$qt_build" >/dev/null
-    touch "$qt_prefix/.complete"
 }
 
 # Debian's QCustomPlot source: the one widget file the progress charts use.

@@ -14,4 +14,11 @@ export QT_QPA_FONTDIR="${QT_QPA_FONTDIR:-Z:/usr/share/fonts/truetype/dejavu}"
 if [ -z "${DISPLAY:-}" ]; then
     export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 fi
+# Wine keeps variables beginning with QT_ for Qt programs of Linux and hands
+# them to Windows programs only when they are named WINEQT_...
+for name in $(compgen -e); do
+    if [[ "$name" == QT_* ]]; then
+        export "WINE$name=${!name}"
+    fi
+done
 exec /usr/lib/wine/wine64 "$@"

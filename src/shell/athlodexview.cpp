@@ -13,6 +13,7 @@
 #include "tabs/programs/programdlg.h"
 #include "tabs/progress/progresswindows.h"
 
+#include <QDir>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -183,7 +184,9 @@ void CAthlodexView::ApplyLanguage()
 
 void CAthlodexView::StoreSettings() const
 {
-    CAppSettings::WriteSetting(QStringLiteral("project"), m_doc.ProjectPath());
+    // Stored as the system writes paths (C:\Users\...\a.qx on Windows).
+    CAppSettings::WriteSetting(QStringLiteral("project"),
+                               QDir::toNativeSeparators(m_doc.ProjectPath()));
     for (const CTabPage* page : m_pages)
         page->StoreSettings();
 }
