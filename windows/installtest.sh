@@ -9,19 +9,12 @@
 set -euo pipefail
 setup="$1"
 project="${2:-}"
-here="$(cd "$(dirname "$0")" && pwd)"
-work="$(mktemp -d)"
-export ATHLODEX_WINEPREFIX="$work/prefix"
+check=installtest
+. "$(dirname "$0")/testprefix.sh"
 wine() { "$here/wine-run.sh" "$@"; }
 # Every program of the prefix has ended (the uninstaller goes on in a copy
 # of itself after the first one returns).
 wine_wait() { WINEPREFIX="$ATHLODEX_WINEPREFIX" /usr/lib/wine/wineserver -w; }
-cleanup() {
-    WINEPREFIX="$ATHLODEX_WINEPREFIX" /usr/lib/wine/wineserver -k 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "installtest: $*" >&2; exit 1; }
 
 wine wineboot --init >/dev/null 2>&1
 wine_wait

@@ -9,15 +9,8 @@
 set -euo pipefail
 bin="$1"
 sample="$2"
-here="$(cd "$(dirname "$0")" && pwd)"
-work="$(mktemp -d)"
-export ATHLODEX_WINEPREFIX="$work/prefix"
-cleanup() {
-    WINEPREFIX="$ATHLODEX_WINEPREFIX" /usr/lib/wine/wineserver -k 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "russiantest: $*" >&2; exit 1; }
+check=russiantest
+. "$(dirname "$0")/testprefix.sh"
 
 # The Russian locale of the C library, made here so that the machine's own
 # locales stay as they are.
