@@ -61,11 +61,9 @@ void CHistoryTransfer::Import(CAthlodexDoc& doc, CAthlodexView& view)
     if (DialogRunner::Exec(dialog) != QDialog::Accepted || dialog.Plan().IsEmpty())
         return;
     const ImportPlan& plan = dialog.Plan();
-    if (Apply(plan, QFileInfo(path).fileName(), doc, view))
-        view.ShowNote(LangText("IMPORT_STATUS")
-                          .arg(plan.workouts)
-                          .arg(plan.sets)
-                          .arg(QFileInfo(path).fileName()));
+    const QString fileName = QFileInfo(path).fileName();
+    if (Apply(plan, fileName, doc, view))
+        view.ShowNote(LangText("IMPORT_STATUS").arg(plan.workouts).arg(plan.sets).arg(fileName));
 }
 
 bool CHistoryTransfer::Apply(const ImportPlan& plan, const QString& fileName, CAthlodexDoc& doc,
