@@ -6,6 +6,7 @@
 #include "model/localdates.h"
 #include "project/markupreader.h"
 #include "project/projectreader.h"
+#include "testtimezone.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -144,8 +145,8 @@ private Q_SLOTS:
 
 void TestHostileInput::initTestCase()
 {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    if (!TestTimeZone::Use("Europe/Berlin"))
+        QSKIP(TestTimeZone::NotSettable());
 }
 
 void TestHostileInput::projectFiles_data()

@@ -4,6 +4,7 @@
 #include "project/projectfolder.h"
 #include "project/projectreader.h"
 #include "project/projectwriter.h"
+#include "testtimezone.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -102,8 +103,8 @@ private Q_SLOTS:
 
 void TestProjectFile::initTestCase()
 {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    if (!TestTimeZone::Use("Europe/Berlin"))
+        QSKIP(TestTimeZone::NotSettable());
 }
 
 void TestProjectFile::sampleRoundTripsByteForByte()

@@ -56,8 +56,10 @@ Run Qxtool(const QStringList& args, const QString& locale = QStringLiteral("en_U
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("XDG_DATA_HOME"), config); // backups made by import
     process.setProcessEnvironment(env);
+#ifdef Q_OS_UNIX
     if (child.modifier)
         process.setChildProcessModifier(child.modifier);
+#endif
     if (!child.outputFile.isEmpty())
         process.setStandardOutputFile(child.outputFile);
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qxtool"), args);
@@ -635,6 +637,9 @@ void TestQxtool::exitCodes()
 // last flush, after qxtool had taken the write for complete.
 void TestQxtool::roundtripUnderAFileSizeLimit()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("a file size limit is set only on Unix");
+#endif
     QTemporaryDir dir;
     WriteFile(dir.filePath("out.qx"), ProjectOfExercises(2));
     RoundtripFails(dir.filePath("out.qx"), {[] { FileSizeLimit::Impose(1024); }, {}},

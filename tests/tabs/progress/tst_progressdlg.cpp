@@ -13,6 +13,7 @@
 #include "tabs/progress/progressdlg.h"
 #include "tabs/progress/progresswindows.h"
 #include "tabs/progress/qcustomplotheader.h"
+#include "testtimezone.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -122,8 +123,8 @@ private:
 
 void TestProgressDlg::initTestCase()
 {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    if (!TestTimeZone::Use("Europe/Berlin"))
+        QSKIP(TestTimeZone::NotSettable());
     QVERIFY(m_env.Prepare());
 }
 
