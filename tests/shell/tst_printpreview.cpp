@@ -112,6 +112,9 @@ private:
 
 void TestPrintPreview::initTestCase()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the printed PDF is read with pdftotext, a Linux program");
+#endif
     if (!TestTimeZone::Use("Europe/Berlin"))
         QSKIP(TestTimeZone::NotSettable());
     QVERIFY(m_env.Prepare());

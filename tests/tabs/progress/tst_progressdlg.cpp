@@ -3,6 +3,7 @@
 #include "guitest.h"
 #include "model/clock.h"
 #include "runningapp.h"
+#include "systemreasons.h"
 #include "tabs/exercises/praxdlg.h"
 #include "tabs/exercises/praxisleftpanedlg.h"
 #include "tabs/exercises/praxisrightpanedlg.h"
@@ -18,6 +19,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -518,8 +520,9 @@ void TestProgressDlg::saveAsImage()
     QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
     QCOMPARE(m_app.Prompts().TakeLog(),
              (QStringList{"save: PNG Images (*.png)",
-                          "message: The picture could not be saved:\n\"" + nowhere +
-                              "\" could not be written: No such file or directory."}));
+                          "message: The picture could not be saved:\n\"" +
+                              QDir::toNativeSeparators(nowhere) +
+                              "\" could not be written: " + SystemReasons::NoSuchFolder() + "."}));
 }
 
 void TestProgressDlg::languageReachesTheWindow()
