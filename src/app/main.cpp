@@ -1,3 +1,4 @@
+#include "model/localdates.h"
 #include "shell/athlodexapp.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    LocalDates::DropUnreadableZoneVariable();
     QApplication::setApplicationName(QStringLiteral("Athlodex"));
     QApplication::setApplicationVersion(QStringLiteral(ATHLODEX_VERSION));
     // The desktop matches the windows to the installed launcher entry by it.

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
+#include <ctime>
 
 qint64 LocalDates::Midnight(QDate date)
 {
@@ -36,4 +38,17 @@ qint64 LocalDates::MidnightDaysLater(qint64 seconds, qint64 days)
 qint64 LocalDates::DaysBetween(qint64 from, qint64 to)
 {
     return DateOf(from).daysTo(DateOf(to));
+}
+
+void LocalDates::DropUnreadableZoneVariable()
+{
+#ifdef Q_OS_WIN
+    const QByteArray zone = qgetenv("TZ");
+    // The runtime's form: a name of three letters, then the offset (none: 0).
+    static const QRegularExpression readable(QStringLiteral("^[A-Za-z]{3}([+-]?[0-9]|$)"));
+    if (!zone.isEmpty() && !readable.match(QString::fromLatin1(zone)).hasMatch()) {
+        qunsetenv("TZ");
+        _tzset();
+    }
+#endif
 }

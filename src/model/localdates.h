@@ -30,4 +30,11 @@ public:
 
     // Whole calendar days from the local date of `from` to that of `to`.
     static qint64 DaysBetween(qint64 from, qint64 to);
+
+    // At start, before any date is computed. On Windows the C runtime reads
+    // TZ only in its own form ("CET-1CEST") and takes anything else, such as
+    // the "Europe/Berlin" a Linux environment hands a program run under Wine,
+    // for UTC: such a TZ is dropped, so the system's zone holds. Elsewhere
+    // nothing changes.
+    static void DropUnreadableZoneVariable();
 };

@@ -109,7 +109,7 @@ bool CheckedSaveFile::Discard()
 void CheckedSaveFile::Fail(const QString& reason)
 {
     if (m_reason.isEmpty())
-        m_reason = reason;
+        m_reason = Clause(reason);
     setErrorString(m_reason);
 }
 
@@ -129,7 +129,12 @@ bool CheckedSaveFile::Replace(const QString& path, QByteArrayView bytes, QString
 
 QString CheckedSaveFile::SystemReason(int code, const QString& fallback)
 {
-    return code != 0 ? qt_error_string(code) : fallback;
+    return Clause(code != 0 ? qt_error_string(code) : fallback);
+}
+
+QString CheckedSaveFile::Clause(const QString& reason)
+{
+    return reason.endsWith(u'.') ? reason.chopped(1) : reason;
 }
 
 QString CheckedSaveFile::Quoted(const QString& path)

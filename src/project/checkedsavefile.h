@@ -37,6 +37,9 @@ public:
     // The system's reason for the error number `code` (errno), or `fallback`
     // when there is none.
     static QString SystemReason(int code, const QString& fallback);
+    // A reason as a clause of our own sentence, which ends with its own
+    // period: Windows ends its messages with one ("Path not found.").
+    static QString Clause(const QString& reason);
     // The path as the user's system writes it, in quotes.
     static QString Quoted(const QString& path);
 

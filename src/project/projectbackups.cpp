@@ -99,7 +99,8 @@ bool CopyVersion(const QFileInfo& version, const QString& target, QString& error
     }
     if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error = LangTextOrBuiltIn("FILE_READING_FAILED")
-                    .arg(CheckedSaveFile::Quoted(source.fileName()), source.errorString());
+                    .arg(CheckedSaveFile::Quoted(source.fileName()),
+                         CheckedSaveFile::Clause(source.errorString()));
         return false;
     }
     const auto block = std::make_unique_for_overwrite<char[]>(FileComparison::kBlock);

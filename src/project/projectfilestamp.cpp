@@ -55,6 +55,15 @@ std::optional<size_t> HashOfFile(const QString& path)
     }
 }
 
+// Windows keeps no status-change time that Qt reads (it gives the
+// modification time for it): a write that set the modification time back
+// shows only in the bytes, so there they are compared whenever they can be.
+#ifdef Q_OS_WIN
+constexpr bool kStatusChangeTimeKept = false;
+#else
+constexpr bool kStatusChangeTimeKept = true;
+#endif
+
 } // namespace
 
 ProjectFileStamp ProjectFileStamp::WithBytes(QByteArrayView bytes) const
@@ -126,7 +135,7 @@ ProjectFileStamp::State ProjectFileStamp::Compare(const QString& path)
     if (now.m_nSize != m_nSize)
         return State::Changed;
     const bool sameTimes = SameTimesAs(now);
-    if (sameTimes && !IsRacy())
+    if (sameTimes && !IsRacy() && kStatusChangeTimeKept)
         return State::Same;
     if (!m_hash)
         return sameTimes ? State::Same : State::Changed;

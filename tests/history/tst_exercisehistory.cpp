@@ -2,6 +2,7 @@
 #include "history/projecthistory.h"
 #include "historyfixture.h"
 #include "model/localdates.h"
+#include "testtimezone.h"
 
 #include <QTest>
 #include <ctime>
@@ -86,12 +87,6 @@ CProgramElement DailyJournal(QDate start, int days)
     return journal;
 }
 
-void SetZone(const QByteArray& zone)
-{
-    qputenv("TZ", zone);
-    tzset();
-}
-
 } // namespace
 
 class TestExerciseHistory : public QObject
@@ -112,7 +107,8 @@ private Q_SLOTS:
 
 void TestExerciseHistory::initTestCase()
 {
-    SetZone("Europe/Berlin");
+    if (!TestTimeZone::Use("Europe/Berlin"))
+        QSKIP(TestTimeZone::NotSettable());
 }
 
 void TestExerciseHistory::pointsAndRecords_data()
@@ -301,9 +297,10 @@ void TestExerciseHistory::datesAcrossDaylightSaving()
 
     struct ZoneGuard
     {
-        ~ZoneGuard() { SetZone("Europe/Berlin"); }
+        ~ZoneGuard() { TestTimeZone::Use("Europe/Berlin"); }
     } guard;
-    SetZone(zone);
+    if (!TestTimeZone::Use(zone))
+        QSKIP(TestTimeZone::NotSettable());
 
     ProjectRecords project;
     project.journals.append(DailyJournal(start, 4));

@@ -1,6 +1,7 @@
 #include "history/trainingmarks.h"
 #include "historyfixture.h"
 #include "model/localdates.h"
+#include "testtimezone.h"
 
 #include <QTest>
 #include <ctime>
@@ -53,8 +54,8 @@ private Q_SLOTS:
 
 void TestTrainingMarks::initTestCase()
 {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    if (!TestTimeZone::Use("Europe/Berlin"))
+        QSKIP(TestTimeZone::NotSettable());
 }
 
 void TestTrainingMarks::marksOfTheFixture_data()

@@ -1,6 +1,7 @@
 #include "import/historycsvreader.h"
 #include "import/importplan.h"
 #include "model/localdates.h"
+#include "testtimezone.h"
 
 #include <QFile>
 #include <QTest>
@@ -103,7 +104,8 @@ private Q_SLOTS:
 void TestImportPlan::initTestCase()
 {
     // Journal dates are local midnights: a zone with daylight saving.
-    qputenv("TZ", "Europe/Berlin");
+    if (!TestTimeZone::Use("Europe/Berlin"))
+        QSKIP(TestTimeZone::NotSettable());
 }
 
 void TestImportPlan::strongIntoProject()

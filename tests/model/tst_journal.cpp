@@ -1,6 +1,7 @@
 #include "model/clock.h"
 #include "model/localdates.h"
 #include "model/programelemarray.h"
+#include "testtimezone.h"
 
 #include <QTest>
 #include <ctime>
@@ -54,13 +55,15 @@ private Q_SLOTS:
     void endOnStartDayWithoutMidnight_data();
     void endOnStartDayWithoutMidnight();
     void startDateText();
+    void zoneVariableTheRuntimeCannotRead_data();
+    void zoneVariableTheRuntimeCannotRead();
 };
 
 void TestJournal::initTestCase()
 {
     // A zone with daylight saving: 29 March and 25 October 2026 are change days.
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    if (!TestTimeZone::Use("Europe/Berlin"))
+        QSKIP(TestTimeZone::NotSettable());
 }
 
 void TestJournal::cleanup()
@@ -229,14 +232,10 @@ void TestJournal::endOnStartDayWithoutMidnight()
 
     struct ZoneGuard
     {
-        ~ZoneGuard()
-        {
-            qputenv("TZ", "Europe/Berlin");
-            tzset();
-        }
+        ~ZoneGuard() { TestTimeZone::Use("Europe/Berlin"); }
     } guard;
-    qputenv("TZ", zone);
-    tzset();
+    if (!TestTimeZone::Use(zone))
+        QSKIP(TestTimeZone::NotSettable());
 
     CProgramArray programs;
     CProgram program;
@@ -260,6 +259,38 @@ void TestJournal::startDateText()
     QCOMPARE(journal.GetStartDateText(), QStringLiteral("05 March 2007"));
     journal.startDate = Midnight(2026, 12, 31);
     QCOMPARE(journal.GetStartDateText(), QStringLiteral("31 December 2026"));
+}
+
+// A TZ in a form the Windows C runtime cannot read would put every date in
+// UTC there: it is dropped on Windows; elsewhere TZ is the system's own way.
+void TestJournal::zoneVariableTheRuntimeCannotRead_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QByteArray>("onWindows");
+
+    QTest::newRow("zone name of a Linux environment")
+        << QByteArray("Europe/Berlin") << QByteArray();
+    QTest::newRow("the runtime's own form") << QByteArray("CET-1CEST") << QByteArray("CET-1CEST");
+    QTest::newRow("runtime's form, offset unsigned") << QByteArray("JST9") << QByteArray("JST9");
+    QTest::newRow("name alone, offset 0") << QByteArray("UTC") << QByteArray("UTC");
+}
+
+void TestJournal::zoneVariableTheRuntimeCannotRead()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QByteArray, onWindows);
+
+    struct ZoneGuard
+    {
+        ~ZoneGuard() { TestTimeZone::Use("Europe/Berlin"); }
+    } guard;
+    qputenv("TZ", zone);
+    LocalDates::DropUnreadableZoneVariable();
+#ifdef Q_OS_WIN
+    QCOMPARE(qgetenv("TZ"), onWindows);
+#else
+    QCOMPARE(qgetenv("TZ"), zone);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestJournal)

@@ -241,7 +241,8 @@ void TestAthlodexDoc::unreadableFiles()
     m_doc->OpenProject();
     const QStringList log = m_prompts->TakeLog();
     QCOMPARE(log, (QStringList{kAsk, kOpenDialog,
-                               "message: Could not open the file\n\"" + missing +
+                               "message: Could not open the file\n\"" +
+                                   QDir::toNativeSeparators(missing) +
                                    "\" cannot be opened: the file does not exist."}));
     QVERIFY(m_view->shown);
     QCOMPARE(Names(m_doc->PraxisArray()), (QStringList{"A1", "A2"}));
@@ -427,7 +428,8 @@ void TestAthlodexDoc::textNoteIsNotOpenedNorOverwritten()
     m_prompts->ChooseFile(note);
     m_doc->OpenProject();
     QCOMPARE(m_prompts->TakeLog(),
-             (QStringList{kOpenDialog, "message: Could not open the file\n\"" + note +
+             (QStringList{kOpenDialog, "message: Could not open the file\n\"" +
+                                           QDir::toNativeSeparators(note) +
                                            "\" is not an Athlodex project file."}));
     QCOMPARE(m_doc->ProjectPath(), a);
     AddExercise(*m_doc, QStringLiteral("A2"));
@@ -470,7 +472,7 @@ void TestAthlodexDoc::damagedFileShowsTheRecordsAroundTheDamage()
     file.close();
     m_doc->OpenProjectPath(path);
     QCOMPARE(m_prompts->TakeLog(),
-             QStringList{"message: \"" + path +
+             QStringList{"message: \"" + QDir::toNativeSeparators(path) +
                          "\" is damaged: records that could not be read were skipped at 1 "
                          "place(s), the first at line 3. Everything else was read."});
     QCOMPARE(Names(m_doc->PraxisArray()), (QStringList{"Squat", "Row"}));
@@ -479,7 +481,8 @@ void TestAthlodexDoc::damagedFileShowsTheRecordsAroundTheDamage()
 
     m_prompts->Choose(-1);
     QVERIFY(!m_doc->SaveProject());
-    QVERIFY(m_prompts->TakeLog().at(0).startsWith("choose: \"" + path + "\" is damaged: "));
+    QVERIFY(m_prompts->TakeLog().at(0).startsWith("choose: \"" + QDir::toNativeSeparators(path) +
+                                                  "\" is damaged: "));
     QCOMPARE(FileBytes(path), damaged);
 }
 

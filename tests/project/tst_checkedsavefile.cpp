@@ -4,6 +4,7 @@
 #include "project/checkedsavefile.h"
 #include "project/projectwriter.h"
 #include "smalldisk.h"
+#include "systemreasons.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -124,8 +125,7 @@ void TestCheckedSaveFile::reasons_data()
 {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a folder that does not exist") << "missing"
-                                                  << "No such file or directory";
+    QTest::newRow("a folder that does not exist") << "missing" << SystemReasons::NoSuchFolder();
     QTest::newRow("a read-only file system") << "read-only"
                                              << "Read-only file system";
 }
@@ -149,7 +149,8 @@ void TestCheckedSaveFile::reasons()
     CheckedSaveFile file(path);
     QVERIFY(!file.Open());
     QCOMPARE(file.Reason(), reason);
-    QCOMPARE(file.ErrorText(), '"' + path + "\" could not be written: " + reason + '.');
+    QCOMPARE(file.ErrorText(),
+             '"' + QDir::toNativeSeparators(path) + "\" could not be written: " + reason + '.');
     QVERIFY(!file.Commit());
 }
 

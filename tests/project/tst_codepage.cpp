@@ -81,12 +81,16 @@ void TestCodePage::classify_data()
     QTest::newRow("UTF-16LE") << "UTF-16LE" << refused;
     QTest::newRow("UTF-32") << "UTF-32" << refused;
     QTest::newRow("EBCDIC 037") << "IBM037" << refused;
+#ifndef Q_OS_WIN // Wine converts neither this nor ISO-2022-JP: unknown there
     QTest::newRow("EBCDIC 1047") << "ibm-1047" << refused;
+#endif
     // Two bytes for one character.
     QTest::newRow("Shift_JIS") << "Shift_JIS" << refused;
     QTest::newRow("GBK") << "GBK" << refused;
     // Other characters written with ASCII bytes.
+#ifndef Q_OS_WIN
     QTest::newRow("ISO-2022-JP") << "ISO-2022-JP" << refused;
+#endif
     QTest::newRow("UTF-7") << "UTF-7" << refused;
     QTest::newRow("unknown") << "no-such-page" << unknown;
     QTest::newRow("empty") << "" << unknown;
@@ -115,6 +119,15 @@ void TestCodePage::choices()
         QCOMPARE(choices.at(latin10 - 1), QStringLiteral("ISO-8859-15"));
         choices.removeAt(latin10);
     }
+#ifdef Q_OS_WIN
+    // Windows has no code page for ISO-8859-10, -11 and -14.
+    QCOMPARE(choices, QStringList({"UTF-8",        "windows-1250", "windows-1251", "windows-1252",
+                                   "windows-1253", "windows-1254", "windows-1255", "windows-1256",
+                                   "windows-1257", "windows-1258", "ISO-8859-1",   "ISO-8859-2",
+                                   "ISO-8859-3",   "ISO-8859-4",   "ISO-8859-5",   "ISO-8859-6",
+                                   "ISO-8859-7",   "ISO-8859-8",   "ISO-8859-9",   "ISO-8859-13",
+                                   "ISO-8859-15",  "KOI8-R",       "KOI8-U"}));
+#else
     QCOMPARE(choices, QStringList({"UTF-8",        "windows-1250", "windows-1251", "windows-1252",
                                    "windows-1253", "windows-1254", "windows-1255", "windows-1256",
                                    "windows-1257", "windows-1258", "ISO-8859-1",   "ISO-8859-2",
@@ -122,6 +135,7 @@ void TestCodePage::choices()
                                    "ISO-8859-7",   "ISO-8859-8",   "ISO-8859-9",   "ISO-8859-10",
                                    "ISO-8859-11",  "ISO-8859-13",  "ISO-8859-14",  "ISO-8859-15",
                                    "KOI8-R",       "KOI8-U"}));
+#endif
 }
 
 void TestCodePage::isValidUtf8_data()

@@ -6,7 +6,9 @@
 #include "model/localdates.h"
 #include "project/markupreader.h"
 #include "project/projectreader.h"
+#include "testtimezone.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,8 +146,8 @@ private Q_SLOTS:
 
 void TestHostileInput::initTestCase()
 {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    if (!TestTimeZone::Use("Europe/Berlin"))
+        QSKIP(TestTimeZone::NotSettable());
 }
 
 void TestHostileInput::projectFiles_data()
@@ -257,9 +259,9 @@ void TestHostileInput::projectPathThatIsNoFile_data()
                              << "the file does not exist";
     QTest::newRow("a directory") << "DIR"
                                  << "it is a folder";
+#ifdef Q_OS_UNIX
     QTest::newRow("a device without end") << "/dev/zero"
                                           << "it is not a regular file";
-#ifdef Q_OS_UNIX
     QTest::newRow("a pipe nobody writes to") << "PIPE"
                                              << "it is not a regular file";
     QTest::newRow("no permission to read") << "UNREADABLE"
@@ -302,8 +304,8 @@ void TestHostileInput::projectPathThatIsNoFile()
     ProjectRecords records;
     ProjectReader reader(records, path, CodePage::Utf8());
     QCOMPARE(reader.ReadFile(), ProjectReader::Status::CannotOpen);
-    QCOMPARE(reader.ErrorText(),
-             u'"' + path + QStringLiteral("\" cannot be opened: ") + reason + u'.');
+    QCOMPARE(reader.ErrorText(), u'"' + QDir::toNativeSeparators(path) +
+                                     QStringLiteral("\" cannot be opened: ") + reason + u'.');
 }
 
 void TestHostileInput::pictureThatIsAPipe()

@@ -350,14 +350,20 @@ void TestProjectBackups::backupThatCannotBeMadeAsks()
     QCOMPARE(m_doc->SaveProject(), saveAnyway);
     const QStringList log = m_prompts->TakeLog();
     QCOMPARE(log.size(), 1);
-    QVERIFY2(log.at(0).startsWith("ask: The version of \"" + path +
-                                  "\" that this save replaces cannot be kept as a backup: the "
-                                  "folder \"" +
-                                  ProjectBackups::Folder() + "/diary.qx-"),
-             qPrintable(log.at(0)));
-    QVERIFY2(log.at(0).endsWith(
-                 QStringLiteral("\" cannot be written to (Not a directory).\n\nSave anyway?")),
-             qPrintable(log.at(0)));
+    QVERIFY2(
+        log.at(0).startsWith("ask: The version of \"" + QDir::toNativeSeparators(path) +
+                             "\" that this save replaces cannot be kept as a backup: the "
+                             "folder \"" +
+                             QDir::toNativeSeparators(ProjectBackups::Folder() + "/diary.qx-")),
+        qPrintable(log.at(0)));
+#ifdef Q_OS_WIN
+    // Qt's making of folders leaves no reason there to pass on.
+    const QString end = QStringLiteral("\" cannot be written to.\n\nSave anyway?");
+#else
+    const QString end =
+        QStringLiteral("\" cannot be written to (Not a directory).\n\nSave anyway?");
+#endif
+    QVERIFY2(log.at(0).endsWith(end), qPrintable(log.at(0)));
     QCOMPARE(m_doc->IsChanged(), !saveAnyway);
     if (saveAnyway)
         QCOMPARE(NamesIn(path), (QStringList{"v0", "v1"}));
@@ -433,9 +439,9 @@ void TestProjectBackups::vanishedBackupIsTold()
     const ProjectBackup backup = ProjectBackups::Of(path).at(0);
     QVERIFY(QFile::remove(backup.filePath));
     QVERIFY(!m_doc->OpenBackup(backup.filePath, backup.projectPath));
-    QCOMPARE(m_prompts->TakeLog(),
-             QStringList{"message: Could not open the file\n\"" + backup.filePath +
-                         "\" cannot be opened: the file does not exist."});
+    QCOMPARE(m_prompts->TakeLog(), QStringList{"message: Could not open the file\n\"" +
+                                               QDir::toNativeSeparators(backup.filePath) +
+                                               "\" cannot be opened: the file does not exist."});
     QCOMPARE(m_doc->ProjectPath(), path);
     QCOMPARE(m_doc->PraxisArray().size(), 2);
     QVERIFY(!m_doc->IsChanged());

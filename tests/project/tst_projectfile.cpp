@@ -4,6 +4,7 @@
 #include "project/projectfolder.h"
 #include "project/projectreader.h"
 #include "project/projectwriter.h"
+#include "testtimezone.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -102,8 +103,8 @@ private Q_SLOTS:
 
 void TestProjectFile::initTestCase()
 {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    if (!TestTimeZone::Use("Europe/Berlin"))
+        QSKIP(TestTimeZone::NotSettable());
 }
 
 void TestProjectFile::sampleRoundTripsByteForByte()
@@ -489,8 +490,8 @@ void TestProjectFile::notAProjectFileIsNamed()
     ProjectRecords records;
     ProjectReader reader(records, path, CodePage::Utf8());
     QCOMPARE(reader.ReadFile(), ProjectReader::Status::NotAProject);
-    QCOMPARE(reader.ErrorText(),
-             u'"' + path + QStringLiteral("\" is not an Athlodex project file."));
+    QCOMPARE(reader.ErrorText(), u'"' + QDir::toNativeSeparators(path) +
+                                     QStringLiteral("\" is not an Athlodex project file."));
     QCOMPARE(FileBytes(path), QByteArray("Squat 5x5\n"));
 }
 
@@ -558,8 +559,8 @@ void TestProjectFile::truncatedFile()
         names << j.GetName();
     QCOMPARE(names.join(u' '), read);
     QCOMPARE(reader.ErrorText(),
-             u'"' + path + QStringLiteral("\" ends inside the element ") + element +
-                 QStringLiteral(" (its closing tag </") + element +
+             u'"' + QDir::toNativeSeparators(path) + QStringLiteral("\" ends inside the element ") +
+                 element + QStringLiteral(" (its closing tag </") + element +
                  QStringLiteral("> is missing): the file was cut off, and the records after the "
                                 "cut are missing. Only the complete records before it were read."));
 }

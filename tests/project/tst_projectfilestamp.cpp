@@ -86,7 +86,7 @@ void TestProjectFileStamp::initTestCase()
 // The first paragraph of every question about a changed file.
 QString TestProjectFileStamp::Changed(const QString& path) const
 {
-    return "\"" + path +
+    return "\"" + QDir::toNativeSeparators(path) +
            "\" has been changed by another program (or on another computer) since it was opened "
            "or last saved here.\n\n";
 }

@@ -27,7 +27,11 @@ qint64 EndedProcessId()
     QProcess process;
     qint64 pid = 0;
     QObject::connect(&process, &QProcess::started, [&] { pid = process.processId(); });
+#ifdef Q_OS_WIN
+    process.start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral("exit")});
+#else
     process.start(QStringLiteral("true"), {});
+#endif
     process.waitForFinished();
     return pid;
 }
@@ -88,9 +92,9 @@ QString TestProjectLock::Refused(const QString& path)
 {
     return QStringLiteral("message: \"%1\" is open in another Athlodex (process %2 on %3), so it "
                           "is not saved over. Save the project under another name.")
-        .arg(path)
+        .arg(QDir::toNativeSeparators(path))
         .arg(QCoreApplication::applicationPid())
-        .arg(QSysInfo::machineHostName());
+        .arg(LockHost());
 }
 
 void TestProjectLock::OpenTwice(Window& first, Window& second, const QString& path)
@@ -152,7 +156,7 @@ void TestProjectLock::readOnlyNeverSavesOverTheFile()
     second.doc.SetChanged();
 
     const QString question =
-        "choose: \"" + diary +
+        "choose: \"" + QDir::toNativeSeparators(diary) +
         "\" is open read-only: another Athlodex has it open. Save the project under another "
         "name? [Save As...]";
     m_prompts->Choose(-1);
@@ -319,12 +323,14 @@ void TestProjectLock::staleLockIsTakenOver()
 void TestProjectLock::sameFileUnderAnotherPath_data()
 {
     QTest::addColumn<QString>("spelling");
+    QTest::newRow("a folder and back") << "sub/../diary.qx";
+    QTest::newRow("a dot step") << "./diary.qx";
+#ifndef Q_OS_WIN // QFile::link makes a shortcut there, which the file system does not follow
     QTest::newRow("a symbolic link to the file") << "link.qx";
     QTest::newRow("through a linked folder") << "linked/diary.qx";
-    QTest::newRow("a folder and back") << "sub/../diary.qx";
     // "far/hop" leads to "sub": its ".." is the project's folder, not "far".
     QTest::newRow("a linked folder and back") << "far/hop/../diary.qx";
-    QTest::newRow("a dot step") << "./diary.qx";
+#endif
 }
 
 // A project is one file however its path is spelled: a second window that
@@ -389,7 +395,8 @@ QString TestProjectLock::UnreadableQuestion(const QString& path) const
                           "open.\n\nOpen the project read-only, or open it anyway (this window's "
                           "lock then takes the place of the lock file)? [Open Read-Only | Open "
                           "Anyway]")
-        .arg(m_dir->filePath(QStringLiteral(".diary.qx.lock")), path);
+        .arg(QDir::toNativeSeparators(m_dir->filePath(QStringLiteral(".diary.qx.lock"))),
+             QDir::toNativeSeparators(path));
 }
 
 void TestProjectLock::unreadableLockIsAskedAboutOnce_data()
@@ -459,7 +466,8 @@ void TestProjectLock::saveAsOverAnUnreadableLock()
                        "damaged, so it does not tell whether another Athlodex has the project "
                        "open.\n\nSave over the project anyway (this window's lock then takes the "
                        "place of the lock file)?")
-            .arg(m_dir->filePath(QStringLiteral(".diary.qx.lock")), diary);
+            .arg(QDir::toNativeSeparators(m_dir->filePath(QStringLiteral(".diary.qx.lock"))),
+                 QDir::toNativeSeparators(diary));
 
     m_prompts->ChooseFile(diary).AnswerNo();
     QVERIFY(!window.doc.SaveProjectAs());

@@ -3,8 +3,19 @@
 #include "settings/settingsstore.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// An absolute path as the list keeps it: on Windows with the current drive.
+QString P(const char* path)
+{
+    return QFileInfo(QString::fromLatin1(path)).absoluteFilePath();
+}
+
+} // namespace
 
 // The list behind File > Recent Projects, as the settings store keeps it.
 class TestRecentProjects : public QObject
@@ -47,19 +58,22 @@ void TestRecentProjects::newestFirstAndEachOnce()
     CRecentProjects::Add(QStringLiteral("/train/a.qx"));
     CRecentProjects::Add(QStringLiteral("/train/b.qx"));
     CRecentProjects::Add(QStringLiteral("/train/c.qx"));
-    QCOMPARE(CRecentProjects::Load(), (QStringList{"/train/c.qx", "/train/b.qx", "/train/a.qx"}));
+    QCOMPARE(CRecentProjects::Load(),
+             (QStringList{P("/train/c.qx"), P("/train/b.qx"), P("/train/a.qx")}));
     // Opened again: to the top, not listed twice.
     QCOMPARE(CRecentProjects::Add(QStringLiteral("/train/a.qx")),
-             (QStringList{"/train/a.qx", "/train/c.qx", "/train/b.qx"}));
-    QCOMPARE(CRecentProjects::Load(), (QStringList{"/train/a.qx", "/train/c.qx", "/train/b.qx"}));
+             (QStringList{P("/train/a.qx"), P("/train/c.qx"), P("/train/b.qx")}));
+    QCOMPARE(CRecentProjects::Load(),
+             (QStringList{P("/train/a.qx"), P("/train/c.qx"), P("/train/b.qx")}));
 }
 
 void TestRecentProjects::keepsTheLastEight()
 {
     for (int i = 1; i <= 10; ++i)
         CRecentProjects::Add(QStringLiteral("/p/%1.qx").arg(i));
-    QCOMPARE(CRecentProjects::Load(), (QStringList{"/p/10.qx", "/p/9.qx", "/p/8.qx", "/p/7.qx",
-                                                   "/p/6.qx", "/p/5.qx", "/p/4.qx", "/p/3.qx"}));
+    QCOMPARE(CRecentProjects::Load(),
+             (QStringList{P("/p/10.qx"), P("/p/9.qx"), P("/p/8.qx"), P("/p/7.qx"), P("/p/6.qx"),
+                          P("/p/5.qx"), P("/p/4.qx"), P("/p/3.qx")}));
 }
 
 void TestRecentProjects::sameFileSpelledAnotherWay()
@@ -83,9 +97,10 @@ void TestRecentProjects::anotherWindowsEntriesAreKept()
 {
     CRecentProjects::Add(QStringLiteral("/mine/a.qx"));
     CAppSettings::WriteSetting(QStringLiteral("recentProjects"),
-                               QStringList{"/theirs/b.qx", "/mine/a.qx"});
+                               QStringList{P("/theirs/b.qx"), P("/mine/a.qx")});
     CRecentProjects::Add(QStringLiteral("/mine/c.qx"));
-    QCOMPARE(CRecentProjects::Load(), (QStringList{"/mine/c.qx", "/theirs/b.qx", "/mine/a.qx"}));
+    QCOMPARE(CRecentProjects::Load(),
+             (QStringList{P("/mine/c.qx"), P("/theirs/b.qx"), P("/mine/a.qx")}));
 }
 
 void TestRecentProjects::removeTakesOnlyThatFile()
@@ -93,9 +108,9 @@ void TestRecentProjects::removeTakesOnlyThatFile()
     for (const char* path : {"/p/a.qx", "/p/b.qx", "/p/c.qx"})
         CRecentProjects::Add(QLatin1String(path));
     QCOMPARE(CRecentProjects::Remove(QStringLiteral("/p/b.qx")),
-             (QStringList{"/p/c.qx", "/p/a.qx"}));
+             (QStringList{P("/p/c.qx"), P("/p/a.qx")}));
     QCOMPARE(CRecentProjects::Remove(QStringLiteral("/p/none.qx")),
-             (QStringList{"/p/c.qx", "/p/a.qx"}));
+             (QStringList{P("/p/c.qx"), P("/p/a.qx")}));
     CRecentProjects::Remove(QStringLiteral("/p/c.qx"));
     CRecentProjects::Remove(QStringLiteral("/p/a.qx"));
     QCOMPARE(CRecentProjects::Load(), QStringList());

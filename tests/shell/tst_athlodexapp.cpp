@@ -26,6 +26,13 @@
 namespace {
 
 const QString kSample = QStringLiteral(ATHLODEX_TEST_DATA "/sample/sample.qx");
+
+// A path as the program stores and shows it: whole, in the system's spelling
+// (Z:\work\... for /work/... on Windows under Wine).
+QString Shown(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
 const QString kReminder = QStringLiteral("updateReminder: Check for updates");
 
 CAppSettings StoredSettings()
@@ -273,7 +280,7 @@ void TestAthlodexApp::sampleProjectShowsFourTabsAndTitle()
     QVERIFY(frame->findChild<QAction*>(QStringLiteral("saveAction"))->isEnabled());
 
     Exit();
-    QCOMPARE(StoredSettings().project, kSample);
+    QCOMPARE(StoredSettings().project, Shown(kSample));
 }
 
 void TestAthlodexApp::projectAtStart_data()
@@ -283,10 +290,8 @@ void TestAthlodexApp::projectAtStart_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("prompts");
     const QString missing = QStringLiteral("/nonexistent/athlodex/missing.qx");
-    const QStringList openError{
-        QStringLiteral("message: Could not open the file\n\"/nonexistent/athlodex/missing.qx\" "
-                       "cannot be opened: the file "
-                       "does not exist.")};
+    const QStringList openError{"message: Could not open the file\n\"" + Shown(missing) +
+                                "\" cannot be opened: the file does not exist."};
     QTest::newRow("none: an empty project")
         << QString() << QString() << "Untitled - Athlodex" << QStringList();
     QTest::newRow("stored project")
@@ -321,6 +326,9 @@ void TestAthlodexApp::projectAtStart()
 // its own path.
 void TestAthlodexApp::commandLineThroughALinkedFolder()
 {
+#ifdef Q_OS_WIN
+    QSKIP("QFile::link makes a shortcut on Windows, not a link the file system follows");
+#endif
     QVERIFY(QDir().mkpath(m_env.FilePath(QStringLiteral("linked/sub"))));
     QVERIFY(QDir().mkpath(m_env.FilePath(QStringLiteral("linked/far"))));
     QVERIFY(QFile::link(m_env.FilePath(QStringLiteral("linked/sub")),
@@ -450,7 +458,7 @@ void TestAthlodexApp::screenshotWritesPictureAndSettings()
     QCOMPARE(image.size(), QSize(720, 560));
     const CAppSettings stored = StoredSettings();
     QCOMPARE(stored.runs, 0u);
-    QCOMPARE(stored.project, kSample);
+    QCOMPARE(stored.project, Shown(kSample));
 
     // Nobody watches a screenshot run: an unreadable project is reported on
     // the error stream, not in a message box, and the stored one is shown.

@@ -1,9 +1,11 @@
 #include "guitest.h"
 #include "scriptedprompts.h"
 
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The GUI test fixtures under failure: a suite whose tests fail on purpose
@@ -22,16 +24,23 @@ private Q_SLOTS:
 
 void TestGuiTest::failingTestsFailAndTheRunGoesOn()
 {
+    // The verdicts go to a file: a Windows program's output under Wine
+    // does not come through a pipe.
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("verdicts.txt"));
     QProcess suite;
     suite.setProcessChannelMode(QProcess::MergedChannels);
-    suite.start(QStringLiteral(GUITEST_FAILURES), {});
+    suite.start(QStringLiteral(GUITEST_FAILURES),
+                {QStringLiteral("-o"), log + QStringLiteral(",txt")});
     QVERIFY(suite.waitForStarted());
     const bool ended = suite.waitForFinished(90 * 1000);
     if (!ended) {
         suite.kill();
         suite.waitForFinished();
     }
-    const QString output = QString::fromUtf8(suite.readAll());
+    QFile verdictFile(log);
+    const QString output = QString::fromUtf8(
+        suite.readAll() + (verdictFile.open(QIODevice::ReadOnly) ? verdictFile.readAll() : ""));
     QVERIFY2(ended, qPrintable("the suite did not come to its end:\n" + output));
     QCOMPARE(suite.exitStatus(), QProcess::NormalExit);
     QVERIFY2(suite.exitCode() != 0, qPrintable(output));

@@ -8,6 +8,7 @@
 #include "shell/athlodexview.h"
 #include "shell/mainframe.h"
 #include "shell/startoptions.h"
+#include "systemreasons.h"
 #include "tabs/pattern/tabpage.h"
 
 #include <QAction>
@@ -243,7 +244,8 @@ void TestMainFrame::failedOpenKeepsTheProjectShown()
     Action("openAction")->trigger();
     const QStringList log = m_prompts->TakeLog();
     QCOMPARE(log, (QStringList{kSaveDialog, kAsk, kOpenDialog,
-                               "message: Could not open the file\n\"" + missing +
+                               "message: Could not open the file\n\"" +
+                                   QDir::toNativeSeparators(missing) +
                                    "\" cannot be opened: the file does not exist."}));
     QVERIFY(Frame()->View()->IsProjectShown());
     QVERIFY(Frame()->View()->Tabs()->isVisible());
@@ -377,8 +379,9 @@ void TestMainFrame::closeQuestion_data()
     QTest::newRow("Yes, then the save fails: stays open")
         << true << true << "yes" << unwritable << false
         << QStringList{kAsk, kSaveDialog,
-                       "message: The project could not be saved.\n\"" + unwritable +
-                           "\" could not be written: No such file or directory."};
+                       "message: The project could not be saved.\n\"" +
+                           QDir::toNativeSeparators(unwritable) +
+                           "\" could not be written: " + SystemReasons::NoSuchFolder() + "."};
 }
 
 void TestMainFrame::closeQuestion()
@@ -439,7 +442,8 @@ void TestMainFrame::failedSaveAtExitKeepsTheFile()
         Action("exitAction")->trigger();
     }
     QCOMPARE(m_prompts->TakeLog(),
-             (QStringList{kAsk, "message: The project could not be saved.\n\"" + path +
+             (QStringList{kAsk, "message: The project could not be saved.\n\"" +
+                                    QDir::toNativeSeparators(path) +
                                     "\" could not be written: File too large."}));
     QVERIFY(Frame()->isVisible());
     QCOMPARE(FileBytes(path), old);
@@ -468,7 +472,15 @@ void TestMainFrame::reopenWithEncoding()
     QVERIFY(m_app->InitInstance(options));
 
     auto* label = Frame()->findChild<QLabel*>(QStringLiteral("codePageLabel"));
+#ifdef Q_OS_WIN
+    // Windows reads it in the system's ANSI code page (Western in the tests'
+    // English system), so windows-1251 is chosen by hand.
+    QCOMPARE(label->text(), QStringLiteral("windows-1252"));
+    Action("encoding:windows-1251")->trigger();
+    QCOMPARE(label->text(), QStringLiteral("windows-1251"));
+#else
     QCOMPARE(label->text(), QStringLiteral("windows-1251 (the file is not UTF-8)"));
+#endif
     QCOMPARE(m_app->Document().PraxisArray().at(0).GetName(), QStringLiteral("Присед"));
     QVERIFY(Menu("encodingMenu")->isEnabled());
     QVERIFY(Action("encoding:windows-1251")->isChecked());
@@ -485,7 +497,11 @@ void TestMainFrame::reopenWithEncoding()
     Action("newAction")->trigger();
     QCOMPARE(m_prompts->TakeLog(), QStringList{kAsk});
     QVERIFY(!Menu("encodingMenu")->isEnabled());
+#ifdef Q_OS_WIN
+    QCOMPARE(label->text(), QStringLiteral("windows-1252"));
+#else
     QCOMPARE(label->text(), QStringLiteral("UTF-8"));
+#endif
 }
 
 void TestMainFrame::checkUpdate_data()

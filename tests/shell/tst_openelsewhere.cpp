@@ -2,6 +2,7 @@
 #include "project/projectlock.h"
 #include "runningapp.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 
@@ -73,7 +74,7 @@ void TestOpenElsewhere::readOnlyWindow()
                     ->findChild<QPushButton*>(QStringLiteral("addButton"));
     QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(ShownTitle(frame), QStringLiteral("diary.qx (read-only)* - Athlodex"));
-    const QString saveQuestion = "choose: \"" + diary +
+    const QString saveQuestion = "choose: \"" + QDir::toNativeSeparators(diary) +
                                  "\" is open read-only: another Athlodex has it open. Save the "
                                  "project under another name? [Save As...]";
     m_app.Prompts().Choose(-1);
@@ -94,7 +95,9 @@ void TestOpenElsewhere::declinedAtStartIsAskedOnce_data()
 {
     QTest::addColumn<QString>("commandLine");
     QTest::newRow("the stored project's path") << "diary.qx";
+#ifndef Q_OS_WIN // QFile::link makes a shortcut there, which the file system does not follow
     QTest::newRow("a symbolic link to it") << "link.qx";
+#endif
 }
 
 // The project of the command line is the one that was open at the last exit

@@ -11,6 +11,7 @@
 #include "tabs/journal/journalrightdownpanedlg.h"
 #include "tabs/journal/journalrightuppanedlg.h"
 #include "tabs/pattern/tabcontroller.h"
+#include "testtimezone.h"
 #include "weighttest.h"
 
 #include <QCalendarWidget>
@@ -111,8 +112,11 @@ private:
 
 void TestPrintPreview::initTestCase()
 {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+#ifdef Q_OS_WIN
+    QSKIP("the printed PDF is read with pdftotext, a Linux program");
+#endif
+    if (!TestTimeZone::Use("Europe/Berlin"))
+        QSKIP(TestTimeZone::NotSettable());
     QVERIFY(m_env.Prepare());
 }
 

@@ -4,6 +4,7 @@
 #include "runningapp.h"
 #include "shell/projectfilewatcher.h"
 
+#include <QDir>
 #include <QPushButton>
 
 // A project changed on disk by another program while the window shows it:
@@ -75,7 +76,7 @@ QStringList TestProjectFileWatcher::ExerciseRows() const
 
 QString TestProjectFileWatcher::Offer(bool discarding) const
 {
-    return "ask: \"" + m_strDiary +
+    return "ask: \"" + QDir::toNativeSeparators(m_strDiary) +
            "\" has been changed by another program (or on another computer) since it was opened "
            "or last saved here.\n\nRead it again, to show what it holds now?" +
            (discarding ? " The changes made here since the last save would be lost." : "");
@@ -119,7 +120,7 @@ void TestProjectFileWatcher::changeBehindTheWindow()
     m_app.Doc().SetChanged();
     QTest::keyClick(m_app->MainFrame(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(m_app.Prompts().TakeLog(),
-             QStringList{"choose: \"" + m_strDiary +
+             QStringList{"choose: \"" + QDir::toNativeSeparators(m_strDiary) +
                          "\" has been changed by another program (or on another computer) since "
                          "it was opened or last saved here.\n\nSaving over it replaces those "
                          "changes with this window's project. Save the project under another "

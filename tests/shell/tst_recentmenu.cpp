@@ -86,13 +86,15 @@ void TestRecentMenu::listSurvivesARestart()
     const QString a = SaveAs(QStringLiteral("a.qx"));
     const QString b = SaveAs(QStringLiteral("b.qx"));
     QCOMPARE(m_app.Prompts().TakeLog(), (QStringList{kSaveDialog, kSaveDialog}));
-    QCOMPARE(Items(), (QStringList{"&1 " + b, "&2 " + a}));
+    QCOMPARE(Items(), (QStringList{"&1 " + QDir::toNativeSeparators(b),
+                                   "&2 " + QDir::toNativeSeparators(a)}));
     QVERIFY(RecentMenu()->isEnabled());
 
     // The next start opens b (the project at exit) and lists both.
     m_app.Restart({}, CAthlodexView::PraxisTab);
     QCOMPARE(ShownTitle(m_app->MainFrame()), QStringLiteral("b.qx - Athlodex"));
-    QCOMPARE(Items(), (QStringList{"&1 " + b, "&2 " + a}));
+    QCOMPARE(Items(), (QStringList{"&1 " + QDir::toNativeSeparators(b),
+                                   "&2 " + QDir::toNativeSeparators(a)}));
 
     // Choosing a changed project's other file asks to save first; Cancel
     // keeps everything as it was.
@@ -100,12 +102,13 @@ void TestRecentMenu::listSurvivesARestart()
     m_app.Prompts().AnswerCancel();
     Choose(1);
     QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"ask: Save project?"});
-    QCOMPARE(m_app.Doc().ProjectPath(), b);
+    QCOMPARE(m_app.Doc().ProjectPath(), QDir::toNativeSeparators(b));
     m_app.Doc().SetChanged(false);
 
     Choose(1);
     QCOMPARE(ShownTitle(m_app->MainFrame()), QStringLiteral("a.qx - Athlodex"));
-    QCOMPARE(Items(), (QStringList{"&1 " + a, "&2 " + b}));
+    QCOMPARE(Items(), (QStringList{"&1 " + QDir::toNativeSeparators(a),
+                                   "&2 " + QDir::toNativeSeparators(b)}));
     QCOMPARE(m_app.Prompts().TakeLog(), QStringList());
 }
 
@@ -122,18 +125,18 @@ void TestRecentMenu::missingProjectIsDroppedWithAMessage()
     CAppSettings::WriteSetting(QStringLiteral("recentProjects"), QStringList{gone, kept});
     QVERIFY(m_app.Start({}, CAthlodexView::PraxisTab));
     // A long path loses its middle; "&" is shown as itself.
-    QCOMPARE(Items(),
-             (QStringList{QStringLiteral(u"&1 /home/someone/Documents/T\u2026lans && notes/2024/"
-                                         u"Spring block/upper-body.qx"),
-                          "&2 " + kept}));
+    QCOMPARE(Items(), (QStringList{QDir::toNativeSeparators(QStringLiteral(
+                                       u"&1 /home/someone/Documents/T\u2026lans && notes/2024/"
+                                       u"Spring block/upper-body.qx")),
+                                   "&2 " + QDir::toNativeSeparators(kept)}));
 
     Choose(0);
     QCOMPARE(m_app.Prompts().TakeLog(),
-             QStringList{"message: The project \"" + gone +
+             QStringList{"message: The project \"" + QDir::toNativeSeparators(gone) +
                          "\" cannot be found: it was moved, renamed or deleted. It is removed "
                          "from the recent projects."});
     QCOMPARE(ShownTitle(m_app->MainFrame()), QStringLiteral("Untitled - Athlodex"));
-    QCOMPARE(Items(), QStringList{"&1 " + kept});
+    QCOMPARE(Items(), QStringList{"&1 " + QDir::toNativeSeparators(kept)});
     CAppSettings stored;
     stored.ReadSettings();
     QCOMPARE(stored.recentProjects, QStringList{kept});
@@ -147,9 +150,9 @@ void TestRecentMenu::unreadableProjectStaysListed()
     QVERIFY(m_app.Start({}, CAthlodexView::PraxisTab));
     Choose(0);
     QCOMPARE(m_app.Prompts().TakeLog(),
-             QStringList{"message: Could not open the file\n\"" + folder +
+             QStringList{"message: Could not open the file\n\"" + QDir::toNativeSeparators(folder) +
                          "\" cannot be opened: it is a folder."});
-    QCOMPARE(Items(), QStringList{"&1 " + folder});
+    QCOMPARE(Items(), QStringList{"&1 " + QDir::toNativeSeparators(folder)});
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestRecentMenu)

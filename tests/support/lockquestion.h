@@ -1,7 +1,22 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QSysInfo>
+#include <QDir>
+#include <QLockFile>
+#include <QTemporaryDir>
+
+// The machine's name as a lock file records it (Windows keeps it in capitals).
+inline QString LockHost()
+{
+    QTemporaryDir dir;
+    QLockFile lock(dir.filePath(QStringLiteral("probe.lock")));
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.tryLock() || !lock.getLockInfo(&pid, &host, &application))
+        return QStringLiteral("(no lock)");
+    return host;
+}
 
 // The question, as the scripted prompts log it, of a window opening `path`
 // while this process holds the project's lock.
@@ -11,7 +26,7 @@ inline QString LockQuestion(const QString& path)
                           "%3).\n\nIf both change it, the one saved last replaces the changes of "
                           "the other. Open it read-only (Save As keeps changes under another "
                           "name), or open it anyway? [Open Read-Only | Open Anyway]")
-        .arg(path)
+        .arg(QDir::toNativeSeparators(path))
         .arg(QCoreApplication::applicationPid())
-        .arg(QSysInfo::machineHostName());
+        .arg(LockHost());
 }

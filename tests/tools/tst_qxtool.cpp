@@ -2,6 +2,7 @@
 #include "filebytes.h"
 #include "filesizelimit.h"
 #include "smalldisk.h"
+#include "systemreasons.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,14 @@
 namespace {
 
 const QString kData = QStringLiteral(ATHLODEX_TEST_DATA);
+
+// The options that read a project in UTF-8: the default elsewhere, while
+// Windows reads in its ANSI code page unless told.
+#ifdef Q_OS_WIN
+const QStringList kReadUtf8{"--codepage", "UTF-8"};
+#else
+const QStringList kReadUtf8;
+#endif
 
 struct Run
 {
@@ -56,14 +65,26 @@ Run Qxtool(const QStringList& args, const QString& locale = QStringLiteral("en_U
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("XDG_DATA_HOME"), config); // backups made by import
     process.setProcessEnvironment(env);
+#ifdef Q_OS_UNIX
     if (child.modifier)
         process.setChildProcessModifier(child.modifier);
+#endif
     if (!child.outputFile.isEmpty())
         process.setStandardOutputFile(child.outputFile);
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qxtool"), args);
     if (!process.waitForFinished(30000))
         return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    QByteArray err = process.readAllStandardError();
+#ifdef Q_OS_WIN
+    err.replace("\r\n", "\n"); // messages end lines as Windows does; the output is binary
+#endif
+    return {process.exitCode(), process.readAllStandardOutput(), err};
+}
+
+// A path as qxtool names it in its messages: as the system writes paths.
+QByteArray Shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toUtf8();
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -345,8 +366,9 @@ void TestQxtool::roundtripConvertsCodePages()
     QTemporaryDir dir;
     WriteFile(dir.filePath("in.qx"), "<PraxisArray>\n<praxis id=7 name=\"Жим лёжа\" muscle=\"\" "
                                      "descr=\"\"></praxis>\n</PraxisArray>\n");
-    const Run convert = Qxtool({"roundtrip", dir.filePath("in.qx"), dir.filePath("out.qx"),
-                                "--out-codepage", "windows-1251"});
+    const Run convert =
+        Qxtool(kReadUtf8 + QStringList{"roundtrip", dir.filePath("in.qx"), dir.filePath("out.qx"),
+                                       "--out-codepage", "windows-1251"});
     QCOMPARE(convert.exitCode, 0);
     QVERIFY(FileBytes(dir.filePath("out.qx")).contains(QByteArray::fromHex("c6e8ec20ebb8e6e0")));
 
@@ -357,7 +379,7 @@ void TestQxtool::roundtripConvertsCodePages()
 
 void TestQxtool::exportJsonOfTheSample()
 {
-    const Run run = Qxtool({"export-json", kData + "/sample/sample.qx"});
+    const Run run = Qxtool(kReadUtf8 + QStringList{"export-json", kData + "/sample/sample.qx"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, FileBytes(kData + "/sample/sample.json"));
 }
@@ -370,16 +392,23 @@ void TestQxtool::fileOfTheOriginal_data()
     QTest::addColumn<QByteArray>("codePage");
     QTest::addColumn<QByteArray>("name");
 
-    // Not valid UTF-8: read in the code page for files of the original.
+    // Not valid UTF-8: read in the code page for files of the original. (A
+    // Windows program takes the system's code page, which a program started
+    // under Wine does not get from its LC_ALL: windows/russiantest.sh starts
+    // Wine itself in Russian instead.)
+#ifndef Q_OS_WIN
     QTest::newRow("Russian locale") << QStringList() << "ru_RU.UTF-8" << QByteArray()
                                     << QByteArray("windows-1251") << QByteArray("Жим лёжа");
     QTest::newRow("Ukrainian locale") << QStringList() << "uk_UA.UTF-8" << QByteArray()
                                       << QByteArray("windows-1251") << QByteArray("Жим лёжа");
+#endif
     QTest::newRow("English locale") << QStringList() << "en_US.UTF-8" << QByteArray()
                                     << QByteArray("windows-1252") << QByteArray("Æèì ë¸æà");
+#ifndef Q_OS_WIN // Windows reads in its ANSI code page: no other one for such files
     QTest::newRow("stored legacyCodePage")
         << QStringList() << "en_US.UTF-8" << QByteArray("legacyCodePage=windows-1251")
         << QByteArray("windows-1251") << QByteArray("Жим лёжа");
+#endif
     // A code page given is used as given.
     QTest::newRow("--codepage UTF-8")
         << QStringList{"--codepage", "UTF-8"} << "ru_RU.UTF-8" << QByteArray()
@@ -569,15 +598,15 @@ void TestQxtool::exitCodes_data()
                           << QByteArray();
     QTest::newRow("missing file") << QStringList{"export-json", kData + "/none.qx"} << 2
                                   << QByteArray()
-                                  << ("qxtool: \"" + kData.toUtf8() +
-                                      "/none.qx\" cannot be opened: the file does not exist.\n");
+                                  << ("qxtool: \"" + Shown(kData + "/none.qx") +
+                                      "\" cannot be opened: the file does not exist.\n");
     QTest::newRow("a folder is no file")
         << QStringList{"check", kData} << 2 << QByteArray()
-        << ("qxtool: \"" + kData.toUtf8() + "\" cannot be opened: it is a folder.\n");
+        << ("qxtool: \"" + Shown(kData) + "\" cannot be opened: it is a folder.\n");
     QTest::newRow("a picture is not a project")
         << QStringList{"export-json", kData + "/sample/4711.jpg"} << 2 << QByteArray()
-        << ("qxtool: \"" + kData.toUtf8() +
-            "/sample/4711.jpg\" is not an Athlodex project file.\n");
+        << ("qxtool: \"" + Shown(kData + "/sample/4711.jpg") +
+            "\" is not an Athlodex project file.\n");
     QTest::newRow("unknown code page") << QStringList{"--codepage", "klingon", "check", sample} << 2
                                        << QByteArray() << QByteArray("unknown code page");
     QTest::newRow("code page that does not write ASCII as ASCII")
@@ -603,13 +632,13 @@ void TestQxtool::exitCodes_data()
         << QByteArray("qxtool: --exercise needs an exercise name or identifier\n");
     QTest::newRow("read in part still prints")
         << QStringList{"export-json", bad} << 1 << QByteArray("\"name\": \"Good\"")
-        << ("qxtool: \"" + bad.toUtf8() +
+        << ("qxtool: \"" + Shown(bad) +
             "\" was read only up to the journal \"Broken\", whose start date is invalid "
             "(day 1, month 14, year 2026).\n");
     const QString cut = kData + "/qxtool/truncated.qx";
     QTest::newRow("a file cut off is read in part")
         << QStringList{"export-json", cut} << 1 << QByteArray("\"name\": \"Complete\"")
-        << ("qxtool: \"" + cut.toUtf8() +
+        << ("qxtool: \"" + Shown(cut) +
             "\" ends inside the element JournalArray (its closing tag </JournalArray> is "
             "missing): the file was cut off, and the records after the cut are missing. Only the "
             "complete records before it were read.\n");
@@ -635,6 +664,9 @@ void TestQxtool::exitCodes()
 // last flush, after qxtool had taken the write for complete.
 void TestQxtool::roundtripUnderAFileSizeLimit()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("a file size limit is set only on Unix");
+#endif
     QTemporaryDir dir;
     WriteFile(dir.filePath("out.qx"), ProjectOfExercises(2));
     RoundtripFails(dir.filePath("out.qx"), {[] { FileSizeLimit::Impose(1024); }, {}},
@@ -706,7 +738,7 @@ void TestQxtool::damagedFiles()
     WriteFile(path, file);
     const Run run = Qxtool({"export-json", path});
     QCOMPARE(run.exitCode, exitCode);
-    QCOMPARE(run.err, error.isEmpty() ? QByteArray() : "qxtool: \"" + path.toUtf8() + error);
+    QCOMPARE(run.err, error.isEmpty() ? QByteArray() : "qxtool: \"" + Shown(path) + error);
     QCOMPARE(run.out.count("\"programId\": "), journals);
 }
 
@@ -822,7 +854,8 @@ void TestQxtool::importRefuses_data()
         << QByteArray("qxtool: unknown unit 'stone' (kg or lb)\n");
     QTest::newRow("a file that is not there")
         << QStringList{"import", data + "none.csv", "PROJECT"}
-        << QByteArray("qxtool: " + data.toUtf8() + "none.csv: No such file or directory\n");
+        << (QStringLiteral("qxtool: ") + data + "none.csv: " + SystemReasons::NoSuchFile() + "\n")
+               .toUtf8();
 }
 
 void TestQxtool::importRefuses()

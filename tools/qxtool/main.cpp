@@ -1,4 +1,5 @@
 #include "langcommand.h"
+#include "model/localdates.h"
 #include "settings/appsettings.h"
 #include "toolcommands.h"
 #include "toolproject.h"
@@ -207,6 +208,7 @@ bool OutputWritten(QTextStream& out, QFile& file, QString& reason)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    LocalDates::DropUnreadableZoneVariable();
 #ifdef Q_OS_WIN
     // Output bytes go out as written: CSV rows end in CR LF already.
     _setmode(_fileno(stdout), _O_BINARY);

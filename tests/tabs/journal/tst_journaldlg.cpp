@@ -23,6 +23,7 @@
 #include "tabs/journal/journalrightuppanedlg.h"
 #include "tabs/journal/modifyprogelemdlg.h"
 #include "tabs/journal/resttimerbar.h"
+#include "testtimezone.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -236,8 +237,8 @@ private:
 
 void TestJournalDlg::initTestCase()
 {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    if (!TestTimeZone::Use("Europe/Berlin"))
+        QSKIP(TestTimeZone::NotSettable());
     QVERIFY(m_env.Prepare());
 }
 

@@ -4,6 +4,7 @@
 #include "project/athlodexdoc.h"
 #include "scriptedprompts.h"
 #include "tabs/journal/modifyprogelemdlg.h"
+#include "testtimezone.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -68,8 +69,8 @@ private:
 void TestModifyProgElemDlg::initTestCase()
 {
     // Before any date is computed.
-    qputenv("TZ", "Asia/Tokyo");
-    tzset();
+    if (!TestTimeZone::Use("Asia/Tokyo"))
+        QSKIP(TestTimeZone::NotSettable());
     m_dictionary.LoadDefaults();
 }
 

@@ -3,6 +3,7 @@
 #include "guitest.h"
 #include "model/clock.h"
 #include "runningapp.h"
+#include "systemreasons.h"
 #include "tabs/exercises/praxdlg.h"
 #include "tabs/exercises/praxisleftpanedlg.h"
 #include "tabs/exercises/praxisrightpanedlg.h"
@@ -13,10 +14,12 @@
 #include "tabs/progress/progressdlg.h"
 #include "tabs/progress/progresswindows.h"
 #include "tabs/progress/qcustomplotheader.h"
+#include "testtimezone.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -122,8 +125,8 @@ private:
 
 void TestProgressDlg::initTestCase()
 {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    if (!TestTimeZone::Use("Europe/Berlin"))
+        QSKIP(TestTimeZone::NotSettable());
     QVERIFY(m_env.Prepare());
 }
 
@@ -517,8 +520,9 @@ void TestProgressDlg::saveAsImage()
     QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
     QCOMPARE(m_app.Prompts().TakeLog(),
              (QStringList{"save: PNG Images (*.png)",
-                          "message: The picture could not be saved:\n\"" + nowhere +
-                              "\" could not be written: No such file or directory."}));
+                          "message: The picture could not be saved:\n\"" +
+                              QDir::toNativeSeparators(nowhere) +
+                              "\" could not be written: " + SystemReasons::NoSuchFolder() + "."}));
 }
 
 void TestProgressDlg::languageReachesTheWindow()
