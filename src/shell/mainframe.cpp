@@ -209,7 +209,7 @@ void CMainFrame::CreateActions()
                            "Save &As...\tCtrl+Shift+S",
                            {},
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    m_pClose = NewAction({"closeAction", "Close"});
+    m_pClose = NewAction({"closeAction", "&Close"});
     m_pRestoreBackup = NewAction({"restoreBackupAction", "Restore &Backup\u2026"});
     m_pImport = NewAction({"importAction", "&Import from Another App\u2026"});
     m_pExportStrong =

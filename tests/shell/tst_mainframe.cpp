@@ -140,7 +140,7 @@ void TestMainFrame::languageMenuRelabelsEverything()
     QVERIFY(Action("languageAction0")->isChecked());
     QCOMPARE(Texts("fileMenu"),
              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "Recent &Projects", "&Save\tCtrl+S",
-                          "Save &As...\tCtrl+Shift+S", "Close", "Reopen with &Encoding",
+                          "Save &As...\tCtrl+Shift+S", "&Close", "Reopen with &Encoding",
                           "Restore &Backup…", "", "&Import from Another App…", "&Export", "",
                           "&Print...\tCtrl+P", "", "E&xit"}));
 
