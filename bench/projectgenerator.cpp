@@ -1,9 +1,11 @@
 #include "projectgenerator.h"
 
+#include "import/strongcsvwriter.h"
 #include "model/buildjournaldays.h"
 #include "model/idgenerator.h"
 #include "model/localdates.h"
 
+#include <QTextStream>
 #include <random>
 
 namespace {
@@ -227,4 +229,22 @@ std::optional<ProjectSize> ProjectGenerator::SizeNamed(const QString& name)
 ProjectRecords ProjectGenerator::Generate(const ProjectSize& size)
 {
     return Generator(size).Run();
+}
+
+QByteArray ProjectGenerator::StrongCsv(qsizetype rows)
+{
+    QByteArray csv;
+    QTextStream out(&csv);
+    StrongCsvWriter::Write(Generate(*SizeNamed(QStringLiteral("decade"))), out);
+    out.flush();
+    // The header line, then `rows` rows (no field of the export holds a line break).
+    qsizetype end = 0;
+    for (qsizetype line = 0; line <= rows && end >= 0; ++line) {
+        end = csv.indexOf('\n', end);
+        if (end >= 0)
+            ++end;
+    }
+    if (end > 0)
+        csv.truncate(end);
+    return csv;
 }

@@ -30,4 +30,8 @@ public:
     static std::optional<ProjectSize> SizeNamed(const QString& name);
 
     static ProjectRecords Generate(const ProjectSize& size);
+
+    // Another training log's CSV export (Strong's layout) of `rows` sets: the
+    // decade project's sets with a result, in its order, cut after `rows`.
+    static QByteArray StrongCsv(qsizetype rows);
 };

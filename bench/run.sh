@@ -3,11 +3,13 @@
 # writing of generated "year" and "decade" projects against their baselines.
 # Arguments go to the benchmark program (e.g. --sizes=year, or Google
 # Benchmark's own --benchmark_repetitions=N, or --free-timed to free what a
-# reading case made inside the timing). The last ten lines are the figures
-# (medians) for the decade project:
+# reading case made inside the timing). Then it times an import of a
+# 50,000-row Strong CSV export (bench_import). The last eleven lines are the
+# figures: the medians for the decade project
 #   read/floor, read+file/floor, read/pugixml, write/floor, read decade ms,
 #   peak MB per file MB, history all exercises ms, calendar month marks ms,
 #   open to tabs filled / read, calendar click ms
+# and the import's best of five, "import strong 50k rows ms".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ATHLODEX_BENCH_BUILD_DIR:-$root/build-bench}"
@@ -17,6 +19,8 @@ if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DATHLODEX_BUILD_TESTS=OFF -DATHLODEX_BUILD_BENCH=ON
 fi
-cmake --build "$build" --parallel "$(nproc)" --target bench_project bench_peakread bench_undomemory qxgenerate
+cmake --build "$build" --parallel "$(nproc)" --target bench_project bench_peakread bench_undomemory \
+    bench_import qxgenerate
 cd "$build"
-exec "$build/bin/bench_project" "$@"
+"$build/bin/bench_project" "$@"
+exec "$build/bin/bench_import"

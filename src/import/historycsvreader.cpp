@@ -352,6 +352,10 @@ std::optional<Weight> HistoryCsvReader::ParseWeight(const QString& text)
     if (decimals == 1)
         hundredths *= 10;
     const qint64 value = whole * 100 + hundredths + (roundUp ? 1 : 0);
+    // Rounding may carry past the largest weight ("999999.995"), which is
+    // refused as the weight written that way would be.
+    if (value > kMaxWholeWeight * 100 + 99)
+        return std::nullopt;
     return Weight::FromHundredths(negative ? -value : value);
 }
 

@@ -149,6 +149,9 @@ void TestHistoryCsvReader::weights_data()
     QTest::newRow("negative (assisted)") << "-20.5" << qint64(-2050);
     QTest::newRow("largest") << "999999.99" << qint64(99999999);
     QTest::newRow("too large") << "1000000" << qint64(-1);
+    QTest::newRow("largest, rounded down") << "999999.994" << qint64(99999999);
+    QTest::newRow("rounded past the largest") << "999999.99940" << qint64(-1);
+    QTest::newRow("rounded past the largest, negative") << "-999999.995" << qint64(-1);
     QTest::newRow("two separators") << "1.2.3" << qint64(-1);
     QTest::newRow("unit in the field") << "60kg" << qint64(-1);
     QTest::newRow("separator alone") << "." << qint64(-1);

@@ -1,0 +1,96 @@
+// Times an import of another training log's history: a Strong CSV export of
+// 50,000 sets (the generator's), read, planned against an empty catalogue and
+// added, as the application and `qxtool import` do; the best of five runs.
+// Prints "import strong 50k rows ms N", then the steps: the reading, the
+// plan, the adding, and the plan of the same file against the project that
+// already holds it (every workout present, nothing to add).
+#include "import/historycsvreader.h"
+#include "import/importplan.h"
+#include "projectgenerator.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr qsizetype kRows = 50000;
+
+// The best of five runs of `step`, in milliseconds.
+double BestOfFive(const std::function<void()>& step)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+bool ReadHistory(QByteArray& csv, ImportedHistory& history)
+{
+    QBuffer device(&csv);
+    device.open(QIODevice::ReadOnly);
+    QString error;
+    history = ImportedHistory();
+    return HistoryCsvReader::Read(device, std::nullopt, history, error) ==
+               HistoryCsvReader::Status::Ok &&
+           history.skippedCount == 0;
+}
+
+// The whole import into an empty project; false when it did not add the rows.
+bool Import(QByteArray& csv, ProjectRecords& project)
+{
+    ImportedHistory history;
+    if (!ReadHistory(csv, history))
+        return false;
+    project = ProjectRecords();
+    const ImportPlan plan = ImportPlan::Prepare(project, history, ImportOptions());
+    plan.Apply(project);
+    return plan.sets == kRows;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QByteArray csv = ProjectGenerator::StrongCsv(kRows);
+
+    ProjectRecords project;
+    bool imported = true;
+    const double wholeMs = BestOfFive([&] { imported = imported && Import(csv, project); });
+    if (!imported) {
+        std::fprintf(stderr, "bench_import: the import did not add %lld sets\n",
+                     static_cast<long long>(kRows));
+        return 1;
+    }
+
+    ImportedHistory history;
+    const double readMs = BestOfFive([&] { ReadHistory(csv, history); });
+    const ProjectRecords empty;
+    ImportPlan plan;
+    const double planMs =
+        BestOfFive([&] { plan = ImportPlan::Prepare(empty, history, ImportOptions()); });
+    ProjectRecords target;
+    const double applyMs = BestOfFive([&] {
+        target = ProjectRecords();
+        plan.Apply(target);
+    });
+    ImportPlan again;
+    const double presentMs =
+        BestOfFive([&] { again = ImportPlan::Prepare(target, history, ImportOptions()); });
+    if (!again.IsEmpty())
+        return 1;
+
+    std::printf("import: read %.1f ms, plan %.1f ms, add %.1f ms; again (all present) %.1f ms\n",
+                readMs, planMs, applyMs, presentMs);
+    std::printf("import strong 50k rows ms %.1f\n", wholeMs);
+    return 0;
+}
