@@ -5,7 +5,6 @@
 #include "model/idgenerator.h"
 #include "model/localdates.h"
 
-#include <QTextStream>
 #include <random>
 
 namespace {
@@ -233,10 +232,7 @@ ProjectRecords ProjectGenerator::Generate(const ProjectSize& size)
 
 QByteArray ProjectGenerator::StrongCsv(qsizetype rows)
 {
-    QByteArray csv;
-    QTextStream out(&csv);
-    StrongCsvWriter::Write(Generate(*SizeNamed(QStringLiteral("decade"))), out);
-    out.flush();
+    QByteArray csv = StrongCsvWriter::Bytes(Generate(*SizeNamed(QStringLiteral("decade"))));
     // The header line, then `rows` rows (no field of the export holds a line break).
     qsizetype end = 0;
     for (qsizetype line = 0; line <= rows && end >= 0; ++line) {

@@ -153,13 +153,7 @@ void FuzzCsvImport(const uint8_t* data, size_t size)
     const ImportPlan again = ImportPlan::Prepare(records, history, {});
     Check(again.IsEmpty() && again.alreadyPresent == plan.workouts, "a second import adds");
     // What is written for other apps reads back with every set.
-    QBuffer exported;
-    exported.open(QIODevice::WriteOnly);
-    {
-        QTextStream out(&exported);
-        StrongCsvWriter::Write(records, out);
-    }
     ProjectRecords fresh;
-    ImportPlan::Prepare(fresh, ReadHistory(exported.data()), {}).Apply(fresh);
+    ImportPlan::Prepare(fresh, ReadHistory(StrongCsvWriter::Bytes(records)), {}).Apply(fresh);
     Check(fresh.journals.SetCount() == plan.sets, "an export does not import with every set");
 }

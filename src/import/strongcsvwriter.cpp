@@ -12,6 +12,15 @@ const char* const kHeader = "Date,Workout Name,Duration,Exercise Name,Set Order,
 
 } // namespace
 
+QByteArray StrongCsvWriter::Bytes(const ProjectRecords& records)
+{
+    QByteArray bytes;
+    QTextStream out(&bytes);
+    Write(records, out);
+    out.flush();
+    return bytes;
+}
+
 void StrongCsvWriter::Write(const ProjectRecords& records, QTextStream& out)
 {
     out << kHeader;

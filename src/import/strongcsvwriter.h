@@ -16,4 +16,6 @@ class StrongCsvWriter
 {
 public:
     static void Write(const ProjectRecords& records, QTextStream& out);
+    // The same as the bytes of a file (UTF-8).
+    static QByteArray Bytes(const ProjectRecords& records);
 };

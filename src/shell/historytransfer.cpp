@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace {
 
@@ -94,11 +93,7 @@ void CHistoryTransfer::ExportStrong(CAthlodexDoc& doc)
         return;
     // Written in memory, then as a save writes a project: every byte on the
     // disk before the file takes the old one's place, or a message why not.
-    QString csv;
-    QTextStream out(&csv);
-    StrongCsvWriter::Write(doc.Records(), out);
-    out.flush();
     QString reason;
-    if (!CheckedSaveFile::Replace(path, csv.toUtf8(), reason))
+    if (!CheckedSaveFile::Replace(path, StrongCsvWriter::Bytes(doc.Records()), reason))
         Prompts::ShowMessage(LangText("EXPORT_ERROR") + u'\n' + reason);
 }
