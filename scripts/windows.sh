@@ -74,44 +74,52 @@ source_package() {
 qt_version() { dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+-].*//'; }
 
 # Qt for Windows, built from the same version as the host tools it uses.
-# Only what Athlodex and its tests load is built and installed: Core, Gui,
-# Widgets, PrintSupport and Test, the Windows and offscreen platform plugins,
-# the Windows style and the picture formats.
-qt_targets=(Widgets PrintSupport Test QWindowsIntegrationPlugin QOffscreenIntegrationPlugin
-    QWindowsVistaStylePlugin QJpegPlugin QGifPlugin QICOPlugin)
-# What Qt's configure adds besides (OpenGL widgets, the Direct2D and minimal
-# platform plugins) is left out of the build, so its install steps are too.
-qt_unused_dirs=(src/openglwidgets src/plugins/platforms/direct2d src/plugins/platforms/minimal)
-
+# The whole configured Qt is built, so that its install step finds every
+# library it installs (the entry point and device-discovery libraries among
+# them); what Athlodex does not load is switched off in configure_qt instead.
 build_qt() {
     qt_prefix="$cache/qt-$(qt_version)-mingw"
     if [ -f "$qt_prefix/.complete" ]; then
         return
     fi
-    local src qt_build dir
+    local src qt_build
     src="$(source_package qt6-base)"
     qt_build="$cache/qt-$(qt_version)-mingw-build"
     log "building Qt $(qt_version) for Windows into $qt_prefix (once; this takes long)"
-    # A build that was interrupted goes on where it stopped, as configured.
-    if [ ! -f "$qt_build/build.ninja" ]; then
+    # A build that was interrupted goes on where it stopped, as configured,
+    # unless the toolchain file it was configured with has gone (a cache made
+    # by an older script from a clone since deleted): then it is configured
+    # again with the cache's own copy, and ninja keeps what was compiled.
+    if [ ! -f "$qt_build/build.ninja" ] || ! configured_toolchain_exists "$qt_build"; then
+        rm -f "$qt_build/CMakeCache.txt"
         configure_qt "$src" "$qt_build"
     fi
-    nice -n 10 cmake --build "$qt_build" --parallel "$jobs" --target "${qt_targets[@]}"
-    for dir in "${qt_unused_dirs[@]}"; do
-        if [ -f "$qt_build/$dir/cmake_install.cmake" ]; then
-            echo "# not built: nothing to install" >"$qt_build/$dir/cmake_install.cmake"
-        fi
-    done
+    nice -n 10 cmake --build "$qt_build" --parallel "$jobs"
     cmake --install "$qt_build" >"$cache/qt-install.log" 2>&1 ||
         { tail -n 20 "$cache/qt-install.log"; log "Qt's install failed (whole log: $cache/qt-install.log)"; exit 1; }
     touch "$qt_prefix/.complete"
+}
+
+# The toolchain file Qt's build folder was configured with still exists.
+configured_toolchain_exists() { # BUILD
+    local file
+    file="$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$1/CMakeCache.txt" 2>/dev/null)"
+    [ -n "$file" ] && [ -f "$file" ]
+}
+
+# The toolchain file of Qt's build lives in the cache beside it, so that a
+# cached Qt outlives the clone that built it and serves every other one.
+cached_toolchain() {
+    mkdir -p "$cache"
+    cp -u "$toolchain" "$cache/mingw-w64-x86_64.cmake"
+    echo "$cache/mingw-w64-x86_64.cmake"
 }
 
 # Debian's tarball has no Wintab headers (tablet events), and the Windows
 # platform plugin of this version needs OpenGL (opengl32 comes with MinGW).
 configure_qt() { # SOURCE BUILD
     cmake -S "$1" -B "$2" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_TOOLCHAIN_FILE="$(cached_toolchain)" \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
         "${qt_host[@]}" \
@@ -119,7 +127,7 @@ configure_qt() { # SOURCE BUILD
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
         -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF -DFEATURE_openssl=OFF \
-        -DFEATURE_zstd=OFF -DFEATURE_tabletevent=OFF \
+        -DFEATURE_zstd=OFF -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF \
         -DFEATURE_androiddeployqt=OFF -DFEATURE_windeployqt=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
         -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
