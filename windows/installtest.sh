@@ -11,6 +11,11 @@ setup="$1"
 project="${2:-}"
 check=installtest
 . "$(dirname "$0")/testprefix.sh"
+# The program opens a copy: opening writes a lock beside the project.
+if [ -n "$project" ]; then
+    cp "$project" "$work/$(basename "$project")"
+    project="$work/$(basename "$project")"
+fi
 wine() { "$here/wine-run.sh" "$@"; }
 # Every program of the prefix has ended (the uninstaller goes on in a copy
 # of itself after the first one returns).

@@ -58,4 +58,5 @@ void CProjectFileWatcher::Settled()
     }
     Arm();
     m_doc.OfferReload();
+    ++m_nLooks;
 }

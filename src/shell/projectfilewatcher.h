@@ -27,6 +27,9 @@ public:
     void Watch(const QString& path);
     // Whether a change noticed has yet to be looked at.
     bool IsSettling() const { return m_settle.isActive(); }
+    // How many times noticed changes have been looked at since the start:
+    // what lets a caller tell that a change was seen and found to be none.
+    int Looks() const { return m_nLooks; }
 
 private:
     void Noticed();
@@ -37,4 +40,5 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
     QString m_strPath;
+    int m_nLooks = 0;
 };

@@ -61,12 +61,13 @@ private:
     QString Path(const char* name) const { return m_dir->filePath(QLatin1String(name)); }
     QString Changed(const QString& path) const;
     QString SaveQuestion(const QString& path) const;
+    void Change(const QString& path, const QString& change);
     // The project at `path` (Squat) opened in `window` and renamed there
     // (Front squat), then written by another program (Row).
     void ChangeOnBothSides(Window& window, const QString& path);
 
     // Files last written more than the clock's resolution before any test
-    // stamps them, one for each row of compare() on an old file.
+    // stamps them, one for each row of compare() stamped as read or written.
     QTemporaryDir m_aged;
 };
 
@@ -109,40 +110,22 @@ void TestProjectFileStamp::ChangeOnBothSides(Window& window, const QString& path
 
 void TestProjectFileStamp::compare_data()
 {
-    QTest::addColumn<bool>("stampOfRead"); // else of the file as written
-    QTest::addColumn<bool>("old");         // written well before it is stamped, else just now
+    QTest::addColumn<QString>("stamped");
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("state");
-    for (const bool read : {true, false}) {
-        for (const bool old : {true, false}) {
-            for (const auto& [change, state] : kChanges) {
-                QTest::addRow("%s, %s, %s", read ? "read" : "written", old ? "old" : "new", change)
-                    << read << old << QString::fromLatin1(change) << int(state);
-            }
+    for (const char* stamped : {"read", "written", "in the tick of the change"}) {
+        for (const auto& [change, state] : kChanges) {
+            QTest::addRow("%s, %s", stamped, change)
+                << QString::fromLatin1(stamped) << QString::fromLatin1(change) << int(state);
         }
     }
 }
 
-// Whatever another program did to the file, the stamp tells whether the
-// file still holds the bytes stamped; asked twice, it answers the same.
-void TestProjectFileStamp::compare()
+// What another program does to the file at `path`.
+void TestProjectFileStamp::Change(const QString& path, const QString& change)
 {
-    QFETCH(bool, stampOfRead);
-    QFETCH(bool, old);
-    QFETCH(QString, change);
-    QFETCH(int, state);
     const QByteArray squat = OneExerciseProject("Squat");
-    const QString path = old ? m_aged.filePath(QStringLiteral("%1, %2").arg(
-                                   stampOfRead ? "read" : "written", change))
-                             : Path("diary.qx");
-    if (!old)
-        QVERIFY(WriteInPlace(path, squat));
-    ProjectFileStamp stamp = stampOfRead
-                                 ? ProjectFileStamp::TimesOf(path).WithBytes(FileBytes(path))
-                                 : ProjectFileStamp::OfFile(path);
-    QVERIFY(stamp.IsKnown());
     const QDateTime modified = QFileInfo(path).lastModified();
-
     if (change == "same size, other bytes") {
         QVERIFY(WriteInPlace(path, OneExerciseProject("Sqaut")));
     } else if (change == "same size, other bytes, time put back") {
@@ -160,6 +143,43 @@ void TestProjectFileStamp::compare()
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkdir(path));
     }
+}
+
+// Whatever another program did to the file, the stamp tells whether the
+// file still holds the bytes stamped; asked twice, it answers the same.
+// Stamped as read or as written, the file was written long before; "in the
+// tick of the change", the other program's write came so soon after the
+// stamp's times were taken that the file system's clock shows none of it:
+// the times of the stamp are those of the file after the change, its bytes
+// those before, and only the bytes can tell.
+void TestProjectFileStamp::compare()
+{
+    QFETCH(QString, stamped);
+    QFETCH(QString, change);
+    QFETCH(int, state);
+    const QByteArray squat = OneExerciseProject("Squat");
+    ProjectFileStamp stamp;
+    if (stamped == "in the tick of the change") {
+        const QString path = Path("diary.qx");
+        QVERIFY(WriteInPlace(path, squat));
+        // A file that goes is stamped while it is there.
+        const bool goes = change == "deleted" || change == "a folder in its place";
+        if (goes)
+            stamp = ProjectFileStamp::TimesOf(path).WithBytes(squat);
+        Change(path, change);
+        if (!goes)
+            stamp = ProjectFileStamp::TimesOf(path).WithBytes(squat);
+        QVERIFY(!QTest::currentTestFailed() && stamp.IsKnown());
+        QCOMPARE(int(stamp.Compare(path)), state);
+        QCOMPARE(int(stamp.Compare(path)), state);
+        return;
+    }
+    const QString path = m_aged.filePath(QStringLiteral("%1, %2").arg(stamped, change));
+    stamp = stamped == "read" ? ProjectFileStamp::TimesOf(path).WithBytes(FileBytes(path))
+                              : ProjectFileStamp::OfFile(path);
+    QVERIFY(stamp.IsKnown());
+    Change(path, change);
+    QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(int(stamp.Compare(path)), state);
     QCOMPARE(int(stamp.Compare(path)), state);
 }

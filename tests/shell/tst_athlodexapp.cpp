@@ -1,3 +1,4 @@
+#include "fixturecopy.h"
 #include "guitest.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
@@ -24,8 +25,6 @@
 #include <QTabWidget>
 
 namespace {
-
-const QString kSample = QStringLiteral(ATHLODEX_TEST_DATA "/sample/sample.qx");
 
 // A path as the program stores and shows it: whole, in the system's spelling
 // (Z:\work\... for /work/... on Windows under Wine).
@@ -92,6 +91,10 @@ private:
     void Exit();
 
     AppTestEnvironment m_env;
+    // The fixture projects, opened as copies (opening writes a lock beside them).
+    const FixtureCopy m_sample{QStringLiteral("sample")};
+    const FixtureCopy m_history{QStringLiteral("history")};
+    const QString m_strSample = m_sample.Path(QStringLiteral("sample.qx"));
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<CAthlodexApp> m_app;
 };
@@ -99,6 +102,8 @@ private:
 void TestAthlodexApp::initTestCase()
 {
     QVERIFY(m_env.Prepare());
+    QVERIFY(m_sample.IsValid());
+    QVERIFY(m_history.IsValid());
 }
 
 void TestAthlodexApp::init()
@@ -264,7 +269,7 @@ void TestAthlodexApp::placementIsFittedIntoTheScreen()
 void TestAthlodexApp::sampleProjectShowsFourTabsAndTitle()
 {
     ModalWatcher watcher; // a first start: the reminder comes too
-    Start(WithProject(kSample));
+    Start(WithProject(m_strSample));
     const CMainFrame* frame = m_app->MainFrame();
     const QTabWidget* tabs = frame->View()->Tabs();
     QVERIFY(tabs->isVisible());
@@ -280,7 +285,7 @@ void TestAthlodexApp::sampleProjectShowsFourTabsAndTitle()
     QVERIFY(frame->findChild<QAction*>(QStringLiteral("saveAction"))->isEnabled());
 
     Exit();
-    QCOMPARE(StoredSettings().project, Shown(kSample));
+    QCOMPARE(StoredSettings().project, Shown(m_strSample));
 }
 
 void TestAthlodexApp::projectAtStart_data()
@@ -295,13 +300,13 @@ void TestAthlodexApp::projectAtStart_data()
     QTest::newRow("none: an empty project")
         << QString() << QString() << "Untitled - Athlodex" << QStringList();
     QTest::newRow("stored project")
-        << QString() << kSample << "sample.qx - Athlodex" << QStringList();
+        << QString() << m_strSample << "sample.qx - Athlodex" << QStringList();
     QTest::newRow("stored project gone: empty, silently")
         << QString() << missing << "Untitled - Athlodex" << QStringList();
     QTest::newRow("command line wins over stored")
-        << kSample << missing << "sample.qx - Athlodex" << QStringList();
+        << m_strSample << missing << "sample.qx - Athlodex" << QStringList();
     QTest::newRow("command line unreadable: told, then the stored one")
-        << missing << kSample << "sample.qx - Athlodex" << openError;
+        << missing << m_strSample << "sample.qx - Athlodex" << openError;
     QTest::newRow("command line unreadable, none stored")
         << missing << QString() << "Untitled - Athlodex" << openError;
 }
@@ -334,7 +339,7 @@ void TestAthlodexApp::commandLineThroughALinkedFolder()
     QVERIFY(QFile::link(m_env.FilePath(QStringLiteral("linked/sub")),
                         m_env.FilePath(QStringLiteral("linked/far/hop"))));
     const QString diary = m_env.FilePath(QStringLiteral("linked/diary.qx"));
-    QVERIFY(QFile::copy(kSample, diary));
+    QVERIFY(QFile::copy(m_strSample, diary));
     CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
 
     Start(WithProject(m_env.FilePath(QStringLiteral("linked/far/hop/../diary.qx"))));
@@ -447,9 +452,9 @@ void TestAthlodexApp::screenshotWritesPictureAndSettings()
     ModalWatcher watcher;
     {
         CAthlodexApp app;
-        QCOMPARE(
-            app.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"), picture, kSample}),
-            0);
+        QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"), picture,
+                          m_strSample}),
+                 0);
         QVERIFY(!app.MainFrame()->isVisible());
     }
     // A first start, yet no reminder in the picture.
@@ -458,7 +463,7 @@ void TestAthlodexApp::screenshotWritesPictureAndSettings()
     QCOMPARE(image.size(), QSize(720, 560));
     const CAppSettings stored = StoredSettings();
     QCOMPARE(stored.runs, 0u);
-    QCOMPARE(stored.project, Shown(kSample));
+    QCOMPARE(stored.project, Shown(m_strSample));
 
     // Nobody watches a screenshot run: an unreadable project is reported on
     // the error stream, not in a message box, and the stored one is shown.
@@ -472,18 +477,22 @@ void TestAthlodexApp::screenshotWritesPictureAndSettings()
     }
     QCOMPARE(watcher.Seen(), QStringList());
 
-    CAthlodexApp unwritable;
-    QCOMPARE(unwritable.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"),
-                             m_env.FilePath(QStringLiteral("no/such/folder/shot.png"))}),
-             1);
+    {
+        // Closed before the next run, which would otherwise find the stored
+        // project it shows held by this one.
+        CAthlodexApp unwritable;
+        QCOMPARE(unwritable.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"),
+                                 m_env.FilePath(QStringLiteral("no/such/folder/shot.png"))}),
+                 1);
+    }
 
     // An exercise the project does not have: nothing is written.
     QFile::remove(picture);
     CAthlodexApp unknown;
-    QCOMPARE(
-        unknown.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"), picture,
-                     QStringLiteral("--screenshot-progress"), QStringLiteral("Squat"), kSample}),
-        1);
+    QCOMPARE(unknown.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"), picture,
+                          QStringLiteral("--screenshot-progress"), QStringLiteral("Squat"),
+                          m_strSample}),
+             1);
     QVERIFY(!QFile::exists(picture));
     QCOMPARE(watcher.Seen(), QStringList());
 }
@@ -499,7 +508,7 @@ void TestAthlodexApp::screenshotOfAProgressWindow_data()
 void TestAthlodexApp::screenshotOfAProgressWindow()
 {
     QFETCH(QString, exercise);
-    const QString history = QStringLiteral(ATHLODEX_TEST_DATA "/history/history.qx");
+    const QString history = m_history.Path(QStringLiteral("history.qx"));
     const QString picture = m_env.FilePath(QStringLiteral("progress.png"));
     QFile::remove(picture);
     ModalWatcher watcher;

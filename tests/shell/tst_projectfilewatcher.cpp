@@ -4,7 +4,9 @@
 #include "runningapp.h"
 #include "shell/projectfilewatcher.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 
 // A project changed on disk by another program while the window shows it:
@@ -30,10 +32,14 @@ private:
     QStringList WaitForOffer();
     QStringList ExerciseRows() const;
     QString Offer(bool discarding) const;
+    bool Touch(const QString& path);
+    // A change of the window's: Add in the exercises tab.
+    void AddExercise();
 
     AppTestEnvironment m_env;
     RunningApp m_app;
     QString m_strDiary;
+    int m_nTouches = 0;
 };
 
 void TestProjectFileWatcher::initTestCase()
@@ -58,6 +64,23 @@ void TestProjectFileWatcher::StartOnDiary()
     QVERIFY(ReplaceFile(m_strDiary, OneExerciseProject("Squat")));
     QVERIFY(m_app.Start(m_strDiary, CAthlodexView::PraxisTab));
     QCOMPARE(ExerciseRows(), QStringList{"Squat|Legs|"});
+}
+
+void TestProjectFileWatcher::AddExercise()
+{
+    QTest::mouseClick(m_app.View()
+                          ->Page(CAthlodexView::PraxisTab)
+                          ->findChild<QPushButton*>(QStringLiteral("addButton")),
+                      Qt::LeftButton);
+}
+
+// Another program sets the file's modification time, leaving its bytes.
+bool TestProjectFileWatcher::Touch(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(60 * ++m_nTouches),
+                            QFileDevice::FileModificationTime);
 }
 
 QStringList TestProjectFileWatcher::WaitForOffer()
@@ -100,10 +123,7 @@ void TestProjectFileWatcher::changeBehindTheWindow()
     QFETCH(bool, unsaved);
     StartOnDiary();
     if (unsaved) {
-        QTest::mouseClick(m_app.View()
-                              ->Page(CAthlodexView::PraxisTab)
-                              ->findChild<QPushButton*>(QStringLiteral("addButton")),
-                          Qt::LeftButton);
+        AddExercise();
         QVERIFY(m_app.Doc().IsChanged());
     }
     const QStringList shown = ExerciseRows();
@@ -142,13 +162,16 @@ void TestProjectFileWatcher::ownSaveIsNotOffered()
     StartOnDiary();
     auto* watcher = m_app.View()->FileWatcher();
     for (int save = 0; save < 2; ++save) {
-        m_app.Doc().SetChanged();
+        AddExercise();
+        QVERIFY(m_app.Doc().IsChanged());
         QTest::keyClick(m_app->MainFrame(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!m_app.Doc().IsChanged());
-        // Time for the file system's reports of the save to come in and
-        // settle; an offer would come with them.
-        QTest::qWait(1000);
-        QTRY_VERIFY(!watcher->IsSettling());
+        // The file only touched after the save: its report comes after the
+        // save's, so once the window has looked at it, whatever the save
+        // reported has been looked at too; the bytes are the window's own.
+        const int looks = watcher->Looks();
+        QVERIFY(Touch(m_strDiary));
+        QTRY_VERIFY(watcher->Looks() > looks);
         QCOMPARE(m_app.Prompts().TakeLog(), QStringList());
     }
 

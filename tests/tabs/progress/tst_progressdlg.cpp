@@ -1,5 +1,6 @@
 #include "controls/editcolumnlistctrl.h"
 #include "controls/reportlistctrl.h"
+#include "fixturecopy.h"
 #include "guitest.h"
 #include "model/clock.h"
 #include "runningapp.h"
@@ -148,9 +149,7 @@ void TestProgressDlg::Start()
 {
     // A copy, so a test may change and save it.
     const QString path = m_env.FilePath(QStringLiteral("history.qx"));
-    QFile::remove(path);
-    QVERIFY(QFile::copy(QStringLiteral(ATHLODEX_TEST_DATA "/history/history.qx"), path));
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(CopyFixtureFile(QStringLiteral("history/history.qx"), path));
     QVERIFY(m_app.Start(path, CAthlodexView::PraxisTab));
 }
 
@@ -478,8 +477,11 @@ void TestProgressDlg::closedWhenTheProjectGoes()
     QCOMPARE(Windows()->Windows().size(), 2);
     if (command == QStringLiteral("newAction"))
         m_app.Prompts().AnswerNo();
-    if (command == QStringLiteral("openAction"))
-        m_app.Prompts().ChooseFile(QStringLiteral(ATHLODEX_TEST_DATA "/history/history.qx"));
+    if (command == QStringLiteral("openAction")) {
+        const QString other = m_env.FilePath(QStringLiteral("other.qx"));
+        QVERIFY(CopyFixtureFile(QStringLiteral("history/history.qx"), other));
+        m_app.Prompts().ChooseFile(other);
+    }
     ActivateMainWindow();
     m_app.Trigger(qPrintable(command));
     QCOMPARE(m_app.Prompts().TakeLog(), prompts);

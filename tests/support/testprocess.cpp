@@ -1,0 +1,54 @@
+// Linked into every test program: what each one sets up before any test runs.
+#include "model/localdates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// A Windows program takes its time zone from the system; a TZ handed down
+// from a Linux environment (under Wine: the one CTest sets) would make the C
+// runtime compute local times in UTC while the system's calls use the
+// system's zone. Dropped before any test runs, as the programs drop it at
+// start.
+[[maybe_unused]] const bool kZoneVariableChecked = [] {
+    LocalDates::DropUnreadableZoneVariable();
+    return true;
+}();
+
+#ifndef Q_OS_WIN
+// A home of the test program's own, made afresh for every run and removed
+// with it: settings, Qt's test-mode folders (backups among them) and
+// anything a program it starts keeps for its user land there, never in the
+// user's own home, so that two runs on one machine (two checkouts, a bisect
+// beside a build) cannot touch each other's files. The temporary folder
+// itself stays the system's.
+class TestHome
+{
+public:
+    TestHome()
+    {
+        if (!m_dir.isValid())
+            return;
+        Set("HOME", m_dir.path());
+        Set("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral(".config")));
+        Set("XDG_DATA_HOME", m_dir.filePath(QStringLiteral(".local/share")));
+        Set("XDG_STATE_HOME", m_dir.filePath(QStringLiteral(".local/state")));
+        Set("XDG_CACHE_HOME", m_dir.filePath(QStringLiteral(".cache")));
+    }
+
+private:
+    static void Set(const char* name, const QString& path)
+    {
+        QDir().mkpath(path);
+        qputenv(name, QFile::encodeName(path));
+    }
+
+    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/athlodex-test-home-XXXXXX")};
+};
+
+TestHome g_home;
+#endif
+
+} // namespace
