@@ -98,6 +98,11 @@ void TestHistoryCsvReader::fixtures_data()
                        "Flat Barbell Bench Press 8x60 kg [Chest]",
                        "2024-01-17 00:00 : Deadlift 5x140 kg [Back], deadlift 3x142.5 kg [Back]"}
         << QStringLiteral("5: no repetitions (cardio or a timed set)");
+    QTest::newRow("FitNotes in pounds")
+        << "fitnotes-lbs.csv" << int(ImportFormat::FitNotes)
+        << QStringList{"2024-03-05 00:00 : Barbell Squat 5x225 lb [Legs], "
+                       "Barbell Squat 8x135.5 lb [Legs]"}
+        << QString();
 }
 
 void TestHistoryCsvReader::fixtures()

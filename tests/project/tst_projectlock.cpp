@@ -36,11 +36,36 @@ qint64 EndedProcessId()
     return pid;
 }
 
+// Writes at `lockFile` the lock file this process would write, with some of
+// its lines put in: 0 the process id, 2 the host's name, 3 the host's id.
+bool WriteLockFile(const QString& lockFile, const QMap<int, QByteArray>& lines)
+{
+    QList<QByteArray> contents;
+    {
+        QLockFile real(lockFile);
+        if (!real.tryLock(0))
+            return false;
+        QFile file(lockFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        contents = file.readAll().split('\n');
+    }
+    for (auto line = lines.cbegin(); line != lines.cend(); ++line) {
+        if (line.key() >= contents.size())
+            return false;
+        contents[line.key()] = line.value();
+    }
+    QFile file(lockFile);
+    const QByteArray bytes = contents.join('\n');
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 // The lock file beside an open project: a second window on the same file is
 // warned and opens it read-only, anyway or not at all; the lock goes with
-// the project; a lock of a process that has ended is taken over.
+// the project; a lock of a process that has ended on this computer is taken
+// over, one of another computer never.
 class TestProjectLock : public DocumentTestCase
 {
     Q_OBJECT
@@ -54,6 +79,8 @@ private Q_SLOTS:
     void lockGoesWithTheProject();
     void reopeningKeepsTheLock();
     void staleLockIsTakenOver();
+    void lockOfAnotherComputerIsKept_data();
+    void lockOfAnotherComputerIsKept();
     void sameFileUnderAnotherPath_data();
     void sameFileUnderAnotherPath();
     void unreadableLockIsAskedAboutOnce_data();
@@ -295,29 +322,55 @@ void TestProjectLock::staleLockIsTakenOver()
 {
     const QString diary = WriteProject(QStringLiteral("diary.qx"), {"Squat"});
     const QString lockFile = m_dir->filePath(QStringLiteral(".diary.qx.lock"));
-    QByteArray contents;
-    {
-        // A real lock file, then the id of an ended process in its first line.
-        QLockFile real(lockFile);
-        QVERIFY(real.tryLock(0));
-        QFile file(lockFile);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        contents = file.readAll();
-    }
     const qint64 ended = EndedProcessId();
     QVERIFY(ended > 0);
-    contents = QByteArray::number(ended) + contents.mid(contents.indexOf('\n'));
-    QFile file(lockFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-    file.close();
+    QVERIFY(WriteLockFile(lockFile, {{0, QByteArray::number(ended)}}));
 
     Window window;
     QVERIFY(window.doc.OpenProjectFile(diary));
     QCOMPARE(m_prompts->TakeLog(), QStringList());
     QVERIFY(!window.doc.IsReadOnly());
+    QFile file(lockFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+}
+
+void TestProjectLock::lockOfAnotherComputerIsKept_data()
+{
+    QTest::addColumn<int>("ageSeconds");
+    QTest::newRow("written a minute ago") << 60;
+    QTest::newRow("written a week ago") << 7 * 24 * 3600;
+}
+
+// A project in a folder that computers share: whether the Athlodex holding
+// it on another computer still runs cannot be told from here, and a project
+// may stay open for days, so its lock holds whatever its age (and whatever
+// runs under its process id here). The question names the other computer.
+void TestProjectLock::lockOfAnotherComputerIsKept()
+{
+    QFETCH(int, ageSeconds);
+    const QString diary = WriteProject(QStringLiteral("diary.qx"), {"Squat"});
+    const QString lockFile = m_dir->filePath(QStringLiteral(".diary.qx.lock"));
+    const qint64 ended = EndedProcessId();
+    QVERIFY(ended > 0);
+    QVERIFY(WriteLockFile(lockFile, {{0, QByteArray::number(ended)},
+                                     {2, "gym-laptop"},
+                                     {3, "0123456789abcdef0123456789abcdef"}}));
+    {
+        QFile file(lockFile);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+    }
+    const QByteArray written = FileBytes(lockFile);
+
+    Window window;
+    m_prompts->Choose(0);
+    QVERIFY(window.doc.OpenProjectFile(diary));
+    QCOMPARE(m_prompts->TakeLog(),
+             QStringList{LockQuestion(diary, ended, QStringLiteral("gym-laptop"))});
+    QVERIFY(window.doc.IsReadOnly());
+    QCOMPARE(FileBytes(lockFile), written);
 }
 
 void TestProjectLock::sameFileUnderAnotherPath_data()
