@@ -5,6 +5,7 @@
 #include "project/projectbackups.h"
 #include "project/projectlock.h"
 #include "project/projectwriter.h"
+#include "testprocess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,7 @@ using Window = DocumentWindow;
 qint64 EndedProcessId()
 {
     QProcess process;
+    process.setProcessEnvironment(TestProcess::ChildEnvironment());
     qint64 pid = 0;
     QObject::connect(&process, &QProcess::started, [&] { pid = process.processId(); });
 #ifdef Q_OS_WIN

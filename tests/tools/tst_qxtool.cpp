@@ -3,6 +3,7 @@
 #include "filesizelimit.h"
 #include "smalldisk.h"
 #include "systemreasons.h"
+#include "testprocess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,7 +60,7 @@ Run Qxtool(const QStringList& args, const QString& locale = QStringLiteral("en_U
         ini.write("[General]\n" + settings + '\n');
     }
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = TestProcess::ChildEnvironment();
     env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
