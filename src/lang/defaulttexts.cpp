@@ -202,6 +202,9 @@ constexpr DefaultText kDefaultTexts[] = {
      "%1 is a UTF-16 text, not a project: Athlodex writes its project files in UTF-8 or in a "
      "code page of one byte per character. An editor that saved the file as UTF-16 (\"Unicode\") "
      "can save it as UTF-8 again."},
+    {"LANG_FILE_NOT_UTF16",
+     "a language file must be UTF-16 (little-endian, as the shipped ones are); this one is 8-bit "
+     "text such as UTF-8: save it as UTF-16LE"},
     {"FILE_CUT_OFF",
      "%1 ends inside the element %2 (its closing tag </%2> is missing): the file was cut off, "
      "and the records after the cut are missing. Only the complete records before it were read."},
