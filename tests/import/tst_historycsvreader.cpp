@@ -1,4 +1,5 @@
 #include "import/historycsvreader.h"
+#include "lang/langdictionary.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void weights();
     void reps_data();
     void reps();
+    void repsRefusedInTheLanguage_data();
+    void repsRefusedInTheLanguage();
     void dates_data();
     void dates();
 };
@@ -232,6 +235,43 @@ void TestHistoryCsvReader::reps()
             QStringLiteral("2: ") +
                 (reps == 0 ? QStringLiteral("no repetitions (cardio or a timed set)") : refusal));
     }
+}
+
+// The shipped translations say why as the English text does, the value
+// and the limit each in its place.
+void TestHistoryCsvReader::repsRefusedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("langFile");
+    QTest::addColumn<QStringList>("reasons");
+    QTest::newRow("German")
+        << "German.lng"
+        << QStringList{QString::fromUtf8("Wiederholungen \"100000\": mehr Wiederholungen "
+                                         "als 99999, die ein Satz höchstens haben kann"),
+                       QString::fromUtf8("Wiederholungen \"-5\" sind eine negative Zahl"),
+                       QString::fromUtf8("Wiederholungen \"8.5\" sind keine ganze Zahl")};
+    QTest::newRow("Russian") << "Russian.lng"
+                             << QStringList{
+                                    QString::fromUtf8("повторения \"100000\": больше 99999 — "
+                                                      "наибольшего числа повторений в подходе"),
+                                    QString::fromUtf8("повторения \"-5\" — отрицательное число"),
+                                    QString::fromUtf8("повторения \"8.5\" — не целое число")};
+}
+
+void TestHistoryCsvReader::repsRefusedInTheLanguage()
+{
+    QFETCH(QString, langFile);
+    QFETCH(QStringList, reasons);
+    CLangDictionary dictionary;
+    dictionary.LoadDefaults();
+    QVERIFY(dictionary.LoadEntries(QStringLiteral(ATHLODEX_SOURCE_DIR "/lang/") + langFile));
+    const QList<std::pair<QString, SkippedRow::Reason>> refused{
+        {QStringLiteral("100000"), SkippedRow::Reason::TooManyRepetitions},
+        {QStringLiteral("-5"), SkippedRow::Reason::NegativeRepetitions},
+        {QStringLiteral("8.5"), SkippedRow::Reason::BadRepetitions}};
+    QStringList texts;
+    for (const auto& [value, reason] : refused)
+        texts << SkippedRow{2, reason, value}.Text();
+    QCOMPARE(texts, reasons);
 }
 
 void TestHistoryCsvReader::dates_data()
