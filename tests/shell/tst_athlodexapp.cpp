@@ -321,6 +321,17 @@ void TestAthlodexApp::projectAtStart_data()
                QString::fromUtf8("message: Die Datei konnte nicht geöffnet werden.\n\"") +
                Shown(missing) +
                QString::fromUtf8("\" kann nicht geöffnet werden: die Datei existiert nicht.")};
+#ifndef Q_OS_WIN
+    // The system's reason too: links that lead round in a circle.
+    const QString loop = m_sample.Path(QStringLiteral("loop.qx"));
+    const QString back = m_sample.Path(QStringLiteral("back.qx"));
+    QVERIFY(QFile::link(back, loop) && QFile::link(loop, back));
+    QTest::newRow("command line a loop of links, Russian chosen")
+        << loop << QString() << "Russian.lng" << QString::fromUtf8("Без имени - Athlodex")
+        << QStringList{QString::fromUtf8("message: Не удалось открыть файл.\n\"") + Shown(loop) +
+                       QString::fromUtf8("\" не удаётся открыть: слишком много уровней "
+                                         "символических ссылок.")};
+#endif
 }
 
 void TestAthlodexApp::projectAtStart()
@@ -340,9 +351,6 @@ void TestAthlodexApp::projectAtStart()
     QVERIFY(m_app->MainFrame()->View()->Tabs()->isVisible());
 }
 
-// A ".." after a linked folder leads where the file system takes it, not
-// where dropping the step would: the project opens, and is listed under
-// its own path.
 // The start's question about a project another Athlodex has open is asked
 // in the chosen language, its buttons too.
 void TestAthlodexApp::startQuestionInTheChosenLanguage()
@@ -369,6 +377,9 @@ void TestAthlodexApp::startQuestionInTheChosenLanguage()
              QString::fromUtf8("sample.qx (schreibgeschützt) - Athlodex"));
 }
 
+// A ".." after a linked folder leads where the file system takes it, not
+// where dropping the step would: the project opens, and is listed under
+// its own path.
 void TestAthlodexApp::commandLineThroughALinkedFolder()
 {
 #ifdef Q_OS_WIN
