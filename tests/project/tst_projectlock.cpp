@@ -16,6 +16,12 @@
 #include <QSysInfo>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString kSaveDialog = QStringLiteral("save: Athlodex Files (*.qx)");
@@ -62,6 +68,18 @@ bool WriteLockFile(const QString& lockFile, const QMap<int, QByteArray>& lines)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A second name of the file `target`, in any folder of its file system.
+bool HardLink(const QString& target, const QString& link)
+{
+#ifdef Q_OS_WIN
+    return CreateHardLinkW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(link).utf16()),
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()), nullptr);
+#else
+    return ::link(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+#endif
+}
+
 } // namespace
 
 // The lock file beside an open project: a second window on the same file is
@@ -85,6 +103,7 @@ private Q_SLOTS:
     void lockOfAnotherComputerIsKept();
     void sameFileUnderAnotherPath_data();
     void sameFileUnderAnotherPath();
+    void hardLinkInAnotherFolder();
     void unreadableLockIsAskedAboutOnce_data();
     void unreadableLockIsAskedAboutOnce();
     void saveAsOverAnUnreadableLock();
@@ -426,6 +445,62 @@ void TestProjectLock::sameFileUnderAnotherPath()
     QVERIFY(!first.doc.IsReadOnly());
     first.doc.CloseProject();
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral(".diary.qx.lock"))));
+}
+
+// A hard link in another folder has no lock beside it: the project is known
+// open by the file's identity. A save puts a new file in the project's
+// place; links made to it afterwards find it open as well, also after the
+// window read it again under another name and saved it there.
+void TestProjectLock::hardLinkInAnotherFolder()
+{
+    const QString diary = WriteProject(QStringLiteral("diary.qx"), {"Squat"});
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("elsewhere")));
+    const QString link = m_dir->filePath(QStringLiteral("elsewhere/diary.qx"));
+    QVERIFY(HardLink(diary, link));
+
+    Window first;
+    QVERIFY(first.doc.OpenProjectFile(diary));
+    Window second;
+    m_prompts->Choose(-1);
+    QVERIFY(!second.doc.OpenProjectFile(link));
+    QCOMPARE(m_prompts->TakeLog(), QStringList{LockQuestion(link)});
+    m_prompts->ChooseFile(link);
+    QVERIFY(!second.doc.SaveProjectAs());
+    QCOMPARE(m_prompts->TakeLog(), (QStringList{kSaveDialog, Refused(link)}));
+    QCOMPARE(FileBytes(link), FileBytes(diary));
+
+    const auto saveAndLink = [&](const QString& name) {
+        first.doc.PraxisArray()[0].SetName(name);
+        first.doc.SetChanged();
+        const QString path = m_dir->filePath(QStringLiteral("elsewhere/") + name + ".qx");
+        return first.doc.SaveProject() && HardLink(first.doc.ProjectPath(), path) ? path
+                                                                                  : QString();
+    };
+    const QString later = saveAndLink(QStringLiteral("Front squat"));
+    QVERIFY(!later.isEmpty());
+    m_prompts->Choose(-1);
+    QVERIFY(!second.doc.OpenProjectFile(later));
+    QCOMPARE(m_prompts->TakeLog(), QStringList{LockQuestion(later)});
+
+    // The window that has it open reads it under its other name without a
+    // question, as its own file, and saves it there.
+    QVERIFY(first.doc.OpenProjectFile(later));
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QVERIFY(!first.doc.IsReadOnly());
+    const QString last = saveAndLink(QStringLiteral("Box squat"));
+    QVERIFY(!last.isEmpty());
+    m_prompts->Choose(-1);
+    QVERIFY(!second.doc.OpenProjectFile(last));
+    QCOMPARE(m_prompts->TakeLog(), QStringList{LockQuestion(last)});
+
+    // Closed, it is open nowhere, under no name.
+    first.doc.CloseProject();
+    QVERIFY(second.doc.OpenProjectFile(last));
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(second.ExerciseNames(), QStringList{"Box squat"});
+    second.doc.CloseProject();
+    QCOMPARE(QDir(ProjectLock::IdentityLockFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList());
 }
 
 bool TestProjectLock::PutUnreadableLock(const QString& path, const QString& kind) const
