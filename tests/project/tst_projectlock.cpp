@@ -1,5 +1,6 @@
 #include "documenttestcase.h"
 #include "documentwindow.h"
+#include "endedprocess.h"
 #include "filebytes.h"
 #include "lockquestion.h"
 #include "project/projectbackups.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QProcess>
 #include <QSysInfo>
 #include <QTest>
 
@@ -20,21 +20,6 @@ namespace {
 const QString kSaveDialog = QStringLiteral("save: Athlodex Files (*.qx)");
 
 using Window = DocumentWindow;
-
-// The id of a process that has ended.
-qint64 EndedProcessId()
-{
-    QProcess process;
-    qint64 pid = 0;
-    QObject::connect(&process, &QProcess::started, [&] { pid = process.processId(); });
-#ifdef Q_OS_WIN
-    process.start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral("exit")});
-#else
-    process.start(QStringLiteral("true"), {});
-#endif
-    process.waitForFinished();
-    return pid;
-}
 
 } // namespace
 
