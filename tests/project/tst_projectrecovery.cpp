@@ -79,10 +79,13 @@ private:
     void OpenAndRename(Window& window, const QString& path);
     // The window ends as a crash ends it: its recovery file and lock stay.
     void Crash(std::unique_ptr<Window>& window);
-    // diary.qx opened, Squat renamed, written down, then the crash; the
-    // recovery file left in `file`.
-    void CrashAfterRename(QString& diary, QString& file);
+    // diary.qx opened, Squat renamed, written down, then the crash: the
+    // project in m_strDiary, the recovery file left in m_strCrashed.
+    void CrashAfterRename();
     QString Question(const QString& path) const;
+
+    QString m_strDiary;
+    QString m_strCrashed;
 };
 
 QString TestProjectRecovery::WriteDiary(const QString& name)
@@ -109,12 +112,12 @@ void TestProjectRecovery::Crash(std::unique_ptr<Window>& window)
     QVERIFY(leftovers.PutBack());
 }
 
-void TestProjectRecovery::CrashAfterRename(QString& diary, QString& file)
+void TestProjectRecovery::CrashAfterRename()
 {
-    diary = WriteDiary();
+    m_strDiary = WriteDiary();
     auto crashed = std::make_unique<Window>();
-    OpenAndRename(*crashed, diary);
-    file = crashed->doc.Recovery().FilePath();
+    OpenAndRename(*crashed, m_strDiary);
+    m_strCrashed = crashed->doc.Recovery().FilePath();
     Crash(crashed);
 }
 
@@ -206,7 +209,7 @@ void TestProjectRecovery::namedAfterProjectOnePerWindow()
     const QString other = QFileInfo(third.doc.Recovery().FilePath()).fileName();
     QVERIFY(other.startsWith(QStringLiteral("diary.qx-")));
     QVERIFY(other != base);
-    QCOMPARE(RecoveryFile::Read(second.doc.Recovery().FilePath())->projectText,
+    QCOMPARE(RecoveryFile::Read(second.doc.Recovery().FilePath()).value().projectText,
              OneExerciseProject("Box Squat"));
 
     Window untitled;
@@ -246,7 +249,7 @@ void TestProjectRecovery::failedWriteKeepsTheLastWholeFile()
              qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("File too large")), qPrintable(message));
     QCOMPARE(window.view.note, message);
-    QCOMPARE(RecoveryFile::Read(file)->projectText, kRenamed);
+    QCOMPARE(RecoveryFile::Read(file).value().projectText, kRenamed);
     QCOMPARE(RecoveryFiles().size(), 1);
 }
 
@@ -307,11 +310,10 @@ void TestProjectRecovery::goneWhenNothingIsUnsaved()
 // question: Restore shows the changes, unsaved; Save writes them.
 void TestProjectRecovery::restoredAfterACrash()
 {
-    QString diary;
-    QString file;
-    CrashAfterRename(diary, file);
+    CrashAfterRename();
     if (QTest::currentTestFailed())
         return;
+    const QString diary = m_strDiary;
 
     Window window;
     m_prompts->Choose(0);
@@ -323,7 +325,7 @@ void TestProjectRecovery::restoredAfterACrash()
     QCOMPARE(FileBytes(diary), OneExerciseProject("Squat"));
     // The window took the file over: it is neither offered to another
     // window nor left behind.
-    QCOMPARE(window.doc.Recovery().FilePath(), file);
+    QCOMPARE(window.doc.Recovery().FilePath(), m_strCrashed);
     QVERIFY(ProjectRecovery::OrphansOf(diary).empty());
 
     QVERIFY(window.doc.SaveProject());
@@ -337,11 +339,10 @@ void TestProjectRecovery::restoredAfterACrash()
 // next opening asks nothing.
 void TestProjectRecovery::discardedAfterACrash()
 {
-    QString diary;
-    QString file;
-    CrashAfterRename(diary, file);
+    CrashAfterRename();
     if (QTest::currentTestFailed())
         return;
+    const QString diary = m_strDiary;
 
     {
         Window window;
@@ -359,14 +360,14 @@ void TestProjectRecovery::discardedAfterACrash()
 }
 
 // Another program wrote the project's file after the crash: the question
-// says so. Cancel leaves the file for the next time.
+// says so. Cancel leaves the file for the next time: this window's own
+// changes go to a file of their own.
 void TestProjectRecovery::fileChangedOnDiskIsTold()
 {
-    QString diary;
-    QString file;
-    CrashAfterRename(diary, file);
+    CrashAfterRename();
     if (QTest::currentTestFailed())
         return;
+    const QString diary = m_strDiary;
     QVERIFY(ReplaceFile(diary, OneExerciseProject("Deadlift")));
 
     Window window;
@@ -381,7 +382,11 @@ void TestProjectRecovery::fileChangedOnDiskIsTold()
                     "replace what it holds now. " +
                     kRestore});
     QCOMPARE(window.ExerciseNames(), QStringList{"Deadlift"});
-    QCOMPARE(RecoveryFiles().size(), 1);
+    QVERIFY(window.doc.Edits().Rename<CPraxis>(5, QStringLiteral("Romanian Deadlift")));
+    QVERIFY(window.doc.Recovery().WriteNow());
+    QVERIFY(window.doc.Recovery().FilePath() != m_strCrashed);
+    QCOMPARE(RecoveryFile::Read(m_strCrashed).value().projectText, kRenamed);
+    QCOMPARE(RecoveryFiles().size(), 2);
     QCOMPARE(ProjectRecovery::OrphansOf(diary).size(), size_t(1));
 }
 
@@ -403,11 +408,10 @@ void TestProjectRecovery::runningWindowsAreNotOffered()
 // recovery file left nothing unsaved: the file goes without a question.
 void TestProjectRecovery::savedButNotRemovedIsNotAsked()
 {
-    QString diary;
-    QString file;
-    CrashAfterRename(diary, file);
+    CrashAfterRename();
     if (QTest::currentTestFailed())
         return;
+    const QString diary = m_strDiary;
     QVERIFY(WriteInPlace(diary, kRenamed));
 
     Window window;
@@ -448,6 +452,7 @@ void TestProjectRecovery::changedPictureIsKept()
     m_prompts->Choose(0);
     QVERIFY(window.doc.OpenProjectFile(diary));
     QCOMPARE(m_prompts->TakeLog(), QStringList{Question(diary)});
+    QVERIFY(window.doc.PraxisArray().at(0).picture && window.doc.PraxisArray().at(1).picture);
     QCOMPARE(window.doc.PraxisArray().at(0).picture->JpegBytes(), chosen);
     QCOMPARE(window.doc.PraxisArray().at(1).picture->JpegBytes(), row);
     QVERIFY(window.doc.SaveProject());
@@ -478,6 +483,7 @@ void TestProjectRecovery::projectNeverSavedIsRecovered()
                          "\"Untitled\" since it was last saved? " +
                          kRestore});
     QCOMPARE(window.ExerciseNames(), QStringList{"Plank"});
+    QVERIFY(window.doc.PraxisArray().at(0).picture);
     QCOMPARE(window.doc.PraxisArray().at(0).picture->JpegBytes(), chosen);
     QVERIFY(window.doc.IsChanged());
     QCOMPARE(window.doc.ProjectPath(), QString());
