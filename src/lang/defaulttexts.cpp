@@ -286,6 +286,15 @@ constexpr DefaultText kDefaultTexts[] = {
     {"RELOAD_DISCARD_QUESTION",
      "Read it again, to show what it holds now? The changes made here since the last save would "
      "be lost."},
+    {"RECOVERY_QUESTION",
+     "Athlodex was not closed properly. Restore the changes made to \"%1\" since it was last "
+     "saved?"},
+    {"RECOVERY_CHANGED_ON_DISK",
+     "\"%1\" has been changed on disk since these changes were made: saved, they replace what "
+     "it holds now."},
+    {"RECOVERY_RESTORE", "Restore"},
+    {"RECOVERY_DISCARD", "Discard"},
+    {"RECOVERY_NOT_WRITTEN", "The changes cannot be kept for a recovery after a crash: %1."},
     // Progress window, the commands that open it, and the rest timer
     {"PRAXIS_PROGRESS_BUTTON", "Progress"},
     {"JOURNAL_DAY_PROGRESS", "Progress of the exercise"},

@@ -27,6 +27,28 @@ std::shared_ptr<const ExercisePicture> ExercisePicture::FromFile(const QString& 
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return nullptr;
+    return Decoded(std::move(bytes), std::move(image), jpeg);
+}
+
+std::shared_ptr<const ExercisePicture> ExercisePicture::FromBytes(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const bool jpeg = reader.format() == QByteArrayView("jpeg");
+    QImage image = reader.read();
+    if (image.isNull())
+        return nullptr;
+    return Decoded(bytes, std::move(image), jpeg);
+}
+
+std::shared_ptr<const ExercisePicture> ExercisePicture::Decoded(QByteArray bytes, QImage image,
+                                                                bool jpeg)
+{
+    if (!jpeg)
+        return FromImage(image);
     return std::shared_ptr<const ExercisePicture>(
         new ExercisePicture(std::move(bytes), std::move(image)));
 }

@@ -21,6 +21,8 @@ public:
     // format is converted to JPEG once. Null when the file cannot be read or
     // decoded.
     static std::shared_ptr<const ExercisePicture> FromFile(const QString& path);
+    // The picture of a file's bytes held in memory, as FromFile() reads them.
+    static std::shared_ptr<const ExercisePicture> FromBytes(const QByteArray& bytes);
     // `image` converted to JPEG. Null for a null image or a failed conversion.
     static std::shared_ptr<const ExercisePicture> FromImage(const QImage& image);
 
@@ -33,6 +35,9 @@ public:
 
 private:
     ExercisePicture(QByteArray jpeg, QImage image);
+    // A JPEG file keeps its bytes; a picture of another format is converted.
+    static std::shared_ptr<const ExercisePicture> Decoded(QByteArray bytes, QImage image,
+                                                          bool jpeg);
 
     QByteArray m_jpeg;
     QImage m_image;

@@ -1,6 +1,7 @@
 #include "athlodexdoc.h"
 
 #include "documentview.h"
+#include "filecomparison.h"
 #include "lang/langdictionary.h"
 #include "model/idgenerator.h"
 #include "projectbackups.h"
@@ -21,10 +22,32 @@
 CAthlodexDoc::CAthlodexDoc()
 {
     SeedIdGenerator(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
-    QObject::connect(&m_history, &QUndoStack::cleanChanged, &m_history, [this] {
+    // Back at the saved place nothing is left to recover; away from it, the
+    // change is written down.
+    QObject::connect(&m_history, &QUndoStack::cleanChanged, &m_history, [this](bool clean) {
         if (m_pView)
             m_pView->ChangedFlagChanged();
+        if (clean)
+            m_recovery.Remove();
+        else
+            m_recovery.Changed();
     });
+    QObject::connect(&m_history, &QUndoStack::indexChanged, &m_history, [this] {
+        if (IsChanged())
+            m_recovery.Changed();
+    });
+    QObject::connect(&m_recovery, &ProjectRecovery::failed, &m_recovery,
+                     [this](const QString& message) {
+                         if (m_pView)
+                             m_pView->ShowNote(message);
+                     });
+}
+
+// The history empties itself as it goes, which must reach nobody here.
+CAthlodexDoc::~CAthlodexDoc()
+{
+    m_history.disconnect();
+    m_recovery.Remove();
 }
 
 QString CAthlodexDoc::FileFilter()
@@ -44,6 +67,7 @@ void CAthlodexDoc::SetChanged(bool changed)
 void CAthlodexDoc::StartHistory(bool changed)
 {
     m_queuedChange.reset();
+    m_recovery.Remove();
     m_history.clear();
     SetChanged(changed);
 }
@@ -147,6 +171,7 @@ bool CAthlodexDoc::OnNewDocument()
     m_projectCodePage = m_codePage;
     m_bReadInFallback = false;
     ResetRecords();
+    KnowPictures(QString());
     StartHistory(IsChanged()); // the modified flag is left as it was
     m_pView->FillAllTabs();
     m_pView->SetProjectShown(true);
@@ -211,9 +236,12 @@ bool CAthlodexDoc::OpenFile(const QString& path, OpenErrors errors,
     } else {
         StartHistory(Show(std::move(fresh), reader, m_codePage, *status));
     }
+    KnowPictures(path);
     m_pView->ProjectFileShown(path);
     if (IsReadInPart())
         Prompts::ShowMessage(m_strReadInPart);
+    if (!again)
+        OfferRecovery();
     return true;
 }
 
@@ -393,9 +421,14 @@ void CAthlodexDoc::InstallState(ProjectState state)
 // are read from the same folder in every code page).
 QByteArray CAthlodexDoc::SavedBytes(const ProjectState& state) const
 {
+    return ProjectText(state.records, state.codePage);
+}
+
+QByteArray CAthlodexDoc::ProjectText(const ProjectRecords& records, const CodePage& codePage) const
+{
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    ProjectWriter(state.records, m_strProjectPath, state.codePage).WriteProjectFile(buffer);
+    ProjectWriter(records, m_strProjectPath, codePage).WriteProjectFile(buffer);
     return buffer.data();
 }
 
@@ -462,6 +495,7 @@ bool CAthlodexDoc::OpenUnsaved(const QString& file, const QString& projectPath,
     KnowFile(QString(), {});
     Unlock();
     Show(std::move(fresh), reader, m_codePage, *status);
+    KnowPictures(projectPath);
     StartHistory(true);
     if (IsReadInPart())
         Prompts::ShowMessage(m_strReadInPart);
@@ -517,6 +551,7 @@ bool CAthlodexDoc::SaveProject()
     if (!WriteTo(m_strProjectPath))
         return false;
     KnowFile(m_strProjectPath, ProjectFileStamp::OfFile(m_strProjectPath));
+    KnowPictures(m_strProjectPath);
     SetChanged(false);
     m_strReadInPart.clear();
     return true;
@@ -558,6 +593,7 @@ bool CAthlodexDoc::SaveProjectAs()
         m_lock = std::move(lock);
     m_bReadOnly = false;
     KnowFile(path, ProjectFileStamp::OfFile(path));
+    KnowPictures(path);
     SetChanged(false);
     m_strReadInPart.clear(); // the new file holds everything there is
     if (m_pView)
@@ -570,6 +606,7 @@ void CAthlodexDoc::CloseProject()
     if (!m_pView || !AskForSaveIfChanged())
         return;
     ResetRecords();
+    KnowPictures(QString());
     m_pView->SetProjectShown(false);
     Unlock();
     StartHistory(false);
@@ -581,14 +618,151 @@ void CAthlodexDoc::CloseProject()
 
 void CAthlodexDoc::KnowFile(const QString& path, const ProjectFileStamp& stamp)
 {
+    const bool other = path != m_strProjectPath;
     m_strProjectPath = path;
     m_fileStamp = stamp;
     m_declinedChange = {};
     // A save, or another program, may have put a new file in the old one's place.
     if (!path.isEmpty())
         m_lock.FollowFile(path);
-    if (m_pView)
-        m_pView->WatchProjectFile(path);
+    if (!m_pView)
+        return;
+    m_pView->WatchProjectFile(path);
+    if (other)
+        m_pView->ProjectPathChanged(path);
+}
+
+void CAthlodexDoc::KnowPictures(const QString& picturePath)
+{
+    m_strPicturePath = picturePath;
+    m_savedPictures.clear();
+    for (const CPraxis& praxis : m_records.praxis) {
+        if (praxis.picture)
+            m_savedPictures.insert(praxis.id, praxis.picture);
+    }
+}
+
+void CAthlodexDoc::KeepForRecoveryNow()
+{
+    if (IsChanged())
+        m_recovery.WriteNow();
+}
+
+// What a save would write, with the pictures that are not in the picture
+// folder's files: added or changed since the last save (a picture of the
+// same bytes read again is the same picture).
+RecoveryFile CAthlodexDoc::RecoveryState() const
+{
+    RecoveryFile recovery;
+    recovery.projectPath = m_strProjectPath;
+    recovery.picturePath = m_strPicturePath;
+    recovery.codePage = m_projectCodePage.Name();
+    recovery.readInFallback = m_bReadInFallback;
+    recovery.baseSize = m_fileStamp.Size();
+    recovery.baseModified = m_fileStamp.Modified();
+    recovery.projectText = ProjectText(m_records, m_projectCodePage);
+    for (const CPraxis& praxis : m_records.praxis) {
+        if (!praxis.picture)
+            continue;
+        const auto saved = m_savedPictures.constFind(praxis.id);
+        if (saved != m_savedPictures.constEnd() &&
+            (*saved == praxis.picture || (*saved)->JpegBytes() == praxis.picture->JpegBytes()))
+            continue;
+        recovery.pictures.append({praxis.id, praxis.picture->JpegBytes()});
+    }
+    return recovery;
+}
+
+void CAthlodexDoc::OfferRecovery()
+{
+    if (!IsShown())
+        return;
+    for (OrphanedRecovery& orphan : ProjectRecovery::OrphansOf(m_strProjectPath)) {
+        const RecoveryFile& recovery = orphan.Contents();
+        if (HoldsNothingUnsaved(recovery)) {
+            orphan.Discard();
+            continue;
+        }
+        switch (Prompts::AskChoice(RecoveryQuestion(recovery),
+                                   {LangText("RECOVERY_RESTORE"), LangText("RECOVERY_DISCARD")})) {
+        case 0:
+            if (Restore(recovery, std::move(orphan)))
+                return;
+            break;
+        case 1:
+            orphan.Discard();
+            break;
+        default:
+            return; // left for the next time the project is opened
+        }
+    }
+}
+
+// A window that ended between writing its project and removing its recovery
+// file left the file's very bytes: nothing to ask about.
+bool CAthlodexDoc::HoldsNothingUnsaved(const RecoveryFile& recovery) const
+{
+    return !m_strProjectPath.isEmpty() && recovery.pictures.isEmpty() &&
+           FileComparison::FileHolds(m_strProjectPath, recovery.projectText);
+}
+
+QString CAthlodexDoc::RecoveryQuestion(const RecoveryFile& recovery) const
+{
+    if (m_strProjectPath.isEmpty())
+        return LangText("RECOVERY_QUESTION").arg(LangText("TITLE_UNTITLED"));
+    const QString name = QDir::toNativeSeparators(m_strProjectPath);
+    QString question = LangText("RECOVERY_QUESTION").arg(name);
+    const ProjectFileStamp now = ProjectFileStamp::TimesOf(m_strProjectPath);
+    if (recovery.baseSize < 0 || now.Size() != recovery.baseSize ||
+        now.Modified() != recovery.baseModified)
+        question += QStringLiteral("\n\n") + LangText("RECOVERY_CHANGED_ON_DISK").arg(name);
+    return question;
+}
+
+// The recovered records take the place of those just read from the file (or
+// of the empty project), changed: Save writes them. The pictures not held in
+// the recovery come from the picture folder, as when the project is opened.
+bool CAthlodexDoc::Restore(const RecoveryFile& recovery, OrphanedRecovery&& orphan)
+{
+    const CodePage codePage = CodePage::FromName(recovery.codePage).value_or(m_projectCodePage);
+    ProjectRecords fresh;
+    ProjectReader reader(fresh, recovery.picturePath, codePage);
+    reader.SetFileToRead(orphan.Path());
+    // Without a folder every picture is in the recovery itself.
+    reader.SetLoadPictures(!recovery.picturePath.isEmpty());
+    const std::optional<ProjectReader::Status> status =
+        Checked(reader, reader.ReadProjectFile(recovery.projectText), OpenErrors::Shown);
+    if (!status)
+        return false;
+    qsizetype renewed = 0;
+    ProjectState state = ReadState(std::move(fresh), reader, codePage, *status, renewed);
+    state.readInFallback = recovery.readInFallback;
+    if (IsReadInPart())
+        state.readInPart = m_strReadInPart; // what the file itself lacks
+    QHash<qint32, std::shared_ptr<const ExercisePicture>> inFolder;
+    for (const CPraxis& praxis : state.records.praxis) {
+        if (praxis.picture)
+            inFolder.insert(praxis.id, praxis.picture);
+    }
+    for (const RecoveryFile::Picture& picture : recovery.pictures) {
+        CPraxis* praxis = state.records.praxis.FindById(picture.praxisId);
+        std::shared_ptr<const ExercisePicture> decoded = ExercisePicture::FromBytes(picture.jpeg);
+        if (praxis && decoded)
+            praxis->picture = std::move(decoded);
+    }
+    const bool partial = *status == ProjectReader::Status::Partial && !IsReadInPart();
+    InstallState(std::move(state));
+    m_pView->FillAllTabs();
+    m_pView->SetProjectShown(true);
+    StartHistory(true);
+    m_strPicturePath = recovery.picturePath;
+    m_savedPictures = std::move(inFolder);
+    m_recovery.Adopt(std::move(orphan), m_strProjectPath);
+    if (renewed > 0)
+        m_pView->ShowNote(LangText("READ_SET_IDS_RENEWED").arg(renewed));
+    if (partial)
+        Prompts::ShowMessage(m_strReadInPart);
+    return true;
 }
 
 ProjectFileStamp::State CAthlodexDoc::CheckFileOnDisk()

@@ -7,8 +7,10 @@
 #include "projectlock.h"
 #include "projectreader.h"
 #include "projectrecords.h"
+#include "projectrecovery.h"
 #include "projectstate.h"
 
+#include <QHash>
 #include <QUndoStack>
 #include <memory>
 #include <optional>
@@ -27,6 +29,8 @@ class CAthlodexDoc
 public:
     // Seeds the identifier generator with the current time.
     CAthlodexDoc();
+    // A window that ends as it should leaves no recovery file.
+    ~CAthlodexDoc();
     CAthlodexDoc(const CAthlodexDoc&) = delete;
     CAthlodexDoc& operator=(const CAthlodexDoc&) = delete;
 
@@ -154,6 +158,20 @@ public:
     bool CanChangeComplex(qint32 id) const;
     bool CanChangePraxis(qint32 id) const;
 
+    // What this window has not saved, written down while it runs: every
+    // change schedules a write; a save, New, Open, Close and the end of the
+    // window take the file away (its signals tell of every write).
+    ProjectRecovery& Recovery() { return m_recovery; }
+    // A result was stored: written down at once, not after the delay, so a
+    // set entered in the gym survives a flat battery the moment after.
+    void KeepForRecoveryNow();
+    // Offers the recovery files that ended windows left of the shown project
+    // (of a project never saved, when it has no file), newest first:
+    // Restore shows the project as the file holds it, changed; Discard
+    // removes the file; Cancel leaves it for later. An opened file offers
+    // its own at once; the start offers those of a project never saved.
+    void OfferRecovery();
+
     static QString FileFilter();
 
 private:
@@ -191,6 +209,8 @@ private:
                            qsizetype& renewed) const;
     ProjectState CurrentState() const;
     QByteArray SavedBytes(const ProjectState& state) const;
+    // The project file's text of `records`, as a save writes it.
+    QByteArray ProjectText(const ProjectRecords& records, const CodePage& codePage) const;
     // The shown project read again in another code page: a command of the
     // history when it changes what a save writes.
     void Reopen(ProjectRecords&& fresh, const ProjectReader& reader, const CodePage& asked,
@@ -206,6 +226,13 @@ private:
     // The questions to answer before Save writes over the project's file.
     QStringList OverwriteQuestions();
     QString ChangedOnDiskText() const;
+    // The pictures of the records are those the files in the folder of
+    // `picturePath` hold (just read or written there).
+    void KnowPictures(const QString& picturePath);
+    RecoveryFile RecoveryState() const;
+    bool HoldsNothingUnsaved(const RecoveryFile& recovery) const;
+    QString RecoveryQuestion(const RecoveryFile& recovery) const;
+    bool Restore(const RecoveryFile& recovery, OrphanedRecovery&& orphan);
 
     ProjectRecords m_records;
     QUndoStack m_history;
@@ -227,4 +254,9 @@ private:
     ProjectFileStamp m_fileStamp;
     ProjectFileStamp m_declinedChange;
     DocumentView* m_pView = nullptr;
+    // The pictures the files of the picture folder hold, by exercise: a
+    // recovery holds only the others.
+    QHash<qint32, std::shared_ptr<const ExercisePicture>> m_savedPictures;
+    QString m_strPicturePath;
+    ProjectRecovery m_recovery{[this] { return RecoveryState(); }};
 };

@@ -30,6 +30,10 @@ public:
     // it from now on are to be noticed (OfferReload). Empty: the shown
     // project has no file to watch.
     virtual void WatchProjectFile(const QString& /*path*/) {}
+    // The shown project's file is now `path` (empty: a project without a
+    // file), to be remembered for the next start at once, not only at a
+    // clean exit. Close keeps the path.
+    virtual void ProjectPathChanged(const QString& /*path*/) {}
     // A word about the project just shown that the user should see (what was
     // mended while reading it), for the status bar. Refilling the tabs for
     // another project, or hiding them, takes it away.

@@ -3,8 +3,8 @@
 #include "checkedsavefile.h"
 #include "filecomparison.h"
 #include "lang/langdictionary.h"
+#include "pathkey.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,15 +30,9 @@ QString AbsolutePath(const QString& projectPath)
     return QFileInfo(projectPath).absoluteFilePath();
 }
 
-// "<file name>-<16 hex digits of the path's hash>": readable in a file
-// manager, and apart for every folder.
 QString FolderOf(const QString& projectPath)
 {
-    const QString absolute = AbsolutePath(projectPath);
-    const QByteArray hash =
-        QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return ProjectBackups::Folder() + u'/' + QFileInfo(absolute).fileName() + u'-' +
-           QString::fromLatin1(hash);
+    return ProjectBackups::Folder() + u'/' + PathKey(AbsolutePath(projectPath));
 }
 
 // The backups in a project's folder, oldest first.

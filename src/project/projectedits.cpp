@@ -358,7 +358,12 @@ bool ProjectEdits::StoreResults(qint64 date, const QList<SetResult>& results, Re
         command->AddStep(ResultStep(date, set->id, {set->CountRepCompl, set->weightComp},
                                     {result.reps, result.weight}));
     }
-    return !command || Perform(std::move(command));
+    if (!command)
+        return true;
+    if (!Perform(std::move(command)))
+        return false;
+    m_doc.KeepForRecoveryNow();
+    return true;
 }
 
 template bool ProjectEdits::Add(const CPraxis&);

@@ -32,6 +32,9 @@ public:
     static ProjectFileStamp OfFile(const QString& path);
 
     bool IsKnown() const { return m_nSize >= 0; }
+    // The size (-1 when nothing is known) and modification time stamped.
+    qint64 Size() const { return m_nSize; }
+    QDateTime Modified() const { return m_modified; }
 
     // Whether the file at `path` still holds the stamped bytes. When the
     // bytes had to be compared and were the same, the stamp takes the file's

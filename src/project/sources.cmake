@@ -8,6 +8,8 @@ target_sources(athlodex_core PRIVATE
     project/markupreader.cpp project/markupreader.h
     project/markuptags.cpp project/markuptags.h
     project/markupwalk.cpp project/markupwalk.h
+    project/orphanedrecovery.cpp project/orphanedrecovery.h
+    project/pathkey.cpp project/pathkey.h
     project/picturefilter.cpp project/picturefilter.h
     project/projectbackups.cpp project/projectbackups.h
     project/projectfilestamp.cpp project/projectfilestamp.h
@@ -15,6 +17,7 @@ target_sources(athlodex_core PRIVATE
     project/projectlock.cpp project/projectlock.h
     project/projectreader.cpp project/projectreader.h
     project/projectrecords.h
+    project/recoveryfile.cpp project/recoveryfile.h
     project/projectwriter.cpp project/projectwriter.h
     project/samefile.cpp project/samefile.h
 )
@@ -25,6 +28,7 @@ target_sources(athlodex_core PRIVATE
     project/projectchange.h
     project/projectcommand.cpp project/projectcommand.h
     project/projectedits.cpp project/projectedits.h
+    project/projectrecovery.cpp project/projectrecovery.h
     project/projectstate.h
     project/recordkind.h
     project/recordstep.h

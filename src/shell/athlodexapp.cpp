@@ -98,7 +98,8 @@ bool CAthlodexApp::InitInstance(const StartOptions& options)
 }
 
 // The project named on the command line; without one, or when it cannot be
-// read, the project that was open at the last exit, or an empty one.
+// read, the project that was open when the program last ended, or an empty
+// one.
 void CAthlodexApp::OpenStartProject(const StartOptions& options)
 {
     // The document keeps the full path: it is stored at exit and read at the
@@ -107,6 +108,10 @@ void CAthlodexApp::OpenStartProject(const StartOptions& options)
         m_doc.OpenCommandLineProject(AbsoluteFilePath(options.projectPath)))
         return;
     m_doc.OnNewDocument();
+    // An opened file has offered its own recovery; a window that ended on a
+    // project never saved left one that only a start offers.
+    if (m_doc.ProjectPath().isEmpty())
+        m_doc.OfferRecovery();
 }
 
 void CAthlodexApp::ShowUpdateReminder(const CAppSettings& settings)

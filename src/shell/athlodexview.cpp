@@ -39,6 +39,12 @@ const std::array<TabDescription, CAthlodexView::TabCount> kTabs = {{
      Pane{"jrnlSplRUpW", CAppSettings::kDefaultCalendarHeight}},
 }};
 
+// Stored as the system writes paths (C:\Users\...\a.qx on Windows).
+void StoreProjectPath(const QString& path)
+{
+    CAppSettings::WriteSetting(QStringLiteral("project"), QDir::toNativeSeparators(path));
+}
+
 } // namespace
 
 CAthlodexView::CAthlodexView(CAthlodexDoc& doc, const CAppSettings& settings, QWidget* parent)
@@ -182,11 +188,16 @@ void CAthlodexView::ApplyLanguage()
     m_pProgress->ApplyLanguage();
 }
 
+// Remembered at once, so that a start after a crash opens the project that
+// was open then.
+void CAthlodexView::ProjectPathChanged(const QString& path)
+{
+    StoreProjectPath(path);
+}
+
 void CAthlodexView::StoreSettings() const
 {
-    // Stored as the system writes paths (C:\Users\...\a.qx on Windows).
-    CAppSettings::WriteSetting(QStringLiteral("project"),
-                               QDir::toNativeSeparators(m_doc.ProjectPath()));
+    StoreProjectPath(m_doc.ProjectPath());
     for (const CTabPage* page : m_pages)
         page->StoreSettings();
 }

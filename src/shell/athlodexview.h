@@ -44,6 +44,7 @@ public:
     void ChangedFlagChanged() override { Q_EMIT ModifiedChanged(); }
     void ProjectFileShown(const QString& path) override { Q_EMIT FileShown(path); }
     void WatchProjectFile(const QString& path) override;
+    void ProjectPathChanged(const QString& path) override;
     void ShowNote(const QString& note) override { Q_EMIT NoteShown(note); }
     // Every page refreshes what the change touched (another project state:
     // every page anew), the progress windows follow the journals and

@@ -1,18 +1,17 @@
 #include "documenttestcase.h"
 #include "documentwindow.h"
+#include "endedprocess.h"
 #include "filebytes.h"
 #include "lockquestion.h"
 #include "project/projectbackups.h"
 #include "project/projectlock.h"
 #include "project/projectwriter.h"
-#include "testprocess.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QProcess>
 #include <QSysInfo>
 #include <QTest>
 
@@ -27,22 +26,6 @@ namespace {
 const QString kSaveDialog = QStringLiteral("save: Athlodex Files (*.qx)");
 
 using Window = DocumentWindow;
-
-// The id of a process that has ended.
-qint64 EndedProcessId()
-{
-    QProcess process;
-    process.setProcessEnvironment(TestProcess::ChildEnvironment());
-    qint64 pid = 0;
-    QObject::connect(&process, &QProcess::started, [&] { pid = process.processId(); });
-#ifdef Q_OS_WIN
-    process.start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral("exit")});
-#else
-    process.start(QStringLiteral("true"), {});
-#endif
-    process.waitForFinished();
-    return pid;
-}
 
 // Writes at `lockFile` the lock file this process would write, with some of
 // its lines put in: 0 the process id, 2 the host's name, 3 the host's id.

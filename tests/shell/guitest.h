@@ -9,6 +9,7 @@
 #include "lang/langfolder.h"
 #include "lang/shippedfolder.h"
 #include "project/projectbackups.h"
+#include "project/projectrecovery.h"
 #include "settings/settingsstore.h"
 #include "shell/browser.h"
 
@@ -223,8 +224,13 @@ public:
 class AppTestEnvironment
 {
 public:
-    // The backups that saves kept in Qt's test data folder go with the test.
-    ~AppTestEnvironment() { QDir(ProjectBackups::Folder()).removeRecursively(); }
+    // The backups that saves kept in Qt's test data folder go with the test,
+    // and so do the recovery files windows left.
+    ~AppTestEnvironment()
+    {
+        QDir(ProjectBackups::Folder()).removeRecursively();
+        QDir(ProjectRecovery::Folder()).removeRecursively();
+    }
 
     // In initTestCase().
     bool Prepare()
@@ -239,9 +245,11 @@ public:
         m_urls = std::make_unique<UrlRecorder>();
         return m_dir.isValid();
     }
-    // In init(): as on the first start ever.
+    // In init(): as on the first start ever, with nothing to recover.
     void FreshSettings()
     {
+        if (QStandardPaths::isTestModeEnabled())
+            QDir(ProjectRecovery::Folder()).removeRecursively();
         SettingsStore::SetStorePath(FilePath(QStringLiteral("settings%1.ini").arg(++m_nStore)));
     }
 

@@ -4,6 +4,7 @@
 // one tab shown, its questions and record dialogs scripted, and ended without
 // a save question. A test fails on any prompt or dialog nobody expected.
 
+#include "crashleftovers.h"
 #include "guitest.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
@@ -77,6 +78,16 @@ public:
     {
         m_app.reset();
         Start(project, tab);
+    }
+
+    // Ends the run as a crash does: the recovery file the window wrote and
+    // its lock stay behind, the lock naming a process that has ended. False
+    // when the window had written none.
+    bool Crash()
+    {
+        const CrashLeftovers leftovers(Doc().Recovery().FilePath());
+        m_app.reset();
+        return leftovers.IsTaken() && leftovers.PutBack();
     }
 
     CAthlodexApp* operator->() const { return m_app.get(); }

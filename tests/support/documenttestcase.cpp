@@ -1,6 +1,7 @@
 #include "documenttestcase.h"
 
 #include "project/projectbackups.h"
+#include "project/projectrecovery.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -14,6 +15,9 @@ void DocumentTestCase::initTestCase()
 
 void DocumentTestCase::init()
 {
+    // No test meets what a test before left to recover.
+    if (QStandardPaths::isTestModeEnabled())
+        QDir(ProjectRecovery::Folder()).removeRecursively();
     m_dir = std::make_unique<QTemporaryDir>();
     m_prompts = std::make_unique<ScriptedPrompts>();
 }
@@ -29,4 +33,5 @@ void DocumentTestCase::cleanup()
 void DocumentTestCase::cleanupTestCase()
 {
     QDir(ProjectBackups::Folder()).removeRecursively();
+    QDir(ProjectRecovery::Folder()).removeRecursively();
 }

@@ -8,8 +8,9 @@
 #include <memory>
 
 // The base of a test of the document without widgets: the built-in texts,
-// saves that keep their backups in Qt's test data folder (removed at the
-// end), and for every test function a temporary folder and scripted prompts.
+// saves that keep their backups and recovery files in Qt's test data folder
+// (removed at the end; the recovery files before every test function too),
+// and for every test function a temporary folder and scripted prompts.
 // Both are gone after each test function whatever happened in it; a prompt
 // the test did not take from the log fails it.
 class DocumentTestCase : public QObject
