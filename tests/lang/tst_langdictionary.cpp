@@ -156,7 +156,7 @@ void TestLangDictionary::languageOverlayAndDefaultsAgain()
     QCOMPARE(dictionary.GetText(QStringLiteral("ASK_FOR_SAVE")), QStringLiteral("Save it?"));
     QCOMPARE(dictionary.GetText(QStringLiteral("ERROR_OPEN_FILE")),
              QStringLiteral("Could not open the file"));
-    QCOMPARE(dictionary.Entries().Count(), 348);
+    QCOMPARE(dictionary.Entries().Count(), 353);
     // An overlaid key keeps its place in the order.
     QCOMPARE(dictionary.Entries().Items().at(96).key, QStringLiteral("ASK_FOR_SAVE"));
 
