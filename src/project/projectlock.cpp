@@ -19,10 +19,27 @@ QString ProjectLock::LockFilePath(const QString& projectPath)
            QStringLiteral(".lock");
 }
 
+namespace {
+
+// A lock file holds a process id, a program name, a host name and a boot id.
+constexpr qint64 kMaxLockFileBytes = 64 * 1024;
+
+// A lock file QLockFile must not look into: it reads one it did not make
+// whole, and would wait for ever on a pipe.
+bool IsNoLockFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir() && (!info.isFile() || info.size() > kMaxLockFileBytes);
+}
+
+} // namespace
+
 ProjectLock::Result ProjectLock::Acquire(const QString& projectPath)
 {
     Release();
     m_strHolder.clear();
+    if (IsNoLockFile(LockFilePath(projectPath)))
+        return Result::Unreadable;
     auto lock = std::make_unique<QLockFile>(LockFilePath(projectPath));
     // An Athlodex may keep a project open for days: only a process that is
     // gone makes a lock stale.

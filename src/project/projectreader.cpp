@@ -1,11 +1,11 @@
 #include "projectreader.h"
 
+#include "fileimage.h"
 #include "lang/langdictionary.h"
 #include "model/localdates.h"
 #include "projectfolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -96,28 +96,14 @@ ProjectReader::ProjectReader(ProjectRecords& records, const QString& projectPath
 
 ProjectReader::Status ProjectReader::ReadFile()
 {
-    m_error.clear();
-    // Only a regular file is read: a folder or a device is no project.
-    const QFileInfo info(FilePath());
-    QString reason;
-    if (!info.exists())
-        reason = LangTextOrBuiltIn("FILE_NOT_EXIST");
-    else if (info.isDir())
-        reason = LangTextOrBuiltIn("FILE_IS_FOLDER");
-    else if (!info.isFile())
-        reason = LangTextOrBuiltIn("FILE_NOT_REGULAR");
-    else if (!info.isReadable())
-        reason = LangTextOrBuiltIn("FILE_NO_PERMISSION");
-    if (reason.isEmpty()) {
-        QFile file(FilePath());
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray image = file.readAll();
-            if (file.error() == QFileDevice::NoError)
-                return ReadProjectFile(image);
-        }
-        reason = LangTextOrBuiltIn("FILE_READ_FAILED").arg(file.errorString());
-    }
-    m_error = LangTextOrBuiltIn("FILE_CANNOT_OPEN").arg(FileName(), reason);
+    return ReadImage(FileImage::Read(FilePath()));
+}
+
+ProjectReader::Status ProjectReader::ReadImage(const FileImage& image)
+{
+    if (image.IsRead())
+        return ReadProjectFile(image.Bytes());
+    m_error = LangTextOrBuiltIn("FILE_CANNOT_OPEN").arg(FileName(), image.ErrorText());
     return Status::CannotOpen;
 }
 
@@ -180,7 +166,8 @@ void ProjectReader::Begin(int kind, const MarkupElement& element)
         BeginEntry(element);
         break;
     case kApproach:
-        m_approach = CApproach{element.GetAttrInt("countRepetition"), WeightAttr(element, "weight")};
+        m_approach =
+            CApproach{element.GetAttrInt("countRepetition"), WeightAttr(element, "weight")};
         break;
     case kProgram:
         BeginProgram(element);

@@ -4,6 +4,8 @@
 #include "markupwalk.h"
 #include "projectrecords.h"
 
+class FileImage;
+
 // Reads a .qx project into the four record arrays, appending to them, in one
 // walk over the file (MarkupWalk): the top-level arrays may come in any order
 // and number, and the records of each kind are appended in file order.
@@ -46,8 +48,11 @@ public:
     // pictures still come from the project's folder; messages name `file`.
     void SetFileToRead(const QString& file) { m_fileToRead = file; }
 
-    // Reads the file at the project path (or the one set to be read).
+    // Reads the file at the project path (or the one set to be read): a
+    // regular file of at most FileImage::kMaxBytes.
     Status ReadFile();
+    // Reads a file read into memory, or says why it could not be read.
+    Status ReadImage(const FileImage& image);
     // Reads a file image already in memory.
     Status ReadProjectFile(QByteArrayView image);
 

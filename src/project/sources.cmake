@@ -3,6 +3,7 @@ target_sources(athlodex_core PRIVATE
     project/codepage.cpp project/codepage.h
     project/codepageconverter.cpp project/codepageconverter.h
     project/filecomparison.cpp project/filecomparison.h
+    project/fileimage.cpp project/fileimage.h
     project/markupelement.cpp project/markupelement.h
     project/markupreader.cpp project/markupreader.h
     project/markuptags.cpp project/markuptags.h

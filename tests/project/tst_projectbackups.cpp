@@ -5,6 +5,7 @@
 #include "project/projectbackups.h"
 #include "project/projectreader.h"
 #include "project/projectwriter.h"
+#include "sparsefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void backupThatCannotBeWrittenNamesFileAndReason();
     void newFileHasNothingToKeep();
     void projectsAreKeptApart();
+    void noteThatIsNoPathNamesNoProject();
     void backupKeepsTheVersionsDateAndSize();
     void backupThatCannotBeMadeAsks_data();
     void backupThatCannotBeMadeAsks();
@@ -300,6 +302,20 @@ void TestProjectBackups::projectsAreKeptApart()
                       QFileInfo(backup.filePath).fileName();
     QCOMPARE(listed.first(), QStringLiteral("b 000002.qx"));
     QCOMPARE(listed.last(), QStringLiteral("a 000001.qx"));
+}
+
+// The note of a folder is read only as far as a path can go: one of 64 GB
+// names no project, and the backups are still listed.
+void TestProjectBackups::noteThatIsNoPathNamesNoProject()
+{
+    const QString path = OpenProject(QStringLiteral("diary.qx"));
+    EditAndSave(QStringLiteral("v1"));
+    QCOMPARE(ProjectBackups::All(path).size(), 1);
+    const QString folder = QFileInfo(ProjectBackups::All(path).at(0).filePath).path();
+    QVERIFY(MakeSparseFile(folder + QStringLiteral("/project"), qint64(64) << 30));
+    const QList<ProjectBackup> backups = ProjectBackups::All(path);
+    QCOMPARE(FileNames(backups), QStringList{"000001.qx"});
+    QCOMPARE(backups.at(0).projectPath, QString());
 }
 
 void TestProjectBackups::backupKeepsTheVersionsDateAndSize()

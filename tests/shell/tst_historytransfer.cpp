@@ -1,5 +1,6 @@
 #include "runningapp.h"
 #include "shell/importdlg.h"
+#include "sparsefile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void previewThenImport();
     void secondImportOffersNothing();
     void unknownFormatIsRefused();
+    void tooLargeFileIsRefused();
     void exportInStrongFormat();
 
 private:
@@ -189,6 +191,24 @@ void TestHistoryTransfer::unknownFormatIsRefused()
     QCOMPARE(log.at(1), "message: " + QDir::toNativeSeparators(csv) +
                             " is not an export of a known training log. Athlodex reads the CSV "
                             "exports of Strong, Hevy and FitNotes.");
+    QCOMPARE(m_app.Dialogs().TakeLog(), QStringList());
+    QVERIFY(!m_app.Doc().IsChanged());
+}
+
+// An export of 64 GB, whose history would not fit in memory: refused by its
+// size, before a byte is read.
+void TestHistoryTransfer::tooLargeFileIsRefused()
+{
+    QVERIFY(m_app.Start(CopyProject(), CAthlodexView::PraxisTab));
+    const QString csv = m_env.FilePath(QStringLiteral("huge.csv"));
+    QVERIFY(MakeSparseFile(csv, qint64(64) << 30));
+    m_app.Prompts().ChooseFile(csv);
+    m_app.Trigger("importAction");
+    const QStringList log = m_app.Prompts().TakeLog();
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log.at(1), "message: " + QDir::toNativeSeparators(csv) +
+                            " cannot be read:\nit is 64.0 GB, larger than the 2 GB Athlodex can "
+                            "read");
     QCOMPARE(m_app.Dialogs().TakeLog(), QStringList());
     QVERIFY(!m_app.Doc().IsChanged());
 }

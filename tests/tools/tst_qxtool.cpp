@@ -2,6 +2,7 @@
 #include "filebytes.h"
 #include "filesizelimit.h"
 #include "smalldisk.h"
+#include "sparsefile.h"
 #include "systemreasons.h"
 
 #include <QCoreApplication>
@@ -328,6 +329,8 @@ private Q_SLOTS:
     void stats();
     void exitCodes_data();
     void exitCodes();
+    void tooLargeFiles_data();
+    void tooLargeFiles();
     void roundtripUnderAFileSizeLimit();
     void roundtripOntoAFullDisk();
     void exportOntoAFullDisk();
@@ -657,6 +660,70 @@ void TestQxtool::exitCodes()
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.out.contains(inOutput), run.out.constData());
     QVERIFY2(run.err.contains(inError), run.err.constData());
+}
+
+// A file read whole would take more memory than there is: it is refused by
+// its size, before a byte is read, with exit status 2 and the reason.
+void TestQxtool::tooLargeFiles_data()
+{
+    QTest::addColumn<QStringList>("args"); // FILE: the large file, PROJECT: an empty project
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("memory");  // the most the process may map; 0: no limit
+    QTest::addColumn<QByteArray>("err"); // %1: the large file
+
+    const qint64 gb = qint64(1) << 30;
+    QTest::newRow("check of a project of 64 GB")
+        << QStringList{"check", "FILE"} << 64 * gb << qint64(0)
+        << QByteArray("qxtool: \"%1\" cannot be opened: it is 64.0 GB, larger than the 2 GB "
+                      "Athlodex can read.\n");
+    QTest::newRow("export of a project of 3 GB")
+        << QStringList{"export-json", "FILE"} << qint64(3000000000) << qint64(0)
+        << QByteArray("qxtool: \"%1\" cannot be opened: it is 2.8 GB, larger than the 2 GB "
+                      "Athlodex can read.\n");
+    QTest::newRow("import of a CSV file of 64 GB")
+        << QStringList{"import", "FILE", "PROJECT"} << 64 * gb << qint64(0)
+        << QByteArray("qxtool: %1: it is 64.0 GB, larger than the 2 GB Athlodex can read\n");
+#ifdef Q_OS_UNIX
+    // Within the limit, but not within the memory the process may have.
+    QTest::newRow("a project of 1.5 GB with 1 GB of memory")
+        << QStringList{"check", "FILE"} << 3 * gb / 2 << gb
+        << QByteArray("qxtool: \"%1\" cannot be opened: there is not enough memory to read "
+                      "its 1.5 GB.\n");
+#endif
+}
+
+void TestQxtool::tooLargeFiles()
+{
+    QFETCH(QStringList, args);
+    QFETCH(qint64, size);
+    QFETCH(qint64, memory);
+    QFETCH(QByteArray, err);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(args.first() == "import" ? "huge.csv" : "huge.qx");
+    QVERIFY(MakeSparseFile(file, size));
+    const QString project = dir.filePath("project.qx");
+    WriteFile(project, "");
+    args.replaceInStrings(QStringLiteral("FILE"), file);
+    args.replaceInStrings(QStringLiteral("PROJECT"), project);
+    ChildSetup child;
+#ifdef Q_OS_UNIX
+    if (memory > 0) {
+        child.modifier = [memory] {
+            const rlimit limited{rlim_t(memory), rlim_t(memory)};
+            setrlimit(RLIMIT_AS, &limited);
+        };
+    }
+#else
+    Q_UNUSED(memory);
+#endif
+    const Run run = Qxtool(args, "en_US.UTF-8", {}, child);
+    QCOMPARE(run.exitCode, 2);
+    // The CSV file is named as it was given, the project as the system writes paths.
+    const QString shown = args.first() == "import" ? file : QString::fromUtf8(Shown(file));
+    QCOMPARE(run.err, QString::fromUtf8(err).arg(shown).toUtf8());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(FileBytes(project), QByteArray());
 }
 
 // `ulimit -f 1`: the written file may not grow beyond 1 KB. The project is
