@@ -305,22 +305,20 @@ void ProjectReader::BeginJournal(const MarkupElement& element)
         m_journalsStopped = true;
 }
 
-// Local midnight of the stored date. A year before 1900 means "no date" (0); a
-// day past the month's end rolls over into the next month, as mktime does.
+// Local midnight of the stored date; a day past the month's end rolls over
+// into the next month, as mktime does. The file holds four-digit years from
+// 1900 on: a date outside them (a year 0 or 1899 included, which once meant
+// "no date") or one whose local midnight does not give the date back could
+// only be written again as another date, so it is refused, never changed.
 bool ProjectReader::ReadStartDate(const MarkupElement& element, CProgramElement& journal)
 {
     const qint32 day = element.GetAttrInt("day");
     const qint32 month = element.GetAttrInt("month");
     const qint32 year = element.GetAttrInt("year");
-    if (year < 1900) {
-        journal.startDate = 0;
-        return true;
-    }
-    const QDate date = month >= 1 && month <= 12 && day >= 1 && day <= 31
+    const QDate date = month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= kFirstYear &&
+                               year <= kLastYear
                            ? QDate(year, month, 1).addDays(day - 1)
                            : QDate();
-    // A date whose local midnight cannot be converted back to it (far beyond
-    // the years local time covers) could not be written again: refuse it too.
     const qint64 midnight = LocalDates::Midnight(date);
     if (!date.isValid() || LocalDates::DateOf(midnight) != date) {
         AddError(LangTextOrBuiltIn("FILE_BAD_START_DATE")

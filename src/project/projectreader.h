@@ -15,7 +15,8 @@ class FileImage;
 // expected there) is skipped and counted, the records around it are read, and
 // the read is partial; so is a file cut off inside a top-level element (its
 // complete records are read: a record counts only with its own closing tag)
-// and one with an invalid journal date (the journals after it are not read).
+// and one with a journal date it cannot hold (the journals after it are not
+// read).
 class ProjectReader : private MarkupWalk::Handler
 {
 public:
@@ -57,6 +58,10 @@ public:
     Status ReadProjectFile(QByteArrayView image);
 
     QString ErrorText() const { return m_error; }
+
+    // The years a journal's start date may have in the file.
+    static constexpr qint32 kFirstYear = 1900;
+    static constexpr qint32 kLastYear = 9999;
 
 private:
     // The file read, and the file as messages name it.
