@@ -1,3 +1,5 @@
+#include "formulanames.h"
+#include "project/projectwriter.h"
 #include "runningapp.h"
 #include "shell/importdlg.h"
 #include "sparsefile.h"
@@ -55,6 +57,8 @@ private Q_SLOTS:
     void unknownFormatIsRefused();
     void tooLargeFileIsRefused();
     void exportInStrongFormat();
+    void formulaNamesExportedAsTextAndImportedBack_data();
+    void formulaNamesExportedAsTextAndImportedBack();
 
 private:
     QString CopyProject();
@@ -235,6 +239,53 @@ void TestHistoryTransfer::exportInStrongFormat()
                         "Seconds,Notes,Workout Notes,RPE\r\n"
                         "2024-02-01 00:00:00,Full Body,,Deadlift (Barbell),1,225,5,,,,,\r\n"
                         "2024-02-01 00:00:00,Full Body,,Deadlift (Barbell),2,102.5,5,,,,,\r\n"));
+}
+
+void TestHistoryTransfer::formulaNamesExportedAsTextAndImportedBack_data()
+{
+    AddFormulaNameRows();
+}
+
+// File > Export writes a name a spreadsheet would run as a formula as text;
+// File > Import of that export into a new project gives the name back.
+void TestHistoryTransfer::formulaNamesExportedAsTextAndImportedBack()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, field);
+    const QString project = m_env.FilePath(QStringLiteral("named.qx"));
+    const ProjectRecords named = ProjectNamed(name);
+    ProjectWriter writer(named, project, CodePage::Utf8());
+    QVERIFY2(writer.Save(), qPrintable(writer.ErrorString()));
+    QVERIFY(m_app.Start(project, CAthlodexView::PraxisTab));
+
+    const QString out = m_env.FilePath(QStringLiteral("named history.csv"));
+    m_app.Prompts().ChooseFile(out);
+    m_app.Trigger("exportStrongAction");
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"save: CSV files (*.csv)"});
+    m_app.Prompts().TakeFileStarts();
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,"
+                             "Distance,Seconds,Notes,Workout Notes,RPE\r\n"
+                             "2024-01-16 00:00:00," +
+                                 field + ",," + field + ",1,-2.5,5,,,,,\r\n");
+
+    m_app.Prompts().AnswerNo();
+    m_app.Trigger("newAction");
+    m_app.Prompts().ChooseFile(out);
+    m_app.Dialogs().Then([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("importButton"))->click();
+    });
+    m_app.Trigger("importAction");
+    QCOMPARE(m_app.Prompts().TakeLog(),
+             (QStringList{"ask: Save project?", "open: CSV files (*.csv)"}));
+    m_app.Prompts().TakeFileStarts();
+    QCOMPARE(m_app.Dialogs().TakeLog(), QStringList{"dialog: importDlg: Import from Another App"});
+    QCOMPARE(m_app.Doc().PraxisArray().size(), 1);
+    QCOMPARE(m_app.Doc().PraxisArray().at(0).GetName(), name);
+    QCOMPARE(m_app.Doc().ComplexArray().size(), 1);
+    QCOMPARE(m_app.Doc().ComplexArray().at(0).GetName(), name);
+    QCOMPARE(WeightsDone(m_app.Doc()), QStringList{"-2.5"});
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestHistoryTransfer)

@@ -1,6 +1,9 @@
 #include "damagedproject.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
+#include "formulanames.h"
+#include "project/projectreader.h"
+#include "project/projectwriter.h"
 #include "smalldisk.h"
 #include "sparsefile.h"
 #include "systemreasons.h"
@@ -342,6 +345,8 @@ private Q_SLOTS:
     void importRefuses_data();
     void importRefuses();
     void exportStrongThenImport();
+    void formulaSafeExports_data();
+    void formulaSafeExports();
 };
 
 void TestQxtool::roundtripKeepsTheSampleByteForByte()
@@ -960,6 +965,55 @@ void TestQxtool::exportStrongThenImport()
     const QStringList original = StatsByName(Qxtool({"stats", history}).out);
     QVERIFY(!original.isEmpty());
     QCOMPARE(StatsByName(Qxtool({"stats", path}).out), original);
+}
+
+void TestQxtool::formulaSafeExports_data()
+{
+    AddFormulaNameRows();
+}
+
+// Names a spreadsheet would run as formulas: both layouts write them as
+// text (the weight -2.5 stays a number), and the Strong layout imported
+// gives back exactly the names exported.
+void TestQxtool::formulaSafeExports()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, field);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("named.qx");
+    const ProjectRecords named = ProjectNamed(name);
+    ProjectWriter writer(named, path, CodePage::Utf8());
+    QVERIFY2(writer.Save(), qPrintable(writer.ErrorString()));
+
+    const Run csv = Qxtool(QStringList{"export-csv", path} + kReadUtf8);
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(csv.out, "journal,date,day,complex,exercise,set,planned_reps,planned_weight,rest_min,"
+                      "done_reps,done_weight\r\n" +
+                          field + ",2024-01-16,1," + field + ',' + field +
+                          ",0,5,-2.5,2,5,-2.5\r\n");
+
+    const Run strong = Qxtool(QStringList{"export-csv", "--format", "strong", path} + kReadUtf8);
+    QCOMPARE(strong.exitCode, 0);
+    QCOMPARE(strong.out, "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,"
+                         "Distance,Seconds,Notes,Workout Notes,RPE\r\n"
+                         "2024-01-16 00:00:00," +
+                             field + ",," + field + ",1,-2.5,5,,,,,\r\n");
+    const QString exported = dir.filePath("history.csv");
+    WriteFile(exported, strong.out);
+    const QString imported = dir.filePath("imported.qx");
+    WriteFile(imported, "");
+    const Run import = Qxtool(QStringList{"import", exported, imported} + kReadUtf8);
+    QCOMPARE(import.exitCode, 0);
+    QVERIFY2(import.err.isEmpty(), import.err.constData());
+    ProjectRecords records;
+    ProjectReader reader(records, imported, CodePage::Utf8());
+    QCOMPARE(reader.ReadFile(), ProjectReader::Status::Ok);
+    QCOMPARE(records.praxis.size(), 1);
+    QCOMPARE(records.praxis.at(0).GetName(), name);
+    QCOMPARE(records.complexes.size(), 1);
+    QCOMPARE(records.complexes.at(0).GetName(), name);
+    QCOMPARE(records.journals.at(0).days.at(0).entries.at(0).approaches.at(0).weightComp,
+             Weight::FromHundredths(-250));
 }
 
 QTEST_GUILESS_MAIN(TestQxtool)
