@@ -146,6 +146,12 @@ bool ProjectBackups::Keep(const QString& projectPath, QString& error)
     const QFileInfo version(projectPath);
     if (!version.isFile())
         return true;
+    // A file no Athlodex can read could never be restored, and copying it
+    // (a disk image chosen by mistake: many gigabytes) would fill the disk.
+    if (version.size() > FileImage::kMaxBytes) {
+        error = FileImage::TooLargeText(version.size());
+        return false;
+    }
     const QString folder = FolderOf(projectPath);
     errno = 0;
     if (!QDir().mkpath(folder)) {

@@ -334,6 +334,7 @@ private Q_SLOTS:
     void exitCodes();
     void tooLargeFiles_data();
     void tooLargeFiles();
+    void importOutOntoATooLargeFile();
     void roundtripUnderAFileSizeLimit();
     void roundtripOntoAFullDisk();
     void exportOntoAFullDisk();
@@ -728,6 +729,30 @@ void TestQxtool::tooLargeFiles()
     const QString shown = args.first() == "import" ? file : QString::fromUtf8(Shown(file));
     QCOMPARE(run.err, QString::fromUtf8(err).arg(shown).toUtf8());
     QCOMPARE(run.out, QByteArray());
+    QCOMPARE(FileBytes(project), QByteArray());
+}
+
+// An import with --out onto a file larger than any project keeps no
+// backup of it (none could be read again, and the copy would take as much
+// disk space): the file is left as it is, with the reason and exit status 2.
+void TestQxtool::importOutOntoATooLargeFile()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("a copy made anyway is stopped by a file size limit only on Unix");
+#endif
+    QTemporaryDir dir;
+    const QString huge = dir.filePath("huge.qx");
+    QVERIFY(MakeSparseFile(huge, qint64(64) << 30));
+    const QString project = dir.filePath("project.qx");
+    WriteFile(project, "");
+    const Run run = Qxtool({"import", kData + "/import/strong.csv", project, "--out", huge},
+                           "en_US.UTF-8", {}, {[] { FileSizeLimit::Impose(1024 * 1024); }, {}});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, "qxtool: no backup of " + huge.toUtf8() +
+                          " could be kept: it is 64.0 GB, larger than the 2 GB Athlodex can "
+                          "read\n");
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QFileInfo(huge).size(), qint64(64) << 30);
     QCOMPARE(FileBytes(project), QByteArray());
 }
 
