@@ -26,8 +26,12 @@ std::optional<QString> Decode(const QByteArray& bytes)
 
 } // namespace
 
-CsvReader::CsvReader(QIODevice& device) : m_device(device)
+CsvReader::CsvReader(QIODevice& device, qint64 limit) : m_device(device), m_limit(limit)
 {
+    if (!device.isSequential() && device.size() > limit) {
+        m_error = FileImage::TooLargeText(device.size(), limit);
+        m_atEnd = true;
+    }
     Fill();
     if (m_block.startsWith("\xEF\xBB\xBF"))
         m_pos = 3;
@@ -68,6 +72,12 @@ bool CsvReader::Fill()
     if (got <= 0) {
         if (got < 0)
             m_error = m_device.errorString();
+        m_block.clear();
+        m_atEnd = true;
+        return false;
+    }
+    if (m_blockStart + got > m_limit) {
+        m_error = FileImage::GrewTooLargeText(m_limit);
         m_block.clear();
         m_atEnd = true;
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/fileimage.h"
 #include "skippedrow.h"
 
 #include <QByteArray>
@@ -29,7 +30,9 @@ struct CsvRow
 // whatever a file holds: a row of more than kMaxRowBytes bytes or kMaxFields
 // fields is read to its end without being kept. The file is read in blocks,
 // never whole, and going back to a line needs a device that can seek (a file
-// or a buffer); on one that cannot, reading ends there.
+// or a buffer); on one that cannot, reading ends there. A file larger than
+// `limit` is not read (a file that grows past it while it is read ends
+// there), as the history read from it is kept in memory.
 class CsvReader
 {
 public:
@@ -45,7 +48,7 @@ public:
     };
 
     // `device` is open for reading, at its start.
-    explicit CsvReader(QIODevice& device);
+    explicit CsvReader(QIODevice& device, qint64 limit = FileImage::kMaxBytes);
 
     // The next row, or the next row that could not be read (`skipped`), or
     // the end of the file.
@@ -89,6 +92,7 @@ private:
     qint64 Offset() const { return m_blockStart + m_pos; }
 
     QIODevice& m_device;
+    qint64 m_limit;
     QByteArray m_block;
     qsizetype m_pos = 0;
     qint64 m_blockStart = 0; // offset of m_block's first byte in the file

@@ -1,5 +1,6 @@
 #include "historycsvreader.h"
 
+#include "csvfield.h"
 #include "csvreader.h"
 #include "importlimits.h"
 
@@ -182,8 +183,11 @@ private:
         const auto field = [&row](qsizetype index) {
             return index < 0 ? QString() : row.fields.value(index).trimmed();
         };
+        // A name exported with an apostrophe that keeps spreadsheets from
+        // running it comes back without it.
+        const auto text = [&field](qsizetype index) { return CsvFieldText(field(index)); };
         set.line = row.line;
-        set.exercise = field(c.exercise);
+        set.exercise = text(c.exercise);
         if (set.exercise.isEmpty())
             return SkippedRow{row.line, Reason::NoExercise, {}};
         if (m_format == ImportFormat::Strong &&
@@ -217,8 +221,8 @@ private:
         set.warmUp = m_format == ImportFormat::Strong
                          ? kind.compare(QLatin1String("W"), Qt::CaseInsensitive) == 0
                          : kind.compare(QLatin1String("warmup"), Qt::CaseInsensitive) == 0;
-        set.category = field(c.category);
-        name = field(c.name);
+        set.category = text(c.category);
+        name = text(c.name);
         return std::nullopt;
     }
 

@@ -222,8 +222,9 @@ ImportPlan ImportPlan::Prepare(const ProjectRecords& records, const ImportedHist
     QHash<const ImportedWorkout*, qint32> complexOfWorkout;
     for (const PlannedDay& day : std::as_const(days)) {
         for (const ImportedWorkout* workout : day.workouts) {
-            const QString name =
-                workout->name.trimmed().isEmpty() ? unnamed : workout->name.trimmed();
+            // The reader trims the names; white space still in front is a
+            // name's own, kept through the export by CsvTextField.
+            const QString name = workout->name.trimmed().isEmpty() ? unnamed : workout->name;
             auto found = complexOfName.constFind(NameKey(name));
             if (found == complexOfName.cend()) {
                 CComplex complex;

@@ -32,10 +32,10 @@ void StrongCsvWriter::Write(const ProjectRecords& records, QTextStream& out)
             const CComplex* complex = records.complexes.FindById(day.id);
             const QString date =
                 start.addDays(k).toString(Qt::ISODate) + QLatin1String(" 00:00:00");
-            const QString workout = CsvField(complex ? complex->GetName() : unnamed);
+            const QString workout = CsvTextField(complex ? complex->GetName() : unnamed);
             for (const CJournalPraxisElem& entry : day.entries) {
                 const CPraxis* exercise = records.praxis.FindById(entry.id);
-                const QString name = CsvField(exercise ? exercise->GetName() : entry.GetName());
+                const QString name = CsvTextField(exercise ? exercise->GetName() : entry.GetName());
                 qint32 order = 0;
                 for (const CJournalApproach& set : entry.approaches) {
                     // A weight without repetitions is no set other logs can read.

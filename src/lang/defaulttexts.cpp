@@ -197,6 +197,10 @@ constexpr DefaultText kDefaultTexts[] = {
     {"FILE_NOT_REGULAR", "it is not a regular file"},
     {"FILE_NO_PERMISSION", "permission to read it is denied"},
     {"FILE_READ_FAILED", "reading it failed (%1)"},
+    {"FILE_TOO_LARGE", "it is %1, larger than the %2 Athlodex can read"},
+    {"FILE_GREW_TOO_LARGE", "it grew past the %1 Athlodex can read while it was being read"},
+    {"FILE_NO_MEMORY", "there is not enough memory to read its %1"},
+    {"FILE_SIZE_BYTES", "%1 bytes"},
     {"FILE_NOT_PROJECT", "%1 is not an Athlodex project file."},
     {"FILE_UTF16_NOT_PROJECT",
      "%1 is a UTF-16 text, not a project: Athlodex writes its project files in UTF-8 or in a "

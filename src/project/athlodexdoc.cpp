@@ -2,6 +2,7 @@
 
 #include "documentview.h"
 #include "filecomparison.h"
+#include "fileimage.h"
 #include "lang/langdictionary.h"
 #include "model/idgenerator.h"
 #include "projectbackups.h"
@@ -15,7 +16,6 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -328,23 +328,18 @@ std::optional<ProjectReader::Status> CAthlodexDoc::Read(ProjectReader& reader,
 }
 
 // The file's bytes are read here rather than by the reader, so that the
-// stamp describes exactly the bytes the records come from. A file that
-// cannot be read so goes to the reader, which says why.
+// stamp describes exactly the bytes the records come from; a file that
+// cannot be read so is told by the reader.
 std::optional<ProjectReader::Status> CAthlodexDoc::ReadStamped(ProjectReader& reader,
                                                                const QString& path,
                                                                OpenErrors errors,
                                                                ProjectFileStamp& stamp) const
 {
     const ProjectFileStamp before = ProjectFileStamp::TimesOf(path);
-    QFile file(path);
-    if (before.IsKnown() && file.open(QIODevice::ReadOnly)) {
-        const QByteArray image = file.readAll();
-        if (file.error() == QFileDevice::NoError) {
-            stamp = before.WithBytes(image);
-            return Checked(reader, reader.ReadProjectFile(image), errors);
-        }
-    }
-    return Read(reader, errors);
+    const FileImage image = FileImage::Read(path);
+    if (before.IsKnown() && image.IsRead())
+        stamp = before.WithBytes(image.Bytes());
+    return Checked(reader, reader.ReadImage(image), errors);
 }
 
 // The status of a read, or none, after the message when errors are shown,

@@ -2,6 +2,7 @@
 
 #include "checkedsavefile.h"
 #include "filecomparison.h"
+#include "fileimage.h"
 #include "lang/langdictionary.h"
 #include "pathkey.h"
 
@@ -17,6 +18,7 @@
 namespace {
 
 const QString kProjectFile = QStringLiteral("project");
+constexpr qint64 kMaxNoteBytes = 64 * 1024;
 
 // A backup file and its number, the order in which it was made.
 struct Numbered
@@ -63,10 +65,12 @@ bool WriteProjectPath(const QString& folder, const QString& projectPath, QString
     return false;
 }
 
+// The path the note names; none when the note is no path (far longer than
+// any path, or no file).
 QString ReadProjectPath(const QString& folder)
 {
-    QFile file(folder + u'/' + kProjectFile);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    const FileImage note = FileImage::Read(folder + u'/' + kProjectFile, kMaxNoteBytes);
+    return note.IsRead() ? QString::fromUtf8(note.Bytes()) : QString();
 }
 
 QList<ProjectBackup> BackupsIn(const QString& folder, const QString& projectPath)
@@ -136,6 +140,12 @@ bool ProjectBackups::Keep(const QString& projectPath, QString& error)
     const QFileInfo version(projectPath);
     if (!version.isFile())
         return true;
+    // A file no Athlodex can read could never be restored, and copying it
+    // (a disk image chosen by mistake: many gigabytes) would fill the disk.
+    if (version.size() > FileImage::kMaxBytes) {
+        error = FileImage::TooLargeText(version.size());
+        return false;
+    }
     const QString folder = FolderOf(projectPath);
     errno = 0;
     if (!QDir().mkpath(folder)) {

@@ -35,7 +35,8 @@ public:
     // and drops the oldest past kKept. True when there is nothing to keep
     // (no such file) or the newest backup already holds the same bytes, so
     // saving an unchanged project does not push older versions out. False,
-    // with the reason in `error`, when the copy could not be made.
+    // with the reason in `error`, when the copy could not be made, and for a
+    // file larger than FileImage::kMaxBytes, which is not copied.
     static bool Keep(const QString& projectPath, QString& error);
 
     // The backups of one project, newest first.

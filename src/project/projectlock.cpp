@@ -20,6 +20,17 @@ std::unique_ptr<QLockFile> NewLock(const QString& path)
     return lock;
 }
 
+// A lock file holds a process id, a program name, a host name and a boot id.
+constexpr qint64 kMaxLockFileBytes = 64 * 1024;
+
+// A lock file QLockFile must not look into: it reads one it did not make
+// whole, and would wait for ever on a pipe.
+bool IsNoLockFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir() && (!info.isFile() || info.size() > kMaxLockFileBytes);
+}
+
 } // namespace
 
 ProjectLock::ProjectLock() = default;
@@ -44,6 +55,8 @@ ProjectLock::Result ProjectLock::Acquire(const QString& projectPath)
 {
     Release();
     m_strHolder.clear();
+    if (IsNoLockFile(LockFilePath(projectPath)))
+        return Result::Unreadable;
     std::unique_ptr<QLockFile> lock = NewLock(LockFilePath(projectPath));
     const bool locked = lock->tryLock(0);
     // A folder where no lock can be made has nothing to guard against.

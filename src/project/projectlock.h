@@ -22,8 +22,9 @@ public:
     {
         Locked,        // this lock now holds the project
         HeldElsewhere, // another running Athlodex holds it (see Holder())
-        Unreadable     // a lock file is there but says nothing (empty, damaged or a
-                       // folder): whether anybody holds the project is not known
+        Unreadable     // a lock file is there but says nothing (empty, damaged, larger
+                       // than a lock file, a folder, a pipe or a device): whether anybody
+                       // holds the project is not known
     };
 
     ProjectLock();

@@ -1,19 +1,13 @@
 #include "projectreader.h"
 
-#include "checkedsavefile.h"
+#include "fileimage.h"
 #include "lang/langdictionary.h"
 #include "model/localdates.h"
 #include "projectfolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -92,26 +86,6 @@ bool IsBlank(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), MarkupTags::IsWhite);
 }
 
-// Why nothing is found at `path`. QFileInfo tells only that there is no
-// file; the system knows when the path itself cannot be followed: links
-// that lead round in a circle, a folder on the way that may not be searched.
-QString MissingReason(const QString& path)
-{
-#ifdef Q_OS_UNIX
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
-        const int code = errno;
-        if (code == ELOOP)
-            return LangTextOrBuiltIn("FILE_LINK_LOOP");
-        if (code != ENOENT && code != ENOTDIR)
-            return CheckedSaveFile::SystemReason(code, QString());
-    }
-#else
-    Q_UNUSED(path);
-#endif
-    return LangTextOrBuiltIn("FILE_NOT_EXIST");
-}
-
 } // namespace
 
 ProjectReader::ProjectReader(ProjectRecords& records, const QString& projectPath,
@@ -122,28 +96,14 @@ ProjectReader::ProjectReader(ProjectRecords& records, const QString& projectPath
 
 ProjectReader::Status ProjectReader::ReadFile()
 {
-    m_error.clear();
-    // Only a regular file is read: a folder or a device is no project.
-    const QFileInfo info(FilePath());
-    QString reason;
-    if (!info.exists())
-        reason = MissingReason(FilePath());
-    else if (info.isDir())
-        reason = LangTextOrBuiltIn("FILE_IS_FOLDER");
-    else if (!info.isFile())
-        reason = LangTextOrBuiltIn("FILE_NOT_REGULAR");
-    else if (!info.isReadable())
-        reason = LangTextOrBuiltIn("FILE_NO_PERMISSION");
-    if (reason.isEmpty()) {
-        QFile file(FilePath());
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray image = file.readAll();
-            if (file.error() == QFileDevice::NoError)
-                return ReadProjectFile(image);
-        }
-        reason = LangTextOrBuiltIn("FILE_READ_FAILED").arg(file.errorString());
-    }
-    m_error = LangTextOrBuiltIn("FILE_CANNOT_OPEN").arg(FileName(), reason);
+    return ReadImage(FileImage::Read(FilePath()));
+}
+
+ProjectReader::Status ProjectReader::ReadImage(const FileImage& image)
+{
+    if (image.IsRead())
+        return ReadProjectFile(image.Bytes());
+    m_error = LangTextOrBuiltIn("FILE_CANNOT_OPEN").arg(FileName(), image.ErrorText());
     return Status::CannotOpen;
 }
 
@@ -349,22 +309,20 @@ void ProjectReader::BeginJournal(const MarkupElement& element)
         m_journalsStopped = true;
 }
 
-// Local midnight of the stored date. A year before 1900 means "no date" (0); a
-// day past the month's end rolls over into the next month, as mktime does.
+// Local midnight of the stored date; a day past the month's end rolls over
+// into the next month, as mktime does. The file holds four-digit years from
+// 1900 on: a date outside them (a year 0 or 1899 included, which once meant
+// "no date") or one whose local midnight does not give the date back could
+// only be written again as another date, so it is refused, never changed.
 bool ProjectReader::ReadStartDate(const MarkupElement& element, CProgramElement& journal)
 {
     const qint32 day = element.GetAttrInt("day");
     const qint32 month = element.GetAttrInt("month");
     const qint32 year = element.GetAttrInt("year");
-    if (year < 1900) {
-        journal.startDate = 0;
-        return true;
-    }
-    const QDate date = month >= 1 && month <= 12 && day >= 1 && day <= 31
+    const QDate date = month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= kFirstYear &&
+                               year <= kLastYear
                            ? QDate(year, month, 1).addDays(day - 1)
                            : QDate();
-    // A date whose local midnight cannot be converted back to it (far beyond
-    // the years local time covers) could not be written again: refuse it too.
     const qint64 midnight = LocalDates::Midnight(date);
     if (!date.isValid() || LocalDates::DateOf(midnight) != date) {
         AddError(LangTextOrBuiltIn("FILE_BAD_START_DATE")

@@ -4,6 +4,8 @@
 #include "markupwalk.h"
 #include "projectrecords.h"
 
+class FileImage;
+
 // Reads a .qx project into the four record arrays, appending to them, in one
 // walk over the file (MarkupWalk): the top-level arrays may come in any order
 // and number, and the records of each kind are appended in file order.
@@ -13,7 +15,8 @@
 // expected there) is skipped and counted, the records around it are read, and
 // the read is partial; so is a file cut off inside a top-level element (its
 // complete records are read: a record counts only with its own closing tag)
-// and one with an invalid journal date (the journals after it are not read).
+// and one with a journal date it cannot hold (the journals after it are not
+// read).
 class ProjectReader : private MarkupWalk::Handler
 {
 public:
@@ -46,12 +49,19 @@ public:
     // pictures still come from the project's folder; messages name `file`.
     void SetFileToRead(const QString& file) { m_fileToRead = file; }
 
-    // Reads the file at the project path (or the one set to be read).
+    // Reads the file at the project path (or the one set to be read): a
+    // regular file of at most FileImage::kMaxBytes.
     Status ReadFile();
+    // Reads a file read into memory, or says why it could not be read.
+    Status ReadImage(const FileImage& image);
     // Reads a file image already in memory.
     Status ReadProjectFile(QByteArrayView image);
 
     QString ErrorText() const { return m_error; }
+
+    // The years a journal's start date may have in the file.
+    static constexpr qint32 kFirstYear = 1900;
+    static constexpr qint32 kLastYear = 9999;
 
 private:
     // The file read, and the file as messages name it.

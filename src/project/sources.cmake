@@ -4,6 +4,7 @@ target_sources(athlodex_core PRIVATE
     project/codepageconverter.cpp project/codepageconverter.h
     project/filecomparison.cpp project/filecomparison.h
     project/fileidentity.cpp project/fileidentity.h
+    project/fileimage.cpp project/fileimage.h
     project/markupelement.cpp project/markupelement.h
     project/markupreader.cpp project/markupreader.h
     project/markuptags.cpp project/markuptags.h

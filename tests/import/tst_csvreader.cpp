@@ -1,6 +1,7 @@
 #include "import/csvreader.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -34,6 +35,47 @@ QString ReadAll(const QByteArray& bytes, char* separator = nullptr)
     return out.join(u'\n');
 }
 
+// A stream of `bytes`: its size is not known before it is read.
+class Stream : public QIODevice
+{
+public:
+    explicit Stream(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 size = qMin(maxSize, qint64(m_bytes.size() - m_read));
+        memcpy(data, m_bytes.constData() + m_read, size_t(size));
+        m_read += qsizetype(size);
+        return size;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_read = 0;
+};
+
+// The rows of `bytes` read with a limit, then the error that ended them.
+QString ReadLimited(const QByteArray& bytes, qint64 limit, bool stream)
+{
+    Stream streamed(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QIODevice& device = stream ? static_cast<QIODevice&>(streamed) : buffer;
+    device.open(QIODevice::ReadOnly);
+    CsvReader reader(device, limit);
+    QStringList out;
+    CsvRow row;
+    SkippedRow skipped;
+    while (reader.Next(row, skipped) == CsvReader::Result::Row)
+        out << QString::number(row.line) + QStringLiteral(": ") + row.fields.join(u'|');
+    if (!reader.ErrorString().isEmpty())
+        out << QStringLiteral("error: ") + reader.ErrorString();
+    return out.join(u'\n');
+}
+
 } // namespace
 
 class TestCsvReader : public QObject
@@ -41,13 +83,21 @@ class TestCsvReader : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void rows_data();
     void rows();
     void separator_data();
     void separator();
     void limits_data();
     void limits();
+    void fileSize_data();
+    void fileSize();
 };
+
+void TestCsvReader::initTestCase()
+{
+    QLocale::setDefault(QLocale::c()); // sizes in messages as the built-in English writes them
+}
 
 void TestCsvReader::rows_data()
 {
@@ -141,6 +191,39 @@ void TestCsvReader::limits()
     QFETCH(QByteArray, input);
     QFETCH(QString, expected);
     QCOMPARE(ReadAll(input), expected);
+}
+
+// The history read from a file is kept in memory: a file past the limit is
+// not read, and a stream that grows past it ends there.
+void TestCsvReader::fileSize_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("stream");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray rows = QByteArray("a,b\n").repeated(25); // 100 bytes
+    QStringList all;
+    for (int line = 1; line <= 25; ++line)
+        all << QStringLiteral("%1: a|b").arg(line);
+    QTest::newRow("at the limit") << rows << qint64(100) << false << all.join(u'\n');
+    QTest::newRow("a stream at the limit") << rows << qint64(100) << true << all.join(u'\n');
+    QTest::newRow("a byte past the limit")
+        << rows + 'c' << qint64(100) << false
+        << QStringLiteral("error: it is 101 bytes, larger than the 100 bytes Athlodex can read");
+    QTest::newRow("a stream past the limit")
+        << rows + 'c' << qint64(100) << true
+        << QStringLiteral("error: it grew past the 100 bytes Athlodex can read while it was "
+                          "being read");
+}
+
+void TestCsvReader::fileSize()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(qint64, limit);
+    QFETCH(bool, stream);
+    QFETCH(QString, expected);
+    QCOMPARE(ReadLimited(input, limit, stream), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCsvReader)

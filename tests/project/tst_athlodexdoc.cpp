@@ -4,9 +4,12 @@
 #include "lang/langdictionary.h"
 #include "project/projectbackups.h"
 #include "project/projectwriter.h"
+#include "sparsefile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +54,8 @@ private Q_SLOTS:
     void newAsksEvenWhenUnchanged();
     void openOverAChangedProjectAsksOnce();
     void unreadableFiles();
+    void tooLargeFileIsRefusedBeforeReading_data();
+    void tooLargeFileIsRefusedBeforeReading();
     void pendingProjectOpensOnFirstNew();
     void partlyReadFileIsShownWithAMessage();
     void partlyReadFileIsNotSavedOverSilently_data();
@@ -254,6 +259,56 @@ void TestAthlodexDoc::unreadableFiles()
     QCOMPARE(m_prompts->TakeLog(), QStringList{kAsk});
     QVERIFY(m_view->shown);
     QCOMPARE(Names(m_doc->PraxisArray()), (QStringList{"A1", "A2"}));
+}
+
+void TestAthlodexDoc::tooLargeFileIsRefusedBeforeReading_data()
+{
+    QTest::addColumn<QString>("langFile"); // none: the built-in English texts
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("message"); // %1: the file
+
+    QTest::newRow("English") << QString() << "C"
+                             << "Could not open the file\n%1 cannot be opened: it is 64.0 GB, "
+                                "larger than the 2 GB Athlodex can read.";
+    QTest::newRow("German") << "German.lng"
+                            << "de_DE"
+                            << QStringLiteral("Die Datei konnte nicht geöffnet werden.\n%1 kann "
+                                              "nicht geöffnet werden: sie ist 64,0 GB groß, "
+                                              "Athlodex kann höchstens 2 GB lesen.");
+    QTest::newRow("Russian") << "Russian.lng"
+                             << "ru_RU"
+                             << QStringLiteral("Не удалось открыть файл.\n%1 не удаётся открыть: "
+                                               "его размер 64,0 ГБ, а Athlodex читает не больше "
+                                               "2 ГБ.");
+}
+
+// A file of 64 GB, read whole, would take more memory than there is: it is
+// refused by its size, with the usual message, and the shown project stays.
+void TestAthlodexDoc::tooLargeFileIsRefusedBeforeReading()
+{
+    QFETCH(QString, langFile);
+    QFETCH(QString, locale);
+    QFETCH(QString, message);
+
+    const QString a = ProjectWithExercises("a.qx", {"A1"});
+    m_doc->OpenProjectPath(a);
+    const QString huge = m_dir->filePath("huge.qx");
+    QVERIFY(MakeSparseFile(huge, qint64(64) << 30));
+    const auto builtIn = qScopeGuard([] {
+        g_pDictionary->LoadDefaults();
+        QLocale::setDefault(QLocale::c());
+    });
+    if (!langFile.isEmpty())
+        QVERIFY(
+            g_pDictionary->LoadEntries(QStringLiteral(ATHLODEX_SOURCE_DIR "/lang/") + langFile));
+    QLocale::setDefault(QLocale(locale));
+    m_prompts->ChooseFile(huge);
+    m_doc->OpenProject();
+    const QStringList log = m_prompts->TakeLog();
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log.at(1), "message: " + message.arg(u'"' + QDir::toNativeSeparators(huge) + u'"'));
+    QCOMPARE(Names(m_doc->PraxisArray()), QStringList{"A1"});
+    QCOMPARE(m_doc->ProjectPath(), a);
 }
 
 void TestAthlodexDoc::pendingProjectOpensOnFirstNew()

@@ -6,10 +6,12 @@
 #include "model/localdates.h"
 #include "project/markupreader.h"
 #include "project/projectreader.h"
+#include "sparsefile.h"
 #include "testtimezone.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <ctime>
@@ -146,6 +148,7 @@ private Q_SLOTS:
 
 void TestHostileInput::initTestCase()
 {
+    QLocale::setDefault(QLocale::c()); // sizes in messages as the built-in English writes them
     if (!TestTimeZone::Use("Europe/Berlin"))
         QSKIP(TestTimeZone::NotSettable());
 }
@@ -259,6 +262,9 @@ void TestHostileInput::projectPathThatIsNoFile_data()
                              << "the file does not exist";
     QTest::newRow("a directory") << "DIR"
                                  << "it is a folder";
+    // Refused by its size: read, it would take more memory than there is.
+    QTest::newRow("a file of 64 GB") << "SPARSE"
+                                     << "it is 64.0 GB, larger than the 2 GB Athlodex can read";
 #ifdef Q_OS_UNIX
     QTest::newRow("a device without end") << "/dev/zero"
                                           << "it is not a regular file";
@@ -282,7 +288,8 @@ void TestHostileInput::projectPathThatIsNoFile_data()
 }
 
 // Refused before any byte is read: /dev/zero would never end, a pipe never
-// answer. The message names the file and the reason.
+// answer, a file of 64 GB not fit in memory. The message names the file and
+// the reason.
 void TestHostileInput::projectPathThatIsNoFile()
 {
     QFETCH(QString, path);
@@ -292,6 +299,10 @@ void TestHostileInput::projectPathThatIsNoFile()
         path = dir.filePath("missing.qx");
     if (path == "DIR")
         path = dir.path();
+    if (path == "SPARSE") {
+        path = dir.filePath("huge.qx");
+        QVERIFY(MakeSparseFile(path, qint64(64) << 30));
+    }
 #ifdef Q_OS_UNIX
     if (path == "PIPE") {
         path = dir.filePath("pipe.qx");

@@ -5,6 +5,7 @@
 #include "project/projectbackups.h"
 #include "project/projectreader.h"
 #include "project/projectwriter.h"
+#include "sparsefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,9 +59,12 @@ private Q_SLOTS:
     void backupThatCannotBeWrittenNamesFileAndReason();
     void newFileHasNothingToKeep();
     void projectsAreKeptApart();
+    void noteThatIsNoPathNamesNoProject();
     void backupKeepsTheVersionsDateAndSize();
     void backupThatCannotBeMadeAsks_data();
     void backupThatCannotBeMadeAsks();
+    void fileTooLargeToReadIsNotCopied_data();
+    void fileTooLargeToReadIsNotCopied();
     void restoredBackupOpensUnsaved();
     void restoringAChangedProjectAsksFirst();
     void vanishedBackupIsTold();
@@ -302,6 +306,20 @@ void TestProjectBackups::projectsAreKeptApart()
     QCOMPARE(listed.last(), QStringLiteral("a 000001.qx"));
 }
 
+// The note of a folder is read only as far as a path can go: one of 64 GB
+// names no project, and the backups are still listed.
+void TestProjectBackups::noteThatIsNoPathNamesNoProject()
+{
+    const QString path = OpenProject(QStringLiteral("diary.qx"));
+    EditAndSave(QStringLiteral("v1"));
+    QCOMPARE(ProjectBackups::All(path).size(), 1);
+    const QString folder = QFileInfo(ProjectBackups::All(path).at(0).filePath).path();
+    QVERIFY(MakeSparseFile(folder + QStringLiteral("/project"), qint64(64) << 30));
+    const QList<ProjectBackup> backups = ProjectBackups::All(path);
+    QCOMPARE(FileNames(backups), QStringList{"000001.qx"});
+    QCOMPARE(backups.at(0).projectPath, QString());
+}
+
 void TestProjectBackups::backupKeepsTheVersionsDateAndSize()
 {
     const QString path = OpenProject(QStringLiteral("diary.qx"));
@@ -370,6 +388,46 @@ void TestProjectBackups::backupThatCannotBeMadeAsks()
     else
         QCOMPARE(FileBytes(path), before);
     QVERIFY(QFile::remove(ProjectBackups::Folder()));
+}
+
+void TestProjectBackups::fileTooLargeToReadIsNotCopied_data()
+{
+    QTest::addColumn<bool>("saveAnyway");
+    QTest::newRow("No: the file stays") << false;
+    QTest::newRow("Yes: saved over it without a backup") << true;
+}
+
+// Save As onto a file larger than any project (one byte past 2 GB) asks
+// before it replaces it: a backup of it would be a copy no Athlodex could
+// open, and copying a disk image chosen by mistake would fill the disk.
+void TestProjectBackups::fileTooLargeToReadIsNotCopied()
+{
+    QFETCH(bool, saveAnyway);
+    OpenProject(QStringLiteral("diary.qx"));
+    const QString huge = m_dir->filePath(QStringLiteral("huge.qx"));
+    QVERIFY(MakeSparseFile(huge, 2147483649));
+    // A copy that was started anyway fails at once instead of writing gigabytes.
+    const FileSizeLimit limit(1024 * 1024);
+
+    m_prompts->ChooseFile(huge);
+    if (saveAnyway)
+        m_prompts->AnswerYes();
+    else
+        m_prompts->AnswerNo();
+    QCOMPARE(m_doc->SaveProjectAs(), saveAnyway);
+    QCOMPARE(m_prompts->TakeLog(),
+             (QStringList{kSaveDialog,
+                          "ask: The version of \"" + QDir::toNativeSeparators(huge) +
+                              "\" that this save replaces cannot be kept as a backup: it is "
+                              "2,147,483,649 bytes, larger than the 2 GB Athlodex can read."
+                              "\n\nSave anyway?"}));
+    QVERIFY(!QDir(ProjectBackups::Folder()).exists());
+    if (saveAnyway) {
+        QCOMPARE(NamesIn(huge), QStringList{"v0"});
+    } else {
+        QCOMPARE(QFileInfo(huge).size(), Q_INT64_C(2147483649));
+        QCOMPARE(m_doc->ProjectPath(), m_dir->filePath(QStringLiteral("diary.qx")));
+    }
 }
 
 // A kept version opens with the pictures of the project's folder, as a

@@ -263,7 +263,8 @@ void TestProjectFile::identifierRules_data()
                       "<program></program></ProgramArray>")
         << "program 8 days 0,-1";
     QTest::newRow("journal day 0 kept, rest day loses its entries")
-        << QByteArray("<JournalArray><prog_elem id=9 year=0><journal_day id=0></journal_day>"
+        << QByteArray("<JournalArray><prog_elem id=9 day=1 month=1 year=2026><journal_day "
+                      "id=0></journal_day>"
                       "<journal_day id=-1><journal_prax_el id=2></journal_prax_el></journal_day>"
                       "<journal_day id=7><journal_prax_el id=0></journal_prax_el>"
                       "<journal_prax_el id=2><journal_day_appr id=0></journal_day_appr>"
@@ -357,7 +358,8 @@ void TestProjectFile::weights()
         "weight=" +
         value +
         "></approach></praxel></complex></ComplexArray>"
-        "<JournalArray><prog_elem id=4 year=0><journal_day id=1><journal_prax_el id=3>"
+        "<JournalArray><prog_elem id=4 day=1 month=1 year=2026><journal_day id=1><journal_prax_el "
+        "id=3>"
         "<journal_day_appr id=5 countRep=5 weightDef=" +
         value + " weightComp=" + value +
         " CountRepCompl=5></journal_day_appr></journal_prax_el></journal_day></prog_elem>"
@@ -380,43 +382,63 @@ void TestProjectFile::weights()
 void TestProjectFile::journalDates_data()
 {
     QTest::addColumn<QByteArray>("attributes");
-    QTest::addColumn<QDate>("expected"); // invalid: startDate 0
+    QTest::addColumn<QDate>("expected");  // invalid: refused, the read partial
+    QTest::addColumn<QString>("refused"); // the date as the message gives it
 
-    QTest::newRow("plain") << QByteArray("day=5 month=3 year=2007") << QDate(2007, 3, 5);
+    QTest::newRow("plain") << QByteArray("day=5 month=3 year=2007") << QDate(2007, 3, 5)
+                           << QString();
     QTest::newRow("30 February rolls over")
-        << QByteArray("day=30 month=2 year=2007") << QDate(2007, 3, 2);
+        << QByteArray("day=30 month=2 year=2007") << QDate(2007, 3, 2) << QString();
     QTest::newRow("31 April rolls over")
-        << QByteArray("day=31 month=4 year=2026") << QDate(2026, 5, 1);
+        << QByteArray("day=31 month=4 year=2026") << QDate(2026, 5, 1) << QString();
     QTest::newRow("spring change day")
-        << QByteArray("day=29 month=3 year=2026") << QDate(2026, 3, 29);
-    QTest::newRow("first year") << QByteArray("day=1 month=1 year=1900") << QDate(1900, 1, 1);
-    QTest::newRow("last year") << QByteArray("day=31 month=12 year=9999") << QDate(9999, 12, 31);
-    QTest::newRow("year 0 means no date") << QByteArray("day=0 month=0 year=0") << QDate();
-    QTest::newRow("year before 1900 ignores the rest")
-        << QByteArray("day=99 month=99 year=1899") << QDate();
+        << QByteArray("day=29 month=3 year=2026") << QDate(2026, 3, 29) << QString();
+    QTest::newRow("first year") << QByteArray("day=1 month=1 year=1900") << QDate(1900, 1, 1)
+                                << QString();
+    QTest::newRow("last year") << QByteArray("day=31 month=12 year=9999") << QDate(9999, 12, 31)
+                               << QString();
+    // Dates the file cannot hold could only be written back as other dates
+    // (1 January 1970, once): the journal is named, nothing is changed.
+    QTest::newRow("the day before the first year")
+        << QByteArray("day=31 month=12 year=1899") << QDate() << "day 31, month 12, year 1899";
+    QTest::newRow("year before 1900, day and month out of range")
+        << QByteArray("day=99 month=99 year=1899") << QDate() << "day 99, month 99, year 1899";
+    QTest::newRow("year 0") << QByteArray("day=0 month=0 year=0") << QDate()
+                            << "day 0, month 0, year 0";
+    QTest::newRow("a year before Christ")
+        << QByteArray("day=5 month=3 year=-2007") << QDate() << "day 5, month 3, year -2007";
+    QTest::newRow("a year of five digits")
+        << QByteArray("day=1 month=1 year=10000") << QDate() << "day 1, month 1, year 10000";
 }
 
 void TestProjectFile::journalDates()
 {
     QFETCH(QByteArray, attributes);
     QFETCH(QDate, expected);
+    QFETCH(QString, refused);
 
     const QByteArray file =
-        "<JournalArray><prog_elem id=1 " + attributes + "></prog_elem></JournalArray>";
+        "<JournalArray><prog_elem id=1 name=\"J\" " + attributes + "></prog_elem></JournalArray>";
     ProjectRecords records;
-    QCOMPARE(Read(file, records), ProjectReader::Status::Ok);
-    const qint64 start = records.journals.at(0).startDate;
-    QCOMPARE(start, expected.isValid() ? LocalDates::Midnight(expected) : 0);
-    if (expected.isValid()) {
-        // Written back as the same local date.
-        const QByteArray written = Write(records);
-        const QByteArray date = QStringLiteral("day=%1 month=%2 year=%3>")
-                                    .arg(expected.day())
-                                    .arg(expected.month())
-                                    .arg(expected.year())
-                                    .toLatin1();
-        QVERIFY2(written.contains(date), written.constData());
+    ProjectReader reader(records, QString(), CodePage::Utf8());
+    if (!expected.isValid()) {
+        QCOMPARE(reader.ReadProjectFile(file), ProjectReader::Status::Partial);
+        QVERIFY(records.journals.isEmpty());
+        QCOMPARE(reader.ErrorText(),
+                 "The file was read only up to the journal \"J\", whose start date is invalid (" +
+                     refused + ").");
+        return;
     }
+    QCOMPARE(reader.ReadProjectFile(file), ProjectReader::Status::Ok);
+    QCOMPARE(records.journals.at(0).startDate, LocalDates::Midnight(expected));
+    // Written back as the same local date.
+    const QByteArray written = Write(records);
+    const QByteArray date = QStringLiteral("day=%1 month=%2 year=%3>")
+                                .arg(expected.day())
+                                .arg(expected.month())
+                                .arg(expected.year())
+                                .toLatin1();
+    QVERIFY2(written.contains(date), written.constData());
 }
 
 void TestProjectFile::invalidJournalDateStopsAndKeepsWhatWasRead()

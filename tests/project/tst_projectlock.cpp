@@ -6,6 +6,7 @@
 #include "project/projectbackups.h"
 #include "project/projectlock.h"
 #include "project/projectwriter.h"
+#include "sparsefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,9 @@
 #include <QLockFile>
 #include <QSysInfo>
 #include <QTest>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -493,6 +497,12 @@ bool TestProjectLock::PutUnreadableLock(const QString& path, const QString& kind
         return QDir().mkdir(lockFile);
     if (kind == "folder holding a file")
         return QDir().mkdir(lockFile) && QFile(lockFile + "/kept").open(QIODevice::WriteOnly);
+    if (kind == "64 GB")
+        return MakeSparseFile(lockFile, qint64(64) << 30);
+#ifdef Q_OS_UNIX
+    if (kind == "pipe")
+        return mkfifo(QFile::encodeName(lockFile).constData(), 0600) == 0;
+#endif
     QFile file(lockFile);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -522,6 +532,12 @@ void TestProjectLock::unreadableLockIsAskedAboutOnce_data()
     QTest::newRow("empty, Open Anyway") << "empty" << 1 << true << false << true;
     QTest::newRow("garbage, Open Anyway") << "garbage" << 1 << true << false << true;
     QTest::newRow("a folder, Open Anyway") << "folder" << 1 << true << false << true;
+    // Read whole, it would take more memory than there is; a pipe would
+    // never answer.
+    QTest::newRow("a file of 64 GB, Open Anyway") << "64 GB" << 1 << true << false << true;
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe, Open Anyway") << "pipe" << 1 << true << false << true;
+#endif
     // Not ours to delete: opened without a lock, and asked about again.
     QTest::newRow("a folder holding a file, Open Anyway")
         << "folder holding a file" << 1 << true << false << false;

@@ -1,5 +1,8 @@
+#include "formulanames.h"
+#include "project/projectwriter.h"
 #include "runningapp.h"
 #include "shell/importdlg.h"
+#include "sparsefile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,7 +55,10 @@ private Q_SLOTS:
     void previewThenImport();
     void secondImportOffersNothing();
     void unknownFormatIsRefused();
+    void tooLargeFileIsRefused();
     void exportInStrongFormat();
+    void formulaNamesExportedAsTextAndImportedBack_data();
+    void formulaNamesExportedAsTextAndImportedBack();
 
 private:
     QString CopyProject();
@@ -193,6 +199,24 @@ void TestHistoryTransfer::unknownFormatIsRefused()
     QVERIFY(!m_app.Doc().IsChanged());
 }
 
+// An export of 64 GB, whose history would not fit in memory: refused by its
+// size, before a byte is read.
+void TestHistoryTransfer::tooLargeFileIsRefused()
+{
+    QVERIFY(m_app.Start(CopyProject(), CAthlodexView::PraxisTab));
+    const QString csv = m_env.FilePath(QStringLiteral("huge.csv"));
+    QVERIFY(MakeSparseFile(csv, qint64(64) << 30));
+    m_app.Prompts().ChooseFile(csv);
+    m_app.Trigger("importAction");
+    const QStringList log = m_app.Prompts().TakeLog();
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log.at(1), "message: " + QDir::toNativeSeparators(csv) +
+                            " cannot be read:\nit is 64.0 GB, larger than the 2 GB Athlodex can "
+                            "read");
+    QCOMPARE(m_app.Dialogs().TakeLog(), QStringList());
+    QVERIFY(!m_app.Doc().IsChanged());
+}
+
 void TestHistoryTransfer::exportInStrongFormat()
 {
     QVERIFY(m_app.Start(CopyProject(), CAthlodexView::PraxisTab));
@@ -215,6 +239,53 @@ void TestHistoryTransfer::exportInStrongFormat()
                         "Seconds,Notes,Workout Notes,RPE\r\n"
                         "2024-02-01 00:00:00,Full Body,,Deadlift (Barbell),1,225,5,,,,,\r\n"
                         "2024-02-01 00:00:00,Full Body,,Deadlift (Barbell),2,102.5,5,,,,,\r\n"));
+}
+
+void TestHistoryTransfer::formulaNamesExportedAsTextAndImportedBack_data()
+{
+    AddFormulaNameRows();
+}
+
+// File > Export writes a name a spreadsheet would run as a formula as text;
+// File > Import of that export into a new project gives the name back.
+void TestHistoryTransfer::formulaNamesExportedAsTextAndImportedBack()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, field);
+    const QString project = m_env.FilePath(QStringLiteral("named.qx"));
+    const ProjectRecords named = ProjectNamed(name);
+    ProjectWriter writer(named, project, CodePage::Utf8());
+    QVERIFY2(writer.Save(), qPrintable(writer.ErrorString()));
+    QVERIFY(m_app.Start(project, CAthlodexView::PraxisTab));
+
+    const QString out = m_env.FilePath(QStringLiteral("named history.csv"));
+    m_app.Prompts().ChooseFile(out);
+    m_app.Trigger("exportStrongAction");
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"save: CSV files (*.csv)"});
+    m_app.Prompts().TakeFileStarts();
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,"
+                             "Distance,Seconds,Notes,Workout Notes,RPE\r\n"
+                             "2024-01-16 00:00:00," +
+                                 field + ",," + field + ",1,-2.5,5,,,,,\r\n");
+
+    m_app.Prompts().AnswerNo();
+    m_app.Trigger("newAction");
+    m_app.Prompts().ChooseFile(out);
+    m_app.Dialogs().Then([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("importButton"))->click();
+    });
+    m_app.Trigger("importAction");
+    QCOMPARE(m_app.Prompts().TakeLog(),
+             (QStringList{"ask: Save project?", "open: CSV files (*.csv)"}));
+    m_app.Prompts().TakeFileStarts();
+    QCOMPARE(m_app.Dialogs().TakeLog(), QStringList{"dialog: importDlg: Import from Another App"});
+    QCOMPARE(m_app.Doc().PraxisArray().size(), 1);
+    QCOMPARE(m_app.Doc().PraxisArray().at(0).GetName(), name);
+    QCOMPARE(m_app.Doc().ComplexArray().size(), 1);
+    QCOMPARE(m_app.Doc().ComplexArray().at(0).GetName(), name);
+    QCOMPARE(WeightsDone(m_app.Doc()), QStringList{"-2.5"});
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestHistoryTransfer)

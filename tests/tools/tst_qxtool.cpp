@@ -1,7 +1,11 @@
 #include "damagedproject.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
+#include "formulanames.h"
+#include "project/projectreader.h"
+#include "project/projectwriter.h"
 #include "smalldisk.h"
+#include "sparsefile.h"
 #include "systemreasons.h"
 #include "testprocess.h"
 
@@ -332,6 +336,9 @@ private Q_SLOTS:
     void stats();
     void exitCodes_data();
     void exitCodes();
+    void tooLargeFiles_data();
+    void tooLargeFiles();
+    void importOutOntoATooLargeFile();
     void roundtripUnderAFileSizeLimit();
     void roundtripOntoAFullDisk();
     void exportOntoAFullDisk();
@@ -344,6 +351,8 @@ private Q_SLOTS:
     void importRefuses_data();
     void importRefuses();
     void exportStrongThenImport();
+    void formulaSafeExports_data();
+    void formulaSafeExports();
 };
 
 void TestQxtool::roundtripKeepsTheSampleByteForByte()
@@ -664,6 +673,94 @@ void TestQxtool::exitCodes()
     QVERIFY2(run.err.contains(inError), run.err.constData());
 }
 
+// A file read whole would take more memory than there is: it is refused by
+// its size, before a byte is read, with exit status 2 and the reason.
+void TestQxtool::tooLargeFiles_data()
+{
+    QTest::addColumn<QStringList>("args"); // FILE: the large file, PROJECT: an empty project
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("memory");  // the most the process may map; 0: no limit
+    QTest::addColumn<QByteArray>("err"); // %1: the large file
+
+    const qint64 gb = qint64(1) << 30;
+    QTest::newRow("check of a project of 64 GB")
+        << QStringList{"check", "FILE"} << 64 * gb << qint64(0)
+        << QByteArray("qxtool: \"%1\" cannot be opened: it is 64.0 GB, larger than the 2 GB "
+                      "Athlodex can read.\n");
+    QTest::newRow("export of a project of 3 GB")
+        << QStringList{"export-json", "FILE"} << qint64(3000000000) << qint64(0)
+        << QByteArray("qxtool: \"%1\" cannot be opened: it is 2.8 GB, larger than the 2 GB "
+                      "Athlodex can read.\n");
+    QTest::newRow("import of a CSV file of 64 GB")
+        << QStringList{"import", "FILE", "PROJECT"} << 64 * gb << qint64(0)
+        << QByteArray("qxtool: %1: it is 64.0 GB, larger than the 2 GB Athlodex can read\n");
+#ifdef Q_OS_UNIX
+    // Within the limit, but not within the memory the process may have.
+    QTest::newRow("a project of 1.5 GB with 1 GB of memory")
+        << QStringList{"check", "FILE"} << 3 * gb / 2 << gb
+        << QByteArray("qxtool: \"%1\" cannot be opened: there is not enough memory to read "
+                      "its 1.5 GB.\n");
+#endif
+}
+
+void TestQxtool::tooLargeFiles()
+{
+    QFETCH(QStringList, args);
+    QFETCH(qint64, size);
+    QFETCH(qint64, memory);
+    QFETCH(QByteArray, err);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(args.first() == "import" ? "huge.csv" : "huge.qx");
+    QVERIFY(MakeSparseFile(file, size));
+    const QString project = dir.filePath("project.qx");
+    WriteFile(project, "");
+    args.replaceInStrings(QStringLiteral("FILE"), file);
+    args.replaceInStrings(QStringLiteral("PROJECT"), project);
+    ChildSetup child;
+#ifdef Q_OS_UNIX
+    if (memory > 0) {
+        child.modifier = [memory] {
+            const rlimit limited{rlim_t(memory), rlim_t(memory)};
+            setrlimit(RLIMIT_AS, &limited);
+        };
+    }
+#else
+    Q_UNUSED(memory);
+#endif
+    const Run run = Qxtool(args, "en_US.UTF-8", {}, child);
+    QCOMPARE(run.exitCode, 2);
+    // The CSV file is named as it was given, the project as the system writes paths.
+    const QString shown = args.first() == "import" ? file : QString::fromUtf8(Shown(file));
+    QCOMPARE(run.err, QString::fromUtf8(err).arg(shown).toUtf8());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(FileBytes(project), QByteArray());
+}
+
+// An import with --out onto a file larger than any project keeps no
+// backup of it (none could be read again, and the copy would take as much
+// disk space): the file is left as it is, with the reason and exit status 2.
+void TestQxtool::importOutOntoATooLargeFile()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("a copy made anyway is stopped by a file size limit only on Unix");
+#endif
+    QTemporaryDir dir;
+    const QString huge = dir.filePath("huge.qx");
+    QVERIFY(MakeSparseFile(huge, qint64(64) << 30));
+    const QString project = dir.filePath("project.qx");
+    WriteFile(project, "");
+    const Run run = Qxtool({"import", kData + "/import/strong.csv", project, "--out", huge},
+                           "en_US.UTF-8", {}, {[] { FileSizeLimit::Impose(1024 * 1024); }, {}, {}});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, "qxtool: no backup of " + huge.toUtf8() +
+                          " could be kept: it is 64.0 GB, larger than the 2 GB Athlodex can "
+                          "read\n");
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QFileInfo(huge).size(), qint64(64) << 30);
+    QCOMPARE(FileBytes(project), QByteArray());
+}
+
 // `ulimit -f 1`: the written file may not grow beyond 1 KB. The project is
 // smaller than Qt's write buffer, where the cut used to show only in the
 // last flush, after qxtool had taken the write for complete.
@@ -928,6 +1025,55 @@ void TestQxtool::exportStrongThenImport()
     const QStringList original = StatsByName(Qxtool({"stats", history}).out);
     QVERIFY(!original.isEmpty());
     QCOMPARE(StatsByName(Qxtool({"stats", path}).out), original);
+}
+
+void TestQxtool::formulaSafeExports_data()
+{
+    AddFormulaNameRows();
+}
+
+// Names a spreadsheet would run as formulas: both layouts write them as
+// text (the weight -2.5 stays a number), and the Strong layout imported
+// gives back exactly the names exported.
+void TestQxtool::formulaSafeExports()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, field);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("named.qx");
+    const ProjectRecords named = ProjectNamed(name);
+    ProjectWriter writer(named, path, CodePage::Utf8());
+    QVERIFY2(writer.Save(), qPrintable(writer.ErrorString()));
+
+    const Run csv = Qxtool(QStringList{"export-csv", path} + kReadUtf8);
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(csv.out, "journal,date,day,complex,exercise,set,planned_reps,planned_weight,rest_min,"
+                      "done_reps,done_weight\r\n" +
+                          field + ",2024-01-16,1," + field + ',' + field +
+                          ",0,5,-2.5,2,5,-2.5\r\n");
+
+    const Run strong = Qxtool(QStringList{"export-csv", "--format", "strong", path} + kReadUtf8);
+    QCOMPARE(strong.exitCode, 0);
+    QCOMPARE(strong.out, "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,"
+                         "Distance,Seconds,Notes,Workout Notes,RPE\r\n"
+                         "2024-01-16 00:00:00," +
+                             field + ",," + field + ",1,-2.5,5,,,,,\r\n");
+    const QString exported = dir.filePath("history.csv");
+    WriteFile(exported, strong.out);
+    const QString imported = dir.filePath("imported.qx");
+    WriteFile(imported, "");
+    const Run import = Qxtool(QStringList{"import", exported, imported} + kReadUtf8);
+    QCOMPARE(import.exitCode, 0);
+    QVERIFY2(import.err.isEmpty(), import.err.constData());
+    ProjectRecords records;
+    ProjectReader reader(records, imported, CodePage::Utf8());
+    QCOMPARE(reader.ReadFile(), ProjectReader::Status::Ok);
+    QCOMPARE(records.praxis.size(), 1);
+    QCOMPARE(records.praxis.at(0).GetName(), name);
+    QCOMPARE(records.complexes.size(), 1);
+    QCOMPARE(records.complexes.at(0).GetName(), name);
+    QCOMPARE(records.journals.at(0).days.at(0).entries.at(0).approaches.at(0).weightComp,
+             Weight::FromHundredths(-250));
 }
 
 QTEST_GUILESS_MAIN(TestQxtool)

@@ -6,27 +6,28 @@
 
 namespace {
 
+// One row of fields already written as CSV fields.
 void CsvRow(QTextStream& out, const QStringList& fields)
 {
-    QStringList quoted;
-    quoted.reserve(fields.size());
-    for (const QString& field : fields)
-        quoted << CsvField(field);
-    out << quoted.join(u',') << "\r\n";
+    out << fields.join(u',') << "\r\n";
 }
 
+// The names are texts the user typed (CsvTextField); numbers and dates hold
+// nothing to quote.
 void WriteJournal(QTextStream& out, const CProgramElement& journal, const CComplexArray& complexes)
 {
     const QDate start = LocalDates::DateOf(journal.startDate);
+    const QString journalName = CsvTextField(journal.GetName());
     for (qsizetype k = 0; k < journal.days.size(); ++k) {
         const CJournalDay& day = journal.days.at(k);
         const CComplex* complex = complexes.FindById(day.id);
+        const QString complexName = CsvTextField(complex ? complex->GetName() : QString());
         const QString date = start.addDays(k).toString(Qt::ISODate);
         for (const CJournalPraxisElem& entry : day.entries) {
+            const QString exerciseName = CsvTextField(entry.GetName());
             for (qsizetype set = 0; set < entry.approaches.size(); ++set) {
                 const CJournalApproach& a = entry.approaches.at(set);
-                CsvRow(out, {journal.GetName(), date, QString::number(k + 1),
-                             complex ? complex->GetName() : QString(), entry.GetName(),
+                CsvRow(out, {journalName, date, QString::number(k + 1), complexName, exerciseName,
                              QString::number(set), QString::number(a.countRep),
                              QString::fromLatin1(a.weightDef.ToText()), QString::number(a.timeOut),
                              QString::number(a.CountRepCompl),
