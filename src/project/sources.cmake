@@ -3,10 +3,12 @@ target_sources(athlodex_core PRIVATE
     project/codepage.cpp project/codepage.h
     project/codepageconverter.cpp project/codepageconverter.h
     project/filecomparison.cpp project/filecomparison.h
+    project/jpegscan.cpp project/jpegscan.h
     project/markupelement.cpp project/markupelement.h
     project/markupreader.cpp project/markupreader.h
     project/markuptags.cpp project/markuptags.h
     project/markupwalk.cpp project/markupwalk.h
+    project/picturefile.cpp project/picturefile.h
     project/picturefilter.cpp project/picturefilter.h
     project/projectbackups.cpp project/projectbackups.h
     project/projectfilestamp.cpp project/projectfilestamp.h

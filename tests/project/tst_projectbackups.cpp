@@ -20,7 +20,7 @@ QStringList NamesIn(const QString& file)
 {
     ProjectRecords records;
     ProjectReader reader(records, file, CodePage::Utf8());
-    reader.SetLoadPictures(false);
+    reader.SetPictures(ProjectReader::Pictures::Names);
     reader.ReadFile();
     QStringList names;
     for (const CPraxis& praxis : records.praxis)
