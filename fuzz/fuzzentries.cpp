@@ -132,7 +132,10 @@ void FuzzLangFile(const uint8_t* data, size_t size)
     }
     CLangEntries entries;
     CLangFile::Damage damage = CLangFile::Damage::None;
-    Check(CLangFile::ReadEntries(path, entries, &damage), "a readable file was not read");
+    // A file of 8-bit text (UTF-8, a code page) is refused, and nothing of it taken.
+    const bool read = CLangFile::ReadEntries(path, entries, &damage);
+    Check(read || damage == CLangFile::Damage::NotUtf16, "a readable file was not read");
+    Check(read || entries.Items().isEmpty(), "a refused file gave entries");
     for (const CLangEntries::Entry& entry : entries.Items())
         Check(!entry.key.isEmpty() && !entry.text.isEmpty(), "an empty key or text was taken");
     QString name;

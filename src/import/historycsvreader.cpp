@@ -1,6 +1,7 @@
 #include "historycsvreader.h"
 
 #include "csvreader.h"
+#include "importlimits.h"
 
 #include <QHash>
 #include <QIODevice>
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr qint64 kMaxWholeWeight = 999999;
-constexpr qint32 kMaxReps = 99999;
+using ImportLimits::kMaxReps;
+using ImportLimits::kMaxWholeWeight;
 
 // Where each value of a set is in a row of one file; -1 for a column the
 // file does not have.
@@ -188,12 +189,12 @@ private:
         if (m_format == ImportFormat::Strong &&
             set.exercise.compare(QLatin1String("Rest Timer"), Qt::CaseInsensitive) == 0)
             return SkippedRow{row.line, Reason::RestTimer, {}};
-        const std::optional<qint32> reps = HistoryCsvReader::ParseReps(field(c.reps));
-        if (!reps)
-            return SkippedRow{row.line, Reason::BadRepetitions, field(c.reps)};
-        if (*reps == 0)
+        const std::variant<qint32, Reason> reps = HistoryCsvReader::ParseReps(field(c.reps));
+        if (const Reason* refused = std::get_if<Reason>(&reps))
+            return SkippedRow{row.line, *refused, field(c.reps)};
+        set.reps = std::get<qint32>(reps);
+        if (set.reps == 0)
             return SkippedRow{row.line, Reason::NoRepetitions, {}};
-        set.reps = *reps;
         const std::optional<Weight> weight = HistoryCsvReader::ParseWeight(field(c.weight));
         if (!weight)
             return SkippedRow{row.line, Reason::BadWeight, field(c.weight)};
@@ -359,19 +360,28 @@ std::optional<Weight> HistoryCsvReader::ParseWeight(const QString& text)
     return Weight::FromHundredths(negative ? -value : value);
 }
 
-std::optional<qint32> HistoryCsvReader::ParseReps(const QString& text)
+std::variant<qint32, SkippedRow::Reason> HistoryCsvReader::ParseReps(const QString& text)
 {
-    static const QRegularExpression kReps(QStringLiteral("^(\\d{1,9})(?:[.,]0*)?$"));
+    using Reason = SkippedRow::Reason;
+    // A sign, the whole part without its leading zeros, the decimals.
+    static const QRegularExpression kNumber(QStringLiteral("^(-?)0*(\\d+)(?:[.,](\\d*))?$"));
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return 0;
-    const QRegularExpressionMatch match = kReps.match(trimmed);
+    const QRegularExpressionMatch match = kNumber.match(trimmed);
     if (!match.hasMatch())
-        return std::nullopt;
-    const qint64 reps = match.captured(1).toLongLong();
-    if (reps > kMaxReps)
-        return std::nullopt;
-    return qint32(reps);
+        return Reason::BadRepetitions;
+    const QString whole = match.captured(2);
+    const bool fraction = match.captured(3).count(u'0') != match.captured(3).size();
+    const bool zero = whole == QLatin1String("0") && !fraction;
+    if (!match.captured(1).isEmpty() && !zero)
+        return Reason::NegativeRepetitions;
+    if (fraction)
+        return Reason::BadRepetitions;
+    // Ten digits and more are past any limit, and past what a number holds.
+    if (whole.size() > 9 || whole.toInt() > kMaxReps)
+        return Reason::TooManyRepetitions;
+    return qint32(whole.toInt());
 }
 
 bool HistoryCsvReader::ParseDateTime(const QString& text, QDate& date, QTime& time)

@@ -3,6 +3,7 @@
 #include "importedhistory.h"
 
 #include <QStringList>
+#include <variant>
 
 class QIODevice;
 
@@ -41,8 +42,10 @@ public:
     // The values as the exports write them. A weight has a point or a comma
     // and is rounded to the hundredth (half away from zero); empty is 0.
     static std::optional<Weight> ParseWeight(const QString& text);
-    // Whole repetitions ("8", also "8.0"); empty is 0.
-    static std::optional<qint32> ParseReps(const QString& text);
+    // Whole repetitions ("8", also "8.0"); empty is 0. Otherwise why they
+    // cannot be taken: not a whole number, more than ImportLimits::kMaxReps,
+    // or negative.
+    static std::variant<qint32, SkippedRow::Reason> ParseReps(const QString& text);
     // "2025-07-23 19:16:49", "2025-07-23T19:16", "2024-01-16" or
     // "16 Jan 2024, 07:30", as the lifter's local wall-clock time, between
     // the years 1970 and 2100.

@@ -1,5 +1,6 @@
 #include "skippedrow.h"
 
+#include "importlimits.h"
 #include "lang/langdictionary.h"
 
 namespace {
@@ -28,6 +29,10 @@ const char* Key(SkippedRow::Reason reason)
         return "IMPORT_SKIP_NO_REPS";
     case Reason::BadRepetitions:
         return "IMPORT_SKIP_BAD_REPS";
+    case Reason::TooManyRepetitions:
+        return "IMPORT_SKIP_TOO_MANY_REPS";
+    case Reason::NegativeRepetitions:
+        return "IMPORT_SKIP_NEGATIVE_REPS";
     case Reason::BadWeight:
         return "IMPORT_SKIP_BAD_WEIGHT";
     case Reason::BadUnit:
@@ -43,5 +48,7 @@ const char* Key(SkippedRow::Reason reason)
 QString SkippedRow::Text() const
 {
     const QString text = LangTextOrBuiltIn(Key(reason));
+    if (reason == Reason::TooManyRepetitions)
+        return text.arg(detail, QString::number(ImportLimits::kMaxReps));
     return text.contains(QLatin1String("%1")) ? text.arg(detail) : text;
 }

@@ -22,10 +22,12 @@ public:
         NoExercise,
         RestTimer,
         NoRepetitions,
-        BadRepetitions, // detail: the value
-        BadWeight,      // detail: the value
-        BadUnit,        // detail: the value
-        BadDate,        // detail: the value
+        BadRepetitions,      // detail: the value
+        TooManyRepetitions,  // detail: the value
+        NegativeRepetitions, // detail: the value
+        BadWeight,           // detail: the value
+        BadUnit,             // detail: the value
+        BadDate,             // detail: the value
     };
 
     qint64 line = 0;

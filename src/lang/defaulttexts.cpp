@@ -192,11 +192,19 @@ constexpr DefaultText kDefaultTexts[] = {
     {"FILE_THE_FILE", "The file"},
     {"FILE_CANNOT_OPEN", "%1 cannot be opened: %2."},
     {"FILE_NOT_EXIST", "the file does not exist"},
+    {"FILE_LINK_LOOP", "too many levels of symbolic links"},
     {"FILE_IS_FOLDER", "it is a folder"},
     {"FILE_NOT_REGULAR", "it is not a regular file"},
     {"FILE_NO_PERMISSION", "permission to read it is denied"},
     {"FILE_READ_FAILED", "reading it failed (%1)"},
     {"FILE_NOT_PROJECT", "%1 is not an Athlodex project file."},
+    {"FILE_UTF16_NOT_PROJECT",
+     "%1 is a UTF-16 text, not a project: Athlodex writes its project files in UTF-8 or in a "
+     "code page of one byte per character. An editor that saved the file as UTF-16 (\"Unicode\") "
+     "can save it as UTF-8 again."},
+    {"LANG_FILE_NOT_UTF16",
+     "a language file must be UTF-16 (little-endian, as the shipped ones are); this one is 8-bit "
+     "text such as UTF-8: save it as UTF-16LE"},
     {"FILE_CUT_OFF",
      "%1 ends inside the element %2 (its closing tag </%2> is missing): the file was cut off, "
      "and the records after the cut are missing. Only the complete records before it were read."},
@@ -404,6 +412,9 @@ constexpr DefaultText kDefaultTexts[] = {
     {"IMPORT_SKIP_REST_TIMER", "a rest timer, not a set"},
     {"IMPORT_SKIP_NO_REPS", "no repetitions (cardio or a timed set)"},
     {"IMPORT_SKIP_BAD_REPS", "repetitions \"%1\" are not a whole number"},
+    {"IMPORT_SKIP_TOO_MANY_REPS",
+     "repetitions \"%1\": more repetitions than %2, the most a set holds"},
+    {"IMPORT_SKIP_NEGATIVE_REPS", "repetitions \"%1\" are a negative number"},
     {"IMPORT_SKIP_BAD_WEIGHT", "weight \"%1\" is not a number"},
     {"IMPORT_SKIP_BAD_UNIT", "unknown weight unit \"%1\""},
     {"IMPORT_SKIP_BAD_DATE", "date \"%1\" cannot be read"},

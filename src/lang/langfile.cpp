@@ -7,6 +7,9 @@
 
 namespace {
 
+// How much of a file's start tells its encoding.
+constexpr qint64 kStartLooked = 64 * 1024;
+
 bool IsBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
@@ -60,6 +63,18 @@ QString AsciiUpper(QString key)
     return key;
 }
 
+// A text file saved as UTF-8 or in a code page: read as UTF-16 it would be
+// nothing but comments. UTF-16 text has a zero byte in every ASCII
+// character, and an entry line is made of ASCII quotes, an equals sign and
+// a line end; a file whose start holds no zero byte at all is not UTF-16.
+bool IsEightBitText(QByteArrayView start)
+{
+    if (start.startsWith(QByteArrayView("\xFF\xFE", 2)))
+        return false;
+    return start.startsWith(QByteArrayView("\xEF\xBB\xBF", 3)) ||
+           (start.size() >= 2 && !start.contains('\0'));
+}
+
 CLangFile::Damage DamageOf(CUtf16LineReader::Stop stop)
 {
     switch (stop) {
@@ -110,6 +125,11 @@ bool CLangFile::Visit(const QString& path, const Visitor& visitor, Damage* damag
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    if (IsEightBitText(file.peek(kStartLooked))) {
+        if (damage)
+            *damage = Damage::NotUtf16;
+        return false;
+    }
     CUtf16LineReader reader(file);
     QString line, key, value;
     while (reader.ReadLine(line)) {

@@ -20,6 +20,7 @@ public:
         None,
         OddLength,       // a single last byte was dropped
         BrokenSurrogate, // reading ended at an unpaired surrogate
+        NotUtf16,        // nothing was read: the file is 8-bit text (UTF-8, a code page)
     };
 
     // The key whose value names the language ("LANGUAGE").
@@ -31,7 +32,8 @@ public:
 
     // Adds every entry of the file at `path` to `entries`; of two lines with
     // the same key the later wins. False, with `entries` untouched, when the
-    // file cannot be opened or reading it fails.
+    // file cannot be opened, is not UTF-16 (`damage` NotUtf16) or reading it
+    // fails.
     static bool ReadEntries(const QString& path, CLangEntries& entries, Damage* damage = nullptr);
 
     // The value of the first LANGUAGE entry: the name the language goes by in

@@ -584,6 +584,9 @@ void CAthlodexDoc::KnowFile(const QString& path, const ProjectFileStamp& stamp)
     m_strProjectPath = path;
     m_fileStamp = stamp;
     m_declinedChange = {};
+    // A save, or another program, may have put a new file in the old one's place.
+    if (!path.isEmpty())
+        m_lock.FollowFile(path);
     if (m_pView)
         m_pView->WatchProjectFile(path);
 }

@@ -127,6 +127,34 @@ bool CodePage::IsValidUtf8(QByteArrayView bytes)
     return true;
 }
 
+bool CodePage::LooksLikeUtf16(QByteArrayView bytes)
+{
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE", 2)) ||
+        bytes.startsWith(QByteArrayView("\xFE\xFF", 2)))
+        return true;
+    // The first 256 code units tell: in a text of markup most characters are
+    // printable ASCII, whose other byte is zero. Characters such as U+0100
+    // have their zero on the other side, so a few of those are allowed.
+    const auto ascii = [](char c) {
+        return (c >= 0x20 && c < 0x7f) || c == '\t' || c == '\n' || c == '\r';
+    };
+    const qsizetype units = std::min<qsizetype>(bytes.size() / 2, 256);
+    qsizetype littleEndian = 0;
+    qsizetype bigEndian = 0;
+    for (qsizetype i = 0; i < units; ++i) {
+        const char first = bytes[2 * i];
+        const char second = bytes[2 * i + 1];
+        if (second == 0 && ascii(first))
+            ++littleEndian;
+        else if (first == 0 && ascii(second))
+            ++bigEndian;
+    }
+    const auto mostly = [units](qsizetype one, qsizetype other) {
+        return one * 2 >= units && other * 8 <= units;
+    };
+    return units >= 4 && (mostly(littleEndian, bigEndian) || mostly(bigEndian, littleEndian));
+}
+
 CodePage::CodePage(const QString& name, bool utf8) : m_name(name), m_utf8(utf8)
 {
     if (!utf8)

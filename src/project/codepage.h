@@ -39,6 +39,11 @@ public:
     // or values past U+10FFFF). Files of the original program are in a
     // Windows ANSI code page and are almost never valid UTF-8.
     static bool IsValidUtf8(QByteArrayView bytes);
+    // Whether the bytes look like UTF-16 text (either byte order): a
+    // byte-order mark, or a start in which most code units are printable
+    // ASCII characters, a zero byte always on the same side. No code page a
+    // project is written in has zero bytes in its text.
+    static bool LooksLikeUtf16(QByteArrayView bytes);
 
     QString Name() const { return m_name; }
     bool IsUtf8() const { return m_utf8; }

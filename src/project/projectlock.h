@@ -10,7 +10,10 @@ class QLockFile;
 // a second Athlodex can warn before the same file is edited twice. The lock
 // belongs to the file, not to the way its path is spelled: a project reached
 // through a symbolic link or a path with ".." steps is locked beside the
-// file itself. A lock left by a process that no longer runs on this host is
+// file itself. A hard link in another folder has no lock beside it, so the
+// file's identity (FileIdentity) is locked as well, in the user's data
+// folder: every Athlodex of the user finds the project open under any of
+// its names. A lock left by a process that no longer runs on this host is
 // stale and is taken over; a lock never goes stale by age alone.
 class ProjectLock
 {
@@ -39,6 +42,11 @@ public:
     Result ReplaceUnreadable(const QString& projectPath);
     // Removes the lock file, if this lock holds one.
     void Release();
+    // The lock follows the file shown as `projectPath`: after a save put a
+    // new file in the old one's place (another identity), so that links made
+    // to the new file find it open, or when the project was read again under
+    // another of its names. Nothing happens while this lock holds nothing.
+    void FollowFile(const QString& projectPath);
 
     // The project this lock holds, or empty.
     QString ProjectPath() const { return m_strProjectPath; }
@@ -47,9 +55,17 @@ public:
 
     // The lock file of the project, beside the file its path leads to.
     static QString LockFilePath(const QString& projectPath);
+    // Where the locks of the files' identities are ("<volume>-<index>.lock").
+    static QString IdentityLockFolder();
 
 private:
+    // Takes the lock of the file's identity; false, with the holder known,
+    // when another running Athlodex has it.
+    bool LockIdentity(const QString& projectPath);
+
     std::unique_ptr<QLockFile> m_pLock;
+    std::unique_ptr<QLockFile> m_pIdentityLock;
+    QString m_strIdentityKey;
     QString m_strProjectPath;
     QString m_strHolder;
 };

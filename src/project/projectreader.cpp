@@ -1,5 +1,6 @@
 #include "projectreader.h"
 
+#include "checkedsavefile.h"
 #include "lang/langdictionary.h"
 #include "model/localdates.h"
 #include "picturefile.h"
@@ -9,6 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -87,6 +93,26 @@ bool IsBlank(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), MarkupTags::IsWhite);
 }
 
+// Why nothing is found at `path`. QFileInfo tells only that there is no
+// file; the system knows when the path itself cannot be followed: links
+// that lead round in a circle, a folder on the way that may not be searched.
+QString MissingReason(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        const int code = errno;
+        if (code == ELOOP)
+            return LangTextOrBuiltIn("FILE_LINK_LOOP");
+        if (code != ENOENT && code != ENOTDIR)
+            return CheckedSaveFile::SystemReason(code, QString());
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return LangTextOrBuiltIn("FILE_NOT_EXIST");
+}
+
 } // namespace
 
 ProjectReader::ProjectReader(ProjectRecords& records, const QString& projectPath,
@@ -102,7 +128,7 @@ ProjectReader::Status ProjectReader::ReadFile()
     const QFileInfo info(FilePath());
     QString reason;
     if (!info.exists())
-        reason = LangTextOrBuiltIn("FILE_NOT_EXIST");
+        reason = MissingReason(FilePath());
     else if (info.isDir())
         reason = LangTextOrBuiltIn("FILE_IS_FOLDER");
     else if (!info.isFile())
@@ -143,7 +169,11 @@ ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
     // it as an empty one would overwrite it with one at the next save. No
     // record lies outside a top-level element, so none was read.
     if (!walk.FoundTopLevel() && !IsBlank(image)) {
-        AddError(LangTextOrBuiltIn("FILE_NOT_PROJECT").arg(FileName()));
+        // A text editor may have saved a project as UTF-16 ("Unicode"): say
+        // so, as the file is then no project only by its encoding.
+        const char* key =
+            CodePage::LooksLikeUtf16(image) ? "FILE_UTF16_NOT_PROJECT" : "FILE_NOT_PROJECT";
+        AddError(LangTextOrBuiltIn(key).arg(FileName()));
         return Status::NotAProject;
     }
     if (walk.SkippedCount() > 0) {

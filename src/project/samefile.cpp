@@ -1,5 +1,7 @@
 #include "samefile.h"
 
+#include "fileidentity.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,5 +31,8 @@ bool IsSameFile(const QString& a, const QString& b)
 #else
     constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
 #endif
-    return CanonicalFilePath(a).compare(CanonicalFilePath(b), kCase) == 0;
+    if (CanonicalFilePath(a).compare(CanonicalFilePath(b), kCase) == 0)
+        return true;
+    const std::optional<FileIdentity> first = FileIdentity::Of(a);
+    return first && first == FileIdentity::Of(b);
 }

@@ -13,6 +13,7 @@ QString CanonicalFilePath(const QString& path);
 // step before ".." is a symbolic link), else the file's one spelling.
 QString AbsoluteFilePath(const QString& path);
 
-// Whether both paths name the same file, whatever way each spells it; letter
-// case counts only where the file system tells it.
+// Whether both paths name the same file, whatever way each spells it (letter
+// case counts only where the file system tells it), or lead to one file
+// under two names: hard links, in one folder or two.
 bool IsSameFile(const QString& a, const QString& b);

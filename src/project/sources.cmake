@@ -3,6 +3,7 @@ target_sources(athlodex_core PRIVATE
     project/codepage.cpp project/codepage.h
     project/codepageconverter.cpp project/codepageconverter.h
     project/filecomparison.cpp project/filecomparison.h
+    project/fileidentity.cpp project/fileidentity.h
     project/jpegscan.cpp project/jpegscan.h
     project/markupelement.cpp project/markupelement.h
     project/markupreader.cpp project/markupreader.h

@@ -71,15 +71,17 @@ bool CAthlodexApp::InitInstance(const StartOptions& options)
         m_doc.SetFallbackCodePage(*legacy);
     m_doc.SetPendingProjectPath(settings.project);
 
+    // The stored language comes before anything is said: what opening the
+    // start project tells or asks (a file that cannot be read, a project
+    // open elsewhere) is in it, Qt's buttons too. The menus keep their own
+    // texts unless a stored language was laid over the built-in ones.
+    const bool ownLanguage = CLangSelection::ApplyStoredLanguage(m_dictionary, settings.language);
     m_pFrame = std::make_unique<CMainFrame>(m_doc, m_dictionary, settings);
+    if (ownLanguage)
+        m_pFrame->ApplyLanguage();
     OpenStartProject(options);
     m_pFrame->RefreshCommands();
     m_pFrame->ShowAsStored();
-
-    // The menus keep their own texts unless a stored language was laid over
-    // the built-in ones.
-    if (CLangSelection::ApplyStoredLanguage(m_dictionary, settings.language))
-        m_pFrame->ApplyLanguage();
 
     // A first start meets more than an empty window: once, while no project
     // is remembered, a starter project is offered. Nobody answers for a

@@ -15,8 +15,8 @@ struct StartOptions;
 
 // The application object: it holds the dictionary, the document and the main
 // window for the whole run. Start-up loads the built-in texts, reads the
-// stored settings once, builds the window, opens the project, shows the
-// window, lays the stored language over the built-in texts, offers a starter
+// stored settings once, lays the stored language over the built-in texts,
+// builds the window, opens the project, shows the window, offers a starter
 // project at the first start (CStarterOffer) and, at the first start and
 // every fourth start after it, shows the update reminder.
 class CAthlodexApp

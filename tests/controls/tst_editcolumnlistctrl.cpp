@@ -28,7 +28,6 @@ public:
     QStringList log;
     bool allow = true;
     QList<int> fixedRows; // rows that hold nothing to edit
-
 };
 
 } // namespace
@@ -248,10 +247,10 @@ void TestEditColumnListCtrl::Press(const QString& keys)
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
         static const QMap<QString, Qt::Key> named{
-            {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},       {"Left", Qt::Key_Left},
-            {"Right", Qt::Key_Right},   {"Home", Qt::Key_Home},       {"End", Qt::Key_End},
-            {"Enter", Qt::Key_Return},  {"Tab", Qt::Key_Tab},         {"Esc", Qt::Key_Escape},
-            {"F2", Qt::Key_F2},         {"Backtab", Qt::Key_Backtab}, {"Space", Qt::Key_Space}};
+            {"Up", Qt::Key_Up},        {"Down", Qt::Key_Down},       {"Left", Qt::Key_Left},
+            {"Right", Qt::Key_Right},  {"Home", Qt::Key_Home},       {"End", Qt::Key_End},
+            {"Enter", Qt::Key_Return}, {"Tab", Qt::Key_Tab},         {"Esc", Qt::Key_Escape},
+            {"F2", Qt::Key_F2},        {"Backtab", Qt::Key_Backtab}, {"Space", Qt::Key_Space}};
         if (named.contains(key))
             QTest::keyClick(focus, named.value(key),
                             key == "Backtab" ? Qt::ShiftModifier : Qt::NoModifier);
@@ -278,33 +277,43 @@ void TestEditColumnListCtrl::keyboardWalk_data()
     QTest::addColumn<QStringList>("cells"); // reps/weight of every row afterwards
 
     const QStringList untouched{"10/60", "11/61", "12/62", "13/63"};
-    QTest::newRow("the focus makes the first cell current")
-        << QList<int>() << "" << "0,1" << untouched;
+    QTest::newRow("the focus makes the first cell current") << QList<int>() << ""
+                                                            << "0,1" << untouched;
     QTest::newRow("Up and Down stop at the ends")
-        << QList<int>() << "Up Down Down Down Down Down Up" << "2,1" << untouched;
+        << QList<int>() << "Up Down Down Down Down Down Up"
+        << "2,1" << untouched;
     QTest::newRow("Left and Right move one editable column")
-        << QList<int>() << "Right Right Right Left Left Left" << "0,1" << untouched;
+        << QList<int>() << "Right Right Right Left Left Left"
+        << "0,1" << untouched;
     QTest::newRow("rows that cannot be edited are passed over")
-        << QList<int>{0, 2} << "Down End Up Home" << "1,1" << untouched;
+        << QList<int>{0, 2} << "Down End Up Home"
+        << "1,1" << untouched;
     QTest::newRow("a digit replaces the text, Enter goes to the next set")
-        << QList<int>() << "7 Enter 85 Enter" << "2,1"
-        << QStringList{"7/60", "85/61", "12/62", "13/63"};
+        << QList<int>() << "7 Enter 85 Enter"
+        << "2,1" << QStringList{"7/60", "85/61", "12/62", "13/63"};
     QTest::newRow("Enter on the last set stays on it")
-        << QList<int>() << "End Right 99 Enter" << "3,2"
-        << QStringList{"10/60", "11/61", "12/62", "13/99"};
+        << QList<int>() << "End Right 99 Enter"
+        << "3,2" << QStringList{"10/60", "11/61", "12/62", "13/99"};
     QTest::newRow("Tab walks in reading order, Shift+Tab back")
-        << QList<int>() << "5 Tab 50 Tab 6 Backtab" << "0,2"
-        << QStringList{"5/50", "6/61", "12/62", "13/63"};
+        << QList<int>() << "5 Tab 50 Tab 6 Backtab"
+        << "0,2" << QStringList{"5/50", "6/61", "12/62", "13/63"};
+    QTest::newRow("Enter passes over a set that cannot be edited")
+        << QList<int>{1} << "7 Enter 8 Enter"
+        << "3,1" << QStringList{"7/60", "11/61", "8/62", "13/63"};
+    QTest::newRow("Enter before a last set that cannot be edited stays")
+        << QList<int>{3} << "End 9 Enter"
+        << "2,1" << QStringList{"10/60", "11/61", "9/62", "13/63"};
     QTest::newRow("Tab passes over a set that cannot be edited")
-        << QList<int>{1} << "Right 1 Tab" << "2,1" << QStringList{"10/1", "11/61", "12/62", "13/63"};
+        << QList<int>{1} << "Right 1 Tab"
+        << "2,1" << QStringList{"10/1", "11/61", "12/62", "13/63"};
     QTest::newRow("Enter opens the cell with its text, selected")
-        << QList<int>() << "Down Enter 4 Enter" << "2,1"
-        << QStringList{"10/60", "4/61", "12/62", "13/63"};
-    QTest::newRow("Escape stores nothing and stays")
-        << QList<int>() << "Down 33 Esc" << "1,1" << untouched;
+        << QList<int>() << "Down Enter 4 Enter"
+        << "2,1" << QStringList{"10/60", "4/61", "12/62", "13/63"};
+    QTest::newRow("Escape stores nothing and stays") << QList<int>() << "Down 33 Esc"
+                                                     << "1,1" << untouched;
     QTest::newRow("Down, Enter, type: the second set, not the first")
-        << QList<int>() << "Right Down 100 Enter 105 Enter 110 Enter" << "3,2"
-        << QStringList{"10/60", "11/100", "12/105", "13/110"};
+        << QList<int>() << "Right Down 100 Enter 105 Enter 110 Enter"
+        << "3,2" << QStringList{"10/60", "11/100", "12/105", "13/110"};
 }
 
 // Keys alone: the current cell is never lost, and a value lands where the

@@ -60,6 +60,9 @@ void TestCsvReader::rows_data()
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF"
                                                    "Date,x\n1,2\n")
                                      << QStringLiteral("1: Date|x\n2: 1|2");
+    QTest::newRow("byte order mark before a quoted field")
+        << QByteArray("\xEF\xBB\xBF\"title\",\"start_time\"\n\"a\",\"b\"\n")
+        << QStringLiteral("1: title|start_time\n2: a|b");
     QTest::newRow("quoted separator, doubled quote, empty fields")
         << QByteArray("\"a,b\",\"say \"\"hi\"\"\",,\"\"\n")
         << QStringLiteral("1: a,b|say \"hi\"||");

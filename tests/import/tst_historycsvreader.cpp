@@ -1,4 +1,5 @@
 #include "import/historycsvreader.h"
+#include "lang/langdictionary.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void weights();
     void reps_data();
     void reps();
+    void repsRefusedInTheLanguage_data();
+    void repsRefusedInTheLanguage();
     void dates_data();
     void dates();
 };
@@ -98,6 +101,11 @@ void TestHistoryCsvReader::fixtures_data()
                        "Flat Barbell Bench Press 8x60 kg [Chest]",
                        "2024-01-17 00:00 : Deadlift 5x140 kg [Back], deadlift 3x142.5 kg [Back]"}
         << QStringLiteral("5: no repetitions (cardio or a timed set)");
+    QTest::newRow("FitNotes in pounds")
+        << "fitnotes-lbs.csv" << int(ImportFormat::FitNotes)
+        << QStringList{"2024-03-05 00:00 : Barbell Squat 5x225 lb [Legs], "
+                       "Barbell Squat 8x135.5 lb [Legs]"}
+        << QString();
 }
 
 void TestHistoryCsvReader::fixtures()
@@ -170,23 +178,105 @@ void TestHistoryCsvReader::weights()
 void TestHistoryCsvReader::reps_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("reps"); // -1: refused
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("whole") << "8" << 8;
-    QTest::newRow("with a zero decimal") << "10.0" << 10;
-    QTest::newRow("a fraction") << "8.5" << -1;
-    QTest::newRow("negative") << "-3" << -1;
-    QTest::newRow("too many") << "100000" << -1;
+    QTest::addColumn<int>("reps");        // -1: refused
+    QTest::addColumn<QString>("refusal"); // why, as the skipped row says it
+    const auto notWhole = [](const QString& text) {
+        return QStringLiteral("repetitions \"%1\" are not a whole number").arg(text);
+    };
+    const auto tooMany = [](const QString& text) {
+        return QStringLiteral("repetitions \"%1\": more repetitions than 99999, the most a set "
+                              "holds")
+            .arg(text);
+    };
+    const auto negative = [](const QString& text) {
+        return QStringLiteral("repetitions \"%1\" are a negative number").arg(text);
+    };
+    QTest::newRow("empty") << "" << 0 << QString();
+    QTest::newRow("whole") << "8" << 8 << QString();
+    QTest::newRow("with a zero decimal") << "10.0" << 10 << QString();
+    QTest::newRow("with a comma and no decimals") << "8," << 8 << QString();
+    QTest::newRow("leading zeros") << "0012" << 12 << QString();
+    QTest::newRow("minus zero is none") << "-0" << 0 << QString();
+    QTest::newRow("the most") << "99999" << 99999 << QString();
+    QTest::newRow("a fraction") << "8.5" << -1 << notWhole("8.5");
+    QTest::newRow("a word") << "eight" << -1 << notWhole("eight");
+    QTest::newRow("one past the most") << "100000" << -1 << tooMany("100000");
+    QTest::newRow("past a 32-bit number") << "2147483648" << -1 << tooMany("2147483648");
+    QTest::newRow("forty digits") << QString(40, u'9') << -1 << tooMany(QString(40, u'9'));
+    QTest::newRow("negative") << "-5" << -1 << negative("-5");
+    QTest::newRow("negative with decimals") << "-3.5" << -1 << negative("-3.5");
+    QTest::newRow("negative and long") << "-2147483649" << -1 << negative("-2147483649");
 }
 
+// The value alone, then in a row of a Strong export: the reason is spelled
+// as the import's list of skipped rows shows it.
 void TestHistoryCsvReader::reps()
 {
     QFETCH(QString, text);
     QFETCH(int, reps);
-    const std::optional<qint32> parsed = HistoryCsvReader::ParseReps(text);
-    QCOMPARE(parsed.has_value(), reps != -1);
-    if (parsed)
-        QCOMPARE(*parsed, reps);
+    QFETCH(QString, refusal);
+    const std::variant<qint32, SkippedRow::Reason> parsed = HistoryCsvReader::ParseReps(text);
+    QCOMPARE(std::holds_alternative<qint32>(parsed), reps >= 0);
+    if (reps >= 0)
+        QCOMPARE(std::get<qint32>(parsed), reps);
+
+    QByteArray csv = "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,Distance,"
+                     "Seconds,Notes,Workout Notes,RPE\n"
+                     "2024-01-16 07:30:00,Push Day,1h,Squat,1,100,\"" +
+                     text.toUtf8() + "\",,,,,\n";
+    QBuffer buffer(&csv);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    ImportedHistory history;
+    QString error;
+    QCOMPARE(HistoryCsvReader::Read(buffer, std::nullopt, history, error),
+             HistoryCsvReader::Status::Ok);
+    if (reps > 0) {
+        QCOMPARE(SkippedLines(history), QString());
+        QCOMPARE(Describe(history.workouts.value(0)),
+                 QStringLiteral("2024-01-16 07:30 Push Day: Squat %1x100").arg(reps));
+    } else {
+        QCOMPARE(
+            SkippedLines(history),
+            QStringLiteral("2: ") +
+                (reps == 0 ? QStringLiteral("no repetitions (cardio or a timed set)") : refusal));
+    }
+}
+
+// The shipped translations say why as the English text does, the value
+// and the limit each in its place.
+void TestHistoryCsvReader::repsRefusedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("langFile");
+    QTest::addColumn<QStringList>("reasons");
+    QTest::newRow("German")
+        << "German.lng"
+        << QStringList{QString::fromUtf8("Wiederholungen \"100000\": mehr Wiederholungen "
+                                         "als 99999, die ein Satz höchstens haben kann"),
+                       QString::fromUtf8("Wiederholungen \"-5\" sind eine negative Zahl"),
+                       QString::fromUtf8("Wiederholungen \"8.5\" sind keine ganze Zahl")};
+    QTest::newRow("Russian") << "Russian.lng"
+                             << QStringList{
+                                    QString::fromUtf8("повторения \"100000\": больше 99999 — "
+                                                      "наибольшего числа повторений в подходе"),
+                                    QString::fromUtf8("повторения \"-5\" — отрицательное число"),
+                                    QString::fromUtf8("повторения \"8.5\" — не целое число")};
+}
+
+void TestHistoryCsvReader::repsRefusedInTheLanguage()
+{
+    QFETCH(QString, langFile);
+    QFETCH(QStringList, reasons);
+    CLangDictionary dictionary;
+    dictionary.LoadDefaults();
+    QVERIFY(dictionary.LoadEntries(QStringLiteral(ATHLODEX_SOURCE_DIR "/lang/") + langFile));
+    const QList<std::pair<QString, SkippedRow::Reason>> refused{
+        {QStringLiteral("100000"), SkippedRow::Reason::TooManyRepetitions},
+        {QStringLiteral("-5"), SkippedRow::Reason::NegativeRepetitions},
+        {QStringLiteral("8.5"), SkippedRow::Reason::BadRepetitions}};
+    QStringList texts;
+    for (const auto& [value, reason] : refused)
+        texts << SkippedRow{2, reason, value}.Text();
+    QCOMPARE(texts, reasons);
 }
 
 void TestHistoryCsvReader::dates_data()

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void importAgainAddsNothing_data();
     void importAgainAddsNothing();
     void longerExportAddsOnlyNewWorkouts();
+    void correctedSetIsImportedAgain_data();
+    void correctedSetIsImportedAgain();
     void revertTakesOutWhatWasAdded();
 };
 
@@ -264,9 +266,44 @@ void TestImportPlan::longerExportAddsOnlyNewWorkouts()
     QCOMPARE(records.journals.last().GetName(), QStringLiteral("Imported from Strong0"));
     QCOMPARE(DescribeJournal(records, records.journals.last()),
              QStringList({"2024-01-18 Push Day1: Bench Press (Barbell) 5x65/5x65 3x67.5/3x67.5"}));
-    // A changed set makes the date's workouts new again.
-    history.workouts.first().sets[1].reps = 7;
-    QCOMPARE(ImportPlan::Prepare(records, history, {}).workouts, 2);
+}
+
+void TestImportPlan::correctedSetIsImportedAgain_data()
+{
+    QTest::addColumn<int>("reps");
+    QTest::addColumn<qint64>("hundredths");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("reps")
+        << 7 << qint64(6000)
+        << "2024-01-16 Push Day1: Bench Press (Barbell) 10x40/10x40 7x60/7x60 "
+           "6x62.5/6x62.5, Squat (Barbell) 5x100/5x100, Pull Up 10x0/10x0 8x0/8x0";
+    QTest::newRow("weight") << 8 << qint64(6125)
+                            << "2024-01-16 Push Day1: Bench Press (Barbell) 10x40/10x40 "
+                               "8x61.25/8x61.25 6x62.5/6x62.5, Squat (Barbell) 5x100/5x100, "
+                               "Pull Up 10x0/10x0 8x0/8x0";
+}
+
+// A set corrected in the other app after an import makes its date's
+// workouts new again: the next import brings the date over with the
+// corrected value, and the dates left as they were stay out.
+void TestImportPlan::correctedSetIsImportedAgain()
+{
+    QFETCH(int, reps);
+    QFETCH(qint64, hundredths);
+    QFETCH(QString, day);
+    ProjectRecords records = BaseProject();
+    ImportedHistory history = ReadFixture("strong.csv");
+    ImportPlan::Prepare(records, history, {}).Apply(records);
+
+    ImportedSet& corrected = history.workouts.first().sets[1]; // Bench Press 8x60
+    corrected.reps = reps;
+    corrected.weight = Weight::FromHundredths(hundredths);
+    const ImportPlan plan = ImportPlan::Prepare(records, history, {});
+    QCOMPARE(plan.alreadyPresent, 1);
+    QCOMPARE(plan.workouts, 2);
+    plan.Apply(records);
+    QCOMPARE(records.journals.size(), 2);
+    QCOMPARE(DescribeJournal(records, records.journals.last()), QStringList{day});
 }
 
 void TestImportPlan::revertTakesOutWhatWasAdded()

@@ -28,6 +28,12 @@ CommandRun Run(const QStringList& args)
     return run;
 }
 
+// The command on a language file holding `text`, written at `path` first.
+CommandRun RunOnFile(const QString& path, const QString& text)
+{
+    return WriteLangFile(path, text) ? Run({path}) : CommandRun{};
+}
+
 QStringList Strings(const QJsonValue& array)
 {
     QStringList strings;
@@ -52,6 +58,7 @@ private Q_SLOTS:
     void reportsKeys();
     void fileWithoutLanguage();
     void damagedFileReadInPart();
+    void placeholdersThatDiffer();
     void unusable_data();
     void unusable();
     void shippedFiles_data();
@@ -70,13 +77,12 @@ void TestLangCommand::initTestCase()
 void TestLangCommand::reportsKeys()
 {
     const QString path = m_dir.filePath(QStringLiteral("test.lng"));
-    QVERIFY(WriteLangFile(path, QStringLiteral("; test\r\n"
-                                               "\"Language\" = \"Testish\"\r\n"
-                                               "\"ask_for_save\" = \"Save it?\"\r\n"
-                                               "\"MY_OWN_KEY\" = \"mine\"\r\n"
-                                               "\"TAB_PRAXIS_NAME\" = \"Tab\\tone\"\r\n"
-                                               "\"LANGUAGE\" = \"Later\"\r\n")));
-    const CommandRun run = Run({path});
+    const CommandRun run = RunOnFile(path, QStringLiteral("; test\r\n"
+                                                          "\"Language\" = \"Testish\"\r\n"
+                                                          "\"ask_for_save\" = \"Save it?\"\r\n"
+                                                          "\"MY_OWN_KEY\" = \"mine\"\r\n"
+                                                          "\"TAB_PRAXIS_NAME\" = \"Tab\\tone\"\r\n"
+                                                          "\"LANGUAGE\" = \"Later\"\r\n"));
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
@@ -91,7 +97,7 @@ void TestLangCommand::reportsKeys()
 
     QCOMPARE(Strings(json.value(QStringLiteral("unknownKeys"))), QStringList({"MY_OWN_KEY"}));
     const QStringList missing = Strings(json.value(QStringLiteral("missingKeys")));
-    QCOMPARE(missing.size(), 348);
+    QCOMPARE(missing.size(), 353);
     QCOMPARE(missing.first(), QStringLiteral("ADD_PRAXIS_BUTTON"));
     QCOMPARE(missing.last(), QStringLiteral("EXPORT_ERROR"));
     QVERIFY(!missing.contains(QStringLiteral("ASK_FOR_SAVE")));
@@ -131,6 +137,47 @@ void TestLangCommand::damagedFileReadInPart()
     QCOMPARE(json.value(QStringLiteral("entries")).toObject().size(), 1);
 }
 
+// A translation that lacks a placeholder drops what the program puts there
+// (a file's name) from its message: such texts are listed, and told.
+void TestLangCommand::placeholdersThatDiffer()
+{
+    const QString path = m_dir.filePath(QStringLiteral("placeholders.lng"));
+    const CommandRun run = RunOnFile(
+        path, QStringLiteral("\"LANGUAGE\" = \"Testish\"\r\n"
+                             "\"FILE_CANNOT_OPEN\" = \"kann nicht ge\u00f6ffnet werden: %2.\"\r\n"
+                             "\"IMPORT_DATES\" = \"Bis %2, ab %1\"\r\n"
+                             "\"LOCK_HOLDER\" = \"Prozess %L1 auf %2\"\r\n"
+                             "\"ASK_FOR_SAVE\" = \"%1 speichern?\"\r\n"
+                             "\"FILE_INCOMPLETE\" = \"nur 100% von %2 Bytes\"\r\n"
+                             "\"ABOUT_VERSION\" = \"%1 Version %2 (%12)\"\r\n"
+                             "\"MY_OWN_KEY\" = \"%1\"\r\n"));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, "qxtool lang: " + path +
+                          ": FILE_CANNOT_OPEN has the placeholders %2, the built-in text %1 %2\n"
+                          "qxtool lang: " +
+                          path +
+                          ": ASK_FOR_SAVE has the placeholders %1, the built-in text (none)\n"
+                          "qxtool lang: " +
+                          path +
+                          ": FILE_INCOMPLETE has the placeholders %2, the built-in text %1 %2\n"
+                          "qxtool lang: " +
+                          path +
+                          ": ABOUT_VERSION has the placeholders %1 %2 %12, the built-in text %1 "
+                          "%2\n");
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QStringList listed;
+    for (const QJsonValue& value : json.value(QStringLiteral("placeholderMismatches")).toArray()) {
+        const QJsonObject mismatch = value.toObject();
+        listed << mismatch.value(QStringLiteral("key")).toString() + u':' +
+                      mismatch.value(QStringLiteral("builtIn")).toString() + u':' +
+                      mismatch.value(QStringLiteral("file")).toString();
+    }
+    QCOMPARE(listed, (QStringList{"FILE_CANNOT_OPEN:%1 %2:%2", "ASK_FOR_SAVE::%1",
+                                  "FILE_INCOMPLETE:%1 %2:%2", "ABOUT_VERSION:%1 %2:%1 %2 %12"}));
+    // Everything else is written as for any file.
+    QCOMPARE(json.value(QStringLiteral("entries")).toObject().size(), 8);
+}
+
 void TestLangCommand::unusable_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -140,6 +187,14 @@ void TestLangCommand::unusable_data()
     const QString missing = m_dir.filePath(QStringLiteral("missing.lng"));
     QTest::newRow("missing file") << QStringList({missing}) << "cannot read " + missing;
     QTest::newRow("folder") << QStringList({m_dir.path()}) << "cannot read " + m_dir.path();
+    const QString utf8 = m_dir.filePath(QStringLiteral("utf8.lng"));
+    QVERIFY(WriteBytes(utf8, "\"LANGUAGE\" = \"Deutsch\"\r\n\"ASK_FOR_SAVE\" = \"Projekt "
+                             "speichern?\"\r\n"));
+    QTest::newRow("UTF-8") << QStringList({utf8})
+                           << "qxtool lang: " + utf8 +
+                                  ": a language file must be UTF-16 (little-endian, as the shipped "
+                                  "ones are); this one is 8-bit text such as UTF-8: save it as "
+                                  "UTF-16LE\n";
 }
 
 void TestLangCommand::unusable()
@@ -173,6 +228,7 @@ void TestLangCommand::shippedFiles()
     QCOMPARE(json.value(QStringLiteral("language")).toString(), language);
     QCOMPARE(Strings(json.value(QStringLiteral("unknownKeys"))), QStringList());
     QCOMPARE(Strings(json.value(QStringLiteral("missingKeys"))), QStringList());
+    QCOMPARE(json.value(QStringLiteral("placeholderMismatches")).toArray().size(), 0);
 
     // A mnemonic "&" belongs in menu items only; elsewhere it would be shown
     // as it is. The About item's text is also the about box's caption.

@@ -73,6 +73,8 @@ private Q_SLOTS:
     void fileLinesAndOverrides();
     void damagedText_data();
     void damagedText();
+    void eightBitTextIsRefused_data();
+    void eightBitTextIsRefused();
     void readsAcrossPieces_data();
     void readsAcrossPieces();
     void readErrorKeepsNothing();
@@ -229,6 +231,42 @@ void TestLangFile::damagedText()
     QCOMPARE(found, damage);
     if (entries.Contains(QStringLiteral("B")) && damage == CLangFile::Damage::None)
         QCOMPARE(entries.Text(QStringLiteral("B")), QString::fromUtf16(u"x\U0001F600y"));
+}
+
+// A language file saved as UTF-8 (or in a code page) would be read as
+// comments only, its language gone without a word: it is refused instead,
+// and nothing of it is taken.
+void TestLangFile::eightBitTextIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("refused");
+    const QByteArray lines = "; Deutsch\r\n\"LANGUAGE\" = \"Deutsch\"\r\n\"A\" = \"\xc3\xbc\"\r\n";
+    QTest::newRow("UTF-8") << lines << true;
+    QTest::newRow("UTF-8 with a byte-order mark") << "\xEF\xBB\xBF" + lines << true;
+    QTest::newRow("windows-1252") << QByteArray("\"LANGUAGE\" = \"Fran\xe7" "ais\"\n") << true;
+    // UTF-16 text of characters without a zero byte, in its start or whole.
+    QTest::newRow("UTF-16 with a byte-order mark")
+        << Utf16Bytes(QString::fromUtf16(u"; \u0420\u0443\u0441\r\n\"LANGUAGE\" = \"R\"")) << false;
+    QTest::newRow("UTF-16 without, Cyrillic first")
+        << Utf16Bytes(QString::fromUtf16(u"\u0420\u0443\u0441\u0441\r\n\"LANGUAGE\" = \"R\""),
+                      false)
+        << false;
+}
+
+void TestLangFile::eightBitTextIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, refused);
+    const QString path = Path(QStringLiteral("encoding.lng"));
+    QVERIFY(WriteBytes(path, bytes));
+    CLangEntries entries;
+    entries.Set(QStringLiteral("KEPT"), QStringLiteral("k"));
+    CLangFile::Damage damage = CLangFile::Damage::None;
+    QCOMPARE(CLangFile::ReadEntries(path, entries, &damage), !refused);
+    QCOMPARE(damage, refused ? CLangFile::Damage::NotUtf16 : CLangFile::Damage::None);
+    QCOMPARE(Keys(entries), refused ? QStringList{"KEPT"} : QStringList({"KEPT", "LANGUAGE"}));
+    QString name;
+    QCOMPARE(CLangFile::ReadLanguageName(path, name), !refused);
 }
 
 void TestLangFile::readsAcrossPieces_data()

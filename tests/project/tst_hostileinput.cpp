@@ -267,6 +267,13 @@ void TestHostileInput::projectPathThatIsNoFile_data()
                                              << "it is not a regular file";
     QTest::newRow("no permission to read") << "UNREADABLE"
                                            << "permission to read it is denied";
+    // The path itself cannot be followed: the file may well be there.
+    QTest::newRow("a loop of symbolic links") << "LOOP"
+                                              << "too many levels of symbolic links";
+    QTest::newRow("a folder on the way that may not be searched") << "SEALED"
+                                                                  << "Permission denied";
+    QTest::newRow("a name longer than the system takes") << "LONG"
+                                                         << "File name too long";
 #endif
 #ifdef Q_OS_LINUX
     // A regular file whose first read fails: address 0 of the process is not mapped.
@@ -301,12 +308,30 @@ void TestHostileInput::projectPathThatIsNoFile()
         file.close();
         QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
     }
+    if (path == "LOOP") {
+        path = dir.filePath("there.qx");
+        QVERIFY(QFile::link(dir.filePath("back.qx"), path));
+        QVERIFY(QFile::link(path, dir.filePath("back.qx")));
+    }
+    if (path == "LONG")
+        path = dir.filePath(QString(300, u'x') + ".qx");
+    const QString sealed = dir.filePath("sealed");
+    if (path == "SEALED") {
+        if (geteuid() == 0)
+            QSKIP("the superuser may search every folder");
+        QVERIFY(QDir().mkdir(sealed));
+        QVERIFY(QFile::setPermissions(sealed, QFileDevice::WriteOwner));
+        path = sealed + "/diary.qx";
+    }
 #endif
     ProjectRecords records;
     ProjectReader reader(records, path, CodePage::Utf8());
     QCOMPARE(reader.ReadFile(), ProjectReader::Status::CannotOpen);
-    QCOMPARE(reader.ErrorText(), u'"' + QDir::toNativeSeparators(path) +
-                                     QStringLiteral("\" cannot be opened: ") + reason + u'.');
+    const QString error = reader.ErrorText();
+    QFile::setPermissions(sealed, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner); // for the folder's removal
+    QCOMPARE(error, u'"' + QDir::toNativeSeparators(path) +
+                        QStringLiteral("\" cannot be opened: ") + reason + u'.');
 }
 
 void TestHostileInput::pictureThatIsAPipe()

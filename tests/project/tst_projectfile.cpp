@@ -85,6 +85,7 @@ private Q_SLOTS:
     void invalidJournalDateStopsAndKeepsWhatWasRead();
     void notAProject_data();
     void notAProject();
+    void notAProjectFileIsNamed_data();
     void notAProjectFileIsNamed();
     void truncatedFile_data();
     void truncatedFile();
@@ -480,20 +481,66 @@ void TestProjectFile::notAProject()
                                      : QStringLiteral("The file is not an Athlodex project file."));
 }
 
+namespace {
+
+// `text` in UTF-16 of either byte order, with or without a byte-order mark.
+QByteArray Utf16(const QString& text, bool bigEndian, bool mark)
+{
+    QByteArray bytes;
+    if (mark)
+        bytes = bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+    for (QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low);
+        bytes.append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+} // namespace
+
+// The message names the file and says what it is; the file stays as it was.
+// A project an editor saved as UTF-16 has none of its tags where the reader
+// looks: it is named as UTF-16 text.
+void TestProjectFile::notAProjectFileIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("what"); // after the file's name
+    const QString notAProject = QStringLiteral(" is not an Athlodex project file.");
+    const QString utf16 = QStringLiteral(
+        " is a UTF-16 text, not a project: Athlodex writes its project files in UTF-8 or in a code "
+        "page of one byte per character. An editor that saved the file as UTF-16 (\"Unicode\") "
+        "can save it as UTF-8 again.");
+    // Cyrillic names, whose code units have no zero byte, among the markup.
+    const QString project = QString::fromUtf16(
+        u"<PraxisArray>\r\n<praxis id=4711 name=\"Жим лёжа\" muscle=\"Грудь\" descr=\"\">"
+        u"</praxis>\r\n</PraxisArray>\r\n<ComplexArray>\r\n</ComplexArray>\r\n");
+    QTest::newRow("a text note") << QByteArray("Squat 5x5\n") << notAProject;
+    // Zero bytes alone do not make a text UTF-16.
+    QTest::newRow("a text note with zero bytes in it")
+        << QByteArray("Squat 5x5\n\0\0\0\0Bench 3x8\n", 24) << notAProject;
+    QTest::newRow("UTF-16LE with a byte-order mark") << Utf16(project, false, true) << utf16;
+    QTest::newRow("UTF-16LE without") << Utf16(project, false, false) << utf16;
+    QTest::newRow("UTF-16BE with a byte-order mark") << Utf16(project, true, true) << utf16;
+    QTest::newRow("UTF-16BE without") << Utf16(project, true, false) << utf16;
+}
+
 void TestProjectFile::notAProjectFileIsNamed()
 {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, what);
     QTemporaryDir dir;
     const QString path = dir.filePath("notes.qx");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Squat 5x5\n");
-    file.close();
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
     ProjectRecords records;
     ProjectReader reader(records, path, CodePage::Utf8());
     QCOMPARE(reader.ReadFile(), ProjectReader::Status::NotAProject);
-    QCOMPARE(reader.ErrorText(), u'"' + QDir::toNativeSeparators(path) +
-                                     QStringLiteral("\" is not an Athlodex project file."));
-    QCOMPARE(FileBytes(path), QByteArray("Squat 5x5\n"));
+    QCOMPARE(reader.ErrorText(), u'"' + QDir::toNativeSeparators(path) + u'"' + what);
+    QCOMPARE(FileBytes(path), file);
 }
 
 void TestProjectFile::truncatedFile_data()

@@ -5,6 +5,7 @@
 #include "project/projectbackups.h"
 #include "project/projectlock.h"
 #include "project/projectwriter.h"
+#include "testprocess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,12 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -25,6 +32,7 @@ using Window = DocumentWindow;
 qint64 EndedProcessId()
 {
     QProcess process;
+    process.setProcessEnvironment(TestProcess::ChildEnvironment());
     qint64 pid = 0;
     QObject::connect(&process, &QProcess::started, [&] { pid = process.processId(); });
 #ifdef Q_OS_WIN
@@ -36,11 +44,48 @@ qint64 EndedProcessId()
     return pid;
 }
 
+// Writes at `lockFile` the lock file this process would write, with some of
+// its lines put in: 0 the process id, 2 the host's name, 3 the host's id.
+bool WriteLockFile(const QString& lockFile, const QMap<int, QByteArray>& lines)
+{
+    QList<QByteArray> contents;
+    {
+        QLockFile real(lockFile);
+        if (!real.tryLock(0))
+            return false;
+        QFile file(lockFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        contents = file.readAll().split('\n');
+    }
+    for (auto line = lines.cbegin(); line != lines.cend(); ++line) {
+        if (line.key() >= contents.size())
+            return false;
+        contents[line.key()] = line.value();
+    }
+    QFile file(lockFile);
+    const QByteArray bytes = contents.join('\n');
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A second name of the file `target`, in any folder of its file system.
+bool HardLink(const QString& target, const QString& link)
+{
+#ifdef Q_OS_WIN
+    return CreateHardLinkW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(link).utf16()),
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()), nullptr);
+#else
+    return ::link(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+#endif
+}
+
 } // namespace
 
 // The lock file beside an open project: a second window on the same file is
 // warned and opens it read-only, anyway or not at all; the lock goes with
-// the project; a lock of a process that has ended is taken over.
+// the project; a lock of a process that has ended on this computer is taken
+// over, one of another computer never.
 class TestProjectLock : public DocumentTestCase
 {
     Q_OBJECT
@@ -54,8 +99,11 @@ private Q_SLOTS:
     void lockGoesWithTheProject();
     void reopeningKeepsTheLock();
     void staleLockIsTakenOver();
+    void lockOfAnotherComputerIsKept_data();
+    void lockOfAnotherComputerIsKept();
     void sameFileUnderAnotherPath_data();
     void sameFileUnderAnotherPath();
+    void hardLinkInAnotherFolder();
     void unreadableLockIsAskedAboutOnce_data();
     void unreadableLockIsAskedAboutOnce();
     void saveAsOverAnUnreadableLock();
@@ -295,29 +343,55 @@ void TestProjectLock::staleLockIsTakenOver()
 {
     const QString diary = WriteProject(QStringLiteral("diary.qx"), {"Squat"});
     const QString lockFile = m_dir->filePath(QStringLiteral(".diary.qx.lock"));
-    QByteArray contents;
-    {
-        // A real lock file, then the id of an ended process in its first line.
-        QLockFile real(lockFile);
-        QVERIFY(real.tryLock(0));
-        QFile file(lockFile);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        contents = file.readAll();
-    }
     const qint64 ended = EndedProcessId();
     QVERIFY(ended > 0);
-    contents = QByteArray::number(ended) + contents.mid(contents.indexOf('\n'));
-    QFile file(lockFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-    file.close();
+    QVERIFY(WriteLockFile(lockFile, {{0, QByteArray::number(ended)}}));
 
     Window window;
     QVERIFY(window.doc.OpenProjectFile(diary));
     QCOMPARE(m_prompts->TakeLog(), QStringList());
     QVERIFY(!window.doc.IsReadOnly());
+    QFile file(lockFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+}
+
+void TestProjectLock::lockOfAnotherComputerIsKept_data()
+{
+    QTest::addColumn<int>("ageSeconds");
+    QTest::newRow("written a minute ago") << 60;
+    QTest::newRow("written a week ago") << 7 * 24 * 3600;
+}
+
+// A project in a folder that computers share: whether the Athlodex holding
+// it on another computer still runs cannot be told from here, and a project
+// may stay open for days, so its lock holds whatever its age (and whatever
+// runs under its process id here). The question names the other computer.
+void TestProjectLock::lockOfAnotherComputerIsKept()
+{
+    QFETCH(int, ageSeconds);
+    const QString diary = WriteProject(QStringLiteral("diary.qx"), {"Squat"});
+    const QString lockFile = m_dir->filePath(QStringLiteral(".diary.qx.lock"));
+    const qint64 ended = EndedProcessId();
+    QVERIFY(ended > 0);
+    QVERIFY(WriteLockFile(lockFile, {{0, QByteArray::number(ended)},
+                                     {2, "gym-laptop"},
+                                     {3, "0123456789abcdef0123456789abcdef"}}));
+    {
+        QFile file(lockFile);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+    }
+    const QByteArray written = FileBytes(lockFile);
+
+    Window window;
+    m_prompts->Choose(0);
+    QVERIFY(window.doc.OpenProjectFile(diary));
+    QCOMPARE(m_prompts->TakeLog(),
+             QStringList{LockQuestion(diary, ended, QStringLiteral("gym-laptop"))});
+    QVERIFY(window.doc.IsReadOnly());
+    QCOMPARE(FileBytes(lockFile), written);
 }
 
 void TestProjectLock::sameFileUnderAnotherPath_data()
@@ -371,6 +445,62 @@ void TestProjectLock::sameFileUnderAnotherPath()
     QVERIFY(!first.doc.IsReadOnly());
     first.doc.CloseProject();
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral(".diary.qx.lock"))));
+}
+
+// A hard link in another folder has no lock beside it: the project is known
+// open by the file's identity. A save puts a new file in the project's
+// place; links made to it afterwards find it open as well, also after the
+// window read it again under another name and saved it there.
+void TestProjectLock::hardLinkInAnotherFolder()
+{
+    const QString diary = WriteProject(QStringLiteral("diary.qx"), {"Squat"});
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("elsewhere")));
+    const QString link = m_dir->filePath(QStringLiteral("elsewhere/diary.qx"));
+    QVERIFY(HardLink(diary, link));
+
+    Window first;
+    QVERIFY(first.doc.OpenProjectFile(diary));
+    Window second;
+    m_prompts->Choose(-1);
+    QVERIFY(!second.doc.OpenProjectFile(link));
+    QCOMPARE(m_prompts->TakeLog(), QStringList{LockQuestion(link)});
+    m_prompts->ChooseFile(link);
+    QVERIFY(!second.doc.SaveProjectAs());
+    QCOMPARE(m_prompts->TakeLog(), (QStringList{kSaveDialog, Refused(link)}));
+    QCOMPARE(FileBytes(link), FileBytes(diary));
+
+    const auto saveAndLink = [&](const QString& name) {
+        first.doc.PraxisArray()[0].SetName(name);
+        first.doc.SetChanged();
+        const QString path = m_dir->filePath(QStringLiteral("elsewhere/") + name + ".qx");
+        return first.doc.SaveProject() && HardLink(first.doc.ProjectPath(), path) ? path
+                                                                                  : QString();
+    };
+    const QString later = saveAndLink(QStringLiteral("Front squat"));
+    QVERIFY(!later.isEmpty());
+    m_prompts->Choose(-1);
+    QVERIFY(!second.doc.OpenProjectFile(later));
+    QCOMPARE(m_prompts->TakeLog(), QStringList{LockQuestion(later)});
+
+    // The window that has it open reads it under its other name without a
+    // question, as its own file, and saves it there.
+    QVERIFY(first.doc.OpenProjectFile(later));
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QVERIFY(!first.doc.IsReadOnly());
+    const QString last = saveAndLink(QStringLiteral("Box squat"));
+    QVERIFY(!last.isEmpty());
+    m_prompts->Choose(-1);
+    QVERIFY(!second.doc.OpenProjectFile(last));
+    QCOMPARE(m_prompts->TakeLog(), QStringList{LockQuestion(last)});
+
+    // Closed, it is open nowhere, under no name.
+    first.doc.CloseProject();
+    QVERIFY(second.doc.OpenProjectFile(last));
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QCOMPARE(second.ExerciseNames(), QStringList{"Box squat"});
+    second.doc.CloseProject();
+    QCOMPARE(QDir(ProjectLock::IdentityLockFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList());
 }
 
 bool TestProjectLock::PutUnreadableLock(const QString& path, const QString& kind) const

@@ -1,5 +1,7 @@
 #include "fixturecopy.h"
 #include "guitest.h"
+#include "lockquestion.h"
+#include "project/projectlock.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
 #include "settings/recentprojects.h"
@@ -76,6 +78,7 @@ private Q_SLOTS:
     void sampleProjectShowsFourTabsAndTitle();
     void projectAtStart_data();
     void projectAtStart();
+    void startQuestionInTheChosenLanguage();
     void commandLineThroughALinkedFolder();
     void storedLanguage_data();
     void storedLanguage();
@@ -295,38 +298,86 @@ void TestAthlodexApp::projectAtStart_data()
 {
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("language"); // the stored language file
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("prompts");
     const QString missing = QStringLiteral("/nonexistent/athlodex/missing.qx");
     const QStringList openError{"message: Could not open the file\n\"" + Shown(missing) +
                                 "\" cannot be opened: the file does not exist."};
     QTest::newRow("none: an empty project")
-        << QString() << QString() << "Untitled - Athlodex" << QStringList();
+        << QString() << QString() << QString() << "Untitled - Athlodex" << QStringList();
     QTest::newRow("stored project")
-        << QString() << m_strSample << "sample.qx - Athlodex" << QStringList();
+        << QString() << m_strSample << QString() << "sample.qx - Athlodex" << QStringList();
     QTest::newRow("stored project gone: empty, silently")
-        << QString() << missing << "Untitled - Athlodex" << QStringList();
+        << QString() << missing << QString() << "Untitled - Athlodex" << QStringList();
     QTest::newRow("command line wins over stored")
-        << m_strSample << missing << "sample.qx - Athlodex" << QStringList();
+        << m_strSample << missing << QString() << "sample.qx - Athlodex" << QStringList();
     QTest::newRow("command line unreadable: told, then the stored one")
-        << missing << m_strSample << "sample.qx - Athlodex" << openError;
+        << missing << m_strSample << QString() << "sample.qx - Athlodex" << openError;
     QTest::newRow("command line unreadable, none stored")
-        << missing << QString() << "Untitled - Athlodex" << openError;
+        << missing << QString() << QString() << "Untitled - Athlodex" << openError;
+    // Told before the window is shown, in the language chosen at the last run.
+    QTest::newRow("command line unreadable, German chosen")
+        << missing << QString() << "German.lng"
+        << "Unbenannt - Athlodex"
+        << QStringList{
+               QString::fromUtf8("message: Die Datei konnte nicht geöffnet werden.\n\"") +
+               Shown(missing) +
+               QString::fromUtf8("\" kann nicht geöffnet werden: die Datei existiert nicht.")};
+#ifndef Q_OS_WIN
+    // The system's reason too: links that lead round in a circle.
+    const QString loop = m_sample.Path(QStringLiteral("loop.qx"));
+    const QString back = m_sample.Path(QStringLiteral("back.qx"));
+    QVERIFY(QFile::link(back, loop) && QFile::link(loop, back));
+    QTest::newRow("command line a loop of links, Russian chosen")
+        << loop << QString() << "Russian.lng" << QString::fromUtf8("Без имени - Athlodex")
+        << QStringList{QString::fromUtf8("message: Не удалось открыть файл.\n\"") + Shown(loop) +
+                       QString::fromUtf8("\" не удаётся открыть: слишком много уровней "
+                                         "символических ссылок.")};
+#endif
 }
 
 void TestAthlodexApp::projectAtStart()
 {
     QFETCH(QString, commandLine);
     QFETCH(QString, stored);
+    QFETCH(QString, language);
     QFETCH(QString, title);
     QFETCH(QStringList, prompts);
     CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
     CAppSettings::WriteSetting(QStringLiteral("project"), stored);
+    CAppSettings::WriteSetting(QStringLiteral("language"), language);
     Start(WithProject(commandLine));
     QCOMPARE(m_prompts->TakeLog(), prompts);
     QCOMPARE(ShownTitle(m_app->MainFrame()), title);
     // A project is shown in every case, so the tabs are there.
     QVERIFY(m_app->MainFrame()->View()->Tabs()->isVisible());
+}
+
+// The start's question about a project another Athlodex has open is asked
+// in the chosen language, its buttons too.
+void TestAthlodexApp::startQuestionInTheChosenLanguage()
+{
+    ProjectLock elsewhere;
+    QCOMPARE(elsewhere.Acquire(m_strSample), ProjectLock::Result::Locked);
+    CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
+    CAppSettings::WriteSetting(QStringLiteral("language"), QStringLiteral("German.lng"));
+    m_prompts->Choose(0);
+    Start(WithProject(m_strSample));
+    QCOMPARE(
+        m_prompts->TakeLog(),
+        QStringList{
+            QString::fromUtf8(
+                "choose: „%1“ ist bereits in einem anderen Athlodex geöffnet (Prozess %2 auf "
+                "%3).\n\nWenn beide es ändern, ersetzt das zuletzt gespeicherte die Änderungen "
+                "des anderen. Schreibgeschützt öffnen (mit „Speichern unter“ bleiben "
+                "Änderungen unter einem anderen Namen erhalten) oder trotzdem öffnen? "
+                "[Schreibgeschützt öffnen | Trotzdem öffnen]")
+                .arg(Shown(m_strSample))
+                .arg(QCoreApplication::applicationPid())
+                .arg(LockHost())});
+    QCOMPARE(ShownTitle(m_app->MainFrame()),
+             QString::fromUtf8("sample.qx (schreibgeschützt) - Athlodex"));
 }
 
 // A ".." after a linked folder leads where the file system takes it, not

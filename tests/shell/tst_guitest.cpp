@@ -1,5 +1,6 @@
 #include "guitest.h"
 #include "scriptedprompts.h"
+#include "testprocess.h"
 
 #include <QFile>
 #include <QMap>
@@ -29,6 +30,7 @@ void TestGuiTest::failingTestsFailAndTheRunGoesOn()
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("verdicts.txt"));
     QProcess suite;
+    suite.setProcessEnvironment(TestProcess::ChildEnvironment());
     suite.setProcessChannelMode(QProcess::MergedChannels);
     suite.start(QStringLiteral(GUITEST_FAILURES),
                 {QStringLiteral("-o"), log + QStringLiteral(",txt")});

@@ -19,14 +19,20 @@ inline QString LockHost()
 }
 
 // The question, as the scripted prompts log it, of a window opening `path`
-// while this process holds the project's lock.
-inline QString LockQuestion(const QString& path)
+// while the process `pid` on `host` holds the project's lock.
+inline QString LockQuestion(const QString& path, qint64 pid, const QString& host)
 {
     return QStringLiteral("choose: \"%1\" is already open in another Athlodex (process %2 on "
                           "%3).\n\nIf both change it, the one saved last replaces the changes of "
                           "the other. Open it read-only (Save As keeps changes under another "
                           "name), or open it anyway? [Open Read-Only | Open Anyway]")
         .arg(QDir::toNativeSeparators(path))
-        .arg(QCoreApplication::applicationPid())
-        .arg(LockHost());
+        .arg(pid)
+        .arg(host);
+}
+
+// The same while this process holds the lock.
+inline QString LockQuestion(const QString& path)
+{
+    return LockQuestion(path, QCoreApplication::applicationPid(), LockHost());
 }

@@ -1,4 +1,6 @@
 // Linked into every test program: what each one sets up before any test runs.
+#include "testprocess.h"
+
 #include "model/localdates.h"
 
 #include <QDir>
@@ -12,9 +14,15 @@ namespace {
 // runtime compute local times in UTC while the system's calls use the
 // system's zone. Dropped before any test runs, as the programs drop it at
 // start.
-[[maybe_unused]] const bool kZoneVariableChecked = [] {
+//
+// The zone it named is kept for the programs a test starts: under Wine a
+// program started without TZ runs in the machine's zone and writes that zone
+// into the Wine prefix's registry, which every test program running there
+// reads for its dates before 1970 and after 3000.
+const QByteArray g_startZone = [] {
+    const QByteArray zone = qgetenv("TZ");
     LocalDates::DropUnreadableZoneVariable();
-    return true;
+    return zone;
 }();
 
 #ifndef Q_OS_WIN
@@ -52,3 +60,13 @@ TestHome g_home;
 #endif
 
 } // namespace
+
+QProcessEnvironment TestProcess::ChildEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef Q_OS_WIN
+    if (!g_startZone.isEmpty())
+        environment.insert(QStringLiteral("TZ"), QString::fromLocal8Bit(g_startZone));
+#endif
+    return environment;
+}

@@ -3,10 +3,12 @@
 #include "filesizelimit.h"
 #include "smalldisk.h"
 #include "systemreasons.h"
+#include "testprocess.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,6 +42,7 @@ struct ChildSetup
 {
     std::function<void()> modifier;
     QString outputFile;
+    QString dataHome; // the per-user data folders' base (empty: the settings' folder)
 };
 
 // Runs the qxtool built beside this test, in a zone with daylight saving, in
@@ -59,11 +62,12 @@ Run Qxtool(const QStringList& args, const QString& locale = QStringLiteral("en_U
         ini.write("[General]\n" + settings + '\n');
     }
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = TestProcess::ChildEnvironment();
     env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    env.insert(QStringLiteral("XDG_DATA_HOME"), config); // backups made by import
+    // backups made by import
+    env.insert(QStringLiteral("XDG_DATA_HOME"), child.dataHome.isEmpty() ? config : child.dataHome);
     process.setProcessEnvironment(env);
 #ifdef Q_OS_UNIX
     if (child.modifier)
@@ -338,6 +342,7 @@ private Q_SLOTS:
     void importThenStats_data();
     void importThenStats();
     void importAgainLeavesTheFileAsItIs();
+    void importKeepsItsBackupWhereTheApplicationLooks();
     void importRefuses_data();
     void importRefuses();
     void exportStrongThenImport();
@@ -714,7 +719,7 @@ void TestQxtool::roundtripUnderAFileSizeLimit()
 #endif
     QTemporaryDir dir;
     WriteFile(dir.filePath("out.qx"), ProjectOfExercises(2));
-    RoundtripFails(dir.filePath("out.qx"), {[] { FileSizeLimit::Impose(1024); }, {}},
+    RoundtripFails(dir.filePath("out.qx"), {[] { FileSizeLimit::Impose(1024); }, {}, {}},
                    "File too large");
 }
 
@@ -735,7 +740,7 @@ void TestQxtool::exportOntoAFullDisk()
     if (!QFile::exists(QStringLiteral("/dev/full")))
         QSKIP("needs /dev/full");
     const Run run = Qxtool({"export-json", kData + "/sample/sample.qx"}, "en_US.UTF-8", {},
-                           {{}, QStringLiteral("/dev/full")});
+                           {{}, QStringLiteral("/dev/full"), {}});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err, QByteArray("qxtool: the output could not be written: No space left on "
                                  "device\n"));
@@ -874,6 +879,36 @@ void TestQxtool::importAgainLeavesTheFileAsItIs()
     QCOMPARE(Qxtool({"import", csv, path, "--out", out}).exitCode, 1);
     QCOMPARE(FileBytes(out), imported);
     QCOMPARE(FileBytes(path), imported);
+}
+
+// The version an import in place replaces is kept in the application's data
+// folder, where File > Restore Backup lists it, not in one of qxtool's own.
+void TestQxtool::importKeepsItsBackupWhereTheApplicationLooks()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the data folder is the system's there, not one the environment names");
+#endif
+    QTemporaryDir dir;
+    const QString path = dir.filePath("diary.qx");
+    QVERIFY(QFile::copy(kData + "/import/base.qx", path));
+    const QByteArray before = FileBytes(path);
+    ChildSetup child;
+    child.dataHome = dir.filePath("data");
+    const Run run =
+        Qxtool({"import", kData + "/import/strong.csv", path}, "en_US.UTF-8", {}, child);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(FileBytes(path) != before);
+
+    const QDir backups(dir.filePath("data/Athlodex/backups"));
+    const QStringList projects = backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(projects.size(), 1);
+    QVERIFY2(projects.first().startsWith("diary.qx-"), qPrintable(projects.first()));
+    const QDir kept(backups.filePath(projects.first()));
+    QCOMPARE(kept.entryList(QDir::Files), (QStringList{"000001.qx", "project"}));
+    QCOMPARE(FileBytes(kept.filePath("000001.qx")), before);
+    QCOMPARE(FileBytes(kept.filePath("project")), QFileInfo(path).absoluteFilePath().toUtf8());
+    QCOMPARE(QDir(dir.filePath("data")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{"Athlodex"});
 }
 
 void TestQxtool::importRefuses_data()

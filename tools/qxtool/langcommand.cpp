@@ -2,10 +2,12 @@
 
 #include "jsonwriter.h"
 #include "lang/defaulttexts.h"
+#include "lang/langdictionary.h"
 #include "lang/langentries.h"
 #include "lang/langfile.h"
 
 #include <QSet>
+#include <set>
 
 namespace {
 
@@ -52,6 +54,79 @@ QStringList MissingKeys(const CLangEntries& entries, const QStringList& builtIn)
     return missing;
 }
 
+// The placeholders %1 to %99 of a text, as QString::arg fills them ("%L1"
+// too): each number once, in order.
+std::set<int> Placeholders(const QString& text)
+{
+    std::set<int> numbers;
+    const auto digit = [&text](qsizetype i) { return i < text.size() && text[i].isDigit(); };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'%')
+            continue;
+        qsizetype p = i + 1;
+        if (p < text.size() && text[p] == u'L')
+            ++p;
+        if (!digit(p))
+            continue;
+        int number = text[p].digitValue();
+        if (digit(p + 1))
+            number = number * 10 + text[p + 1].digitValue();
+        if (number > 0)
+            numbers.insert(number);
+    }
+    return numbers;
+}
+
+QString PlaceholderList(const std::set<int>& numbers)
+{
+    QStringList list;
+    for (int number : numbers)
+        list.append(u'%' + QString::number(number));
+    return list.join(u' ');
+}
+
+// A text of the file whose placeholders are not those of the built-in text.
+// The program fills a text's placeholders with what its message needs (a
+// file's name, a number): a translation that lacks one drops it from the
+// message, one with a placeholder more shows it as it is.
+struct PlaceholderMismatch
+{
+    QString key;
+    QString builtIn; // "%1 %2"
+    QString file;
+};
+
+// The texts of the file, in file order, whose placeholders differ from
+// their built-in texts'. Keys the program does not know are left out.
+QList<PlaceholderMismatch> PlaceholderMismatches(const CLangEntries& entries)
+{
+    QList<PlaceholderMismatch> mismatches;
+    for (const CLangEntries::Entry& entry : entries.Items()) {
+        const QString builtIn = BuiltInText(entry.key.toLatin1().constData());
+        if (builtIn.isEmpty())
+            continue;
+        const std::set<int> expected = Placeholders(builtIn);
+        const std::set<int> found = Placeholders(entry.text);
+        if (found != expected)
+            mismatches.append({entry.key, PlaceholderList(expected), PlaceholderList(found)});
+    }
+    return mismatches;
+}
+
+void WriteMismatches(JsonWriter& json, const QList<PlaceholderMismatch>& mismatches)
+{
+    json.Key(QStringLiteral("placeholderMismatches"));
+    json.BeginArray();
+    for (const PlaceholderMismatch& mismatch : mismatches) {
+        json.BeginObject();
+        json.Field(QStringLiteral("key"), mismatch.key);
+        json.Field(QStringLiteral("builtIn"), mismatch.builtIn);
+        json.Field(QStringLiteral("file"), mismatch.file);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
 QString DamageMessage(CLangFile::Damage damage)
 {
     switch (damage) {
@@ -60,6 +135,7 @@ QString DamageMessage(CLangFile::Damage damage)
     case CLangFile::Damage::BrokenSurrogate:
         return QStringLiteral("the text breaks off at an unpaired surrogate; the rest of the file "
                               "was not read");
+    case CLangFile::Damage::NotUtf16:
     case CLangFile::Damage::None:
         break;
     }
@@ -80,7 +156,11 @@ int RunLangCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     CLangEntries entries;
     CLangFile::Damage damage = CLangFile::Damage::None;
     if (!CLangFile::ReadEntries(path, entries, &damage)) {
-        err << "qxtool lang: cannot read " << path << '\n';
+        if (damage == CLangFile::Damage::NotUtf16)
+            err << "qxtool lang: " << path << ": " << LangTextOrBuiltIn("LANG_FILE_NOT_UTF16")
+                << '\n';
+        else
+            err << "qxtool lang: cannot read " << path << '\n';
         return 2;
     }
 
@@ -97,10 +177,16 @@ int RunLangCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     WriteEntries(json, entries);
     WriteStrings(json, QStringLiteral("unknownKeys"), UnknownKeys(entries, builtIn));
     WriteStrings(json, QStringLiteral("missingKeys"), MissingKeys(entries, builtIn));
+    const QList<PlaceholderMismatch> mismatches = PlaceholderMismatches(entries);
+    WriteMismatches(json, mismatches);
     json.EndObject();
 
-    if (damage == CLangFile::Damage::None)
-        return 0;
-    err << "qxtool lang: " << path << ": " << DamageMessage(damage) << '\n';
-    return 1;
+    for (const PlaceholderMismatch& mismatch : mismatches)
+        err << "qxtool lang: " << path << ": " << mismatch.key << " has the placeholders "
+            << (mismatch.file.isEmpty() ? QStringLiteral("(none)") : mismatch.file)
+            << ", the built-in text "
+            << (mismatch.builtIn.isEmpty() ? QStringLiteral("(none)") : mismatch.builtIn) << '\n';
+    if (damage != CLangFile::Damage::None)
+        err << "qxtool lang: " << path << ": " << DamageMessage(damage) << '\n';
+    return damage == CLangFile::Damage::None && mismatches.isEmpty() ? 0 : 1;
 }

@@ -5,10 +5,15 @@
 
 // qxtool lang FILE: a language file as JSON, for translators.
 //   {"language": name or null, "entries": {KEY: text, ...},
-//    "unknownKeys": [...], "missingKeys": [...]}
+//    "unknownKeys": [...], "missingKeys": [...],
+//    "placeholderMismatches": [{"key": KEY, "builtIn": "%1 %2", "file": "%2"}, ...]}
 // Keys appear upper-cased as the application stores them; unknownKeys are
 // keys the application never asks for, missingKeys the built-in keys the file
-// leaves at their English text. `args` are the arguments after "lang".
-// Exit status: 0 read whole; 1 read only in part (damaged text at the end,
-// message on `err`); 2 the file cannot be read or the arguments are wrong.
+// leaves at their English text, placeholderMismatches the texts whose %1 to
+// %99 are not those of the built-in text (each also told on `err`). `args`
+// are the arguments after "lang".
+// Exit status: 0 read whole, every placeholder as built in; 1 read only in
+// part (damaged text at the end, message on `err`) or placeholders that
+// differ; 2 the file cannot be read, is not UTF-16, or the arguments are
+// wrong.
 int RunLangCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -210,6 +210,10 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     LocalDates::DropUnreadableZoneVariable();
+    // The application's name, not the tool's, names the per-user data folder:
+    // the backups an import in place keeps are those File > Restore Backup
+    // lists.
+    QCoreApplication::setApplicationName(QStringLiteral("Athlodex"));
 #ifdef Q_OS_WIN
     // Output bytes go out as written: CSV rows end in CR LF already.
     _setmode(_fileno(stdout), _O_BINARY);

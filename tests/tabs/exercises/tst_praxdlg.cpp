@@ -608,9 +608,9 @@ void TestPraxDlg::newAndOpenRefillTheList()
     QCOMPARE(List()->SelectedRow(), -1);
 }
 
-// 200 exercises: the filter narrows the list as one types, a header click
-// sorts it, and Del and Add act on the right record meanwhile; a refill keeps
-// both, another project clears them. The file keeps its order.
+// 200 exercises: the filter narrows the list as one types, by any column; a
+// header click sorts it, and Del and Add act on the right record meanwhile; a
+// refill keeps both, another project clears them. The file keeps its order.
 void TestPraxDlg::findingAnExerciseAmongTwoHundred()
 {
     ProjectRecords records;
@@ -629,6 +629,7 @@ void TestPraxDlg::findingAnExerciseAmongTwoHundred()
         records.praxis[squats[i].first - 1].SetName(QLatin1String(squats[i].second));
         records.praxis[squats[i].first - 1].muscle = QLatin1String(squatMuscles[i]);
     }
+    records.praxis[41].descr = QStringLiteral("Pause at the bottom");
     const QString path = m_env.FilePath("many.qx");
     QVERIFY(ProjectWriter(records, path, CodePage::Utf8()).Save());
     Start(path);
@@ -713,6 +714,14 @@ void TestPraxDlg::findingAnExerciseAmongTwoHundred()
     QCOMPARE(ShownNames().first(), QStringLiteral("Overhead squat"));
     QCOMPARE(Doc().PraxisArray().at(16).GetName(), QStringLiteral("Back Squat"));
     QCOMPARE(Doc().PraxisArray().at(0).GetName(), QStringLiteral("Exercise 001"));
+
+    // Every column is searched: the muscle group, the description.
+    QTest::keyClicks(filter, QStringLiteral("QUADS"));
+    QCOMPARE(ShownNames(), QStringList{"Front squat"});
+    filter->selectAll();
+    QTest::keyClicks(filter, QStringLiteral("pause"));
+    QCOMPARE(ShownNames(), QStringList{"Exercise 042"});
+    QTest::keyClick(filter, Qt::Key_Escape);
 
     // Another project: no filter, no sorting.
     QTest::keyClicks(filter, QStringLiteral("squ"));

@@ -23,6 +23,7 @@
 #include "tabs/journal/journalrightuppanedlg.h"
 #include "tabs/journal/modifyprogelemdlg.h"
 #include "tabs/journal/resttimerbar.h"
+#include "testprocess.h"
 #include "testtimezone.h"
 
 #include <QAction>
@@ -412,7 +413,7 @@ void TestJournalDlg::roadOfATrainingDay()
     QTest::keyClick(m_app->MainFrame(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!Doc().IsChanged());
     QProcess qxtool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = TestProcess::ChildEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_env.FilePath(QStringLiteral("config")));
     qxtool.setProcessEnvironment(env);
     qxtool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qxtool"),

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QProcessEnvironment>
+
+// What every test program shares about the programs it starts.
+class TestProcess
+{
+public:
+    // The environment of this process with the time zone (TZ) it was started
+    // in, which it dropped for itself at start: a program started under Wine
+    // must run in the zone of the tests beside it.
+    static QProcessEnvironment ChildEnvironment();
+};
