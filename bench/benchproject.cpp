@@ -79,7 +79,7 @@ std::unique_ptr<Project> MakeProject(const ProjectSize& size, const QTemporaryDi
     // What is measured must be right: the file reads back into the same records.
     ProjectRecords back;
     ProjectReader reader(back, project->path, CodePage::Utf8());
-    reader.SetLoadPictures(false);
+    reader.SetPictures(ProjectReader::Pictures::Names);
     if (reader.ReadProjectFile(project->bytes) != ProjectReader::Status::Ok ||
         WriteToMemory(back) != project->bytes)
         qFatal("%s does not read back as written", qPrintable(project->path));
@@ -131,7 +131,7 @@ void Read(benchmark::State& state, const Project* project)
     for (auto _ : state) {
         auto records = std::make_unique<ProjectRecords>();
         ProjectReader reader(*records, project->path, CodePage::Utf8());
-        reader.SetLoadPictures(false);
+        reader.SetPictures(ProjectReader::Pictures::Names);
         benchmark::DoNotOptimize(reader.ReadProjectFile(project->bytes));
         Free(state, records);
     }
@@ -145,7 +145,7 @@ void ReadWithFile(benchmark::State& state, const Project* project)
         auto records = std::make_unique<ProjectRecords>();
         ProjectReader reader(*records, project->path, CodePage::Utf8());
         reader.SetFallbackCodePage(project->fallback);
-        reader.SetLoadPictures(false);
+        reader.SetPictures(ProjectReader::Pictures::Names);
         benchmark::DoNotOptimize(reader.ReadFile());
         Free(state, records);
     }

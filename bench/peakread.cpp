@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     const CodePage codePage = CodePage::Utf8();
     ProjectRecords records;
     ProjectReader reader(records, path, codePage);
-    reader.SetLoadPictures(false);
+    reader.SetPictures(ProjectReader::Pictures::Names);
     const long before = PeakKilobytes();
     const ProjectReader::Status status = reader.ReadFile();
     const long after = PeakKilobytes();

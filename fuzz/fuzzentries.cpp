@@ -67,7 +67,7 @@ ProjectRecords ReadRecords(QByteArrayView image)
 {
     ProjectRecords records;
     ProjectReader reader(records, QString(), CodePage::Utf8());
-    reader.SetLoadPictures(false);
+    reader.SetPictures(ProjectReader::Pictures::Names);
     reader.ReadProjectFile(image);
     return records;
 }

@@ -1,66 +1,57 @@
 #include "exercisepicture.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QImageReader>
 
-ExercisePicture::ExercisePicture(QByteArray jpeg, QImage image)
-    : m_jpeg(std::move(jpeg)), m_image(std::move(image))
+std::shared_ptr<const ExercisePicture> ExercisePicture::Make(Parts parts)
 {
-}
-
-std::shared_ptr<const ExercisePicture> ExercisePicture::FromFile(const QString& path)
-{
-    // The file is decoded where it is first, so a file that is no picture is
-    // refused by its header and never read whole.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const bool jpeg = reader.format() == QByteArrayView("jpeg"); // unknown once read
-    QImage image = reader.read();
-    if (image.isNull())
-        return nullptr;
-    if (!jpeg)
-        return FromImage(image);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return nullptr;
-    return Decoded(std::move(bytes), std::move(image), jpeg);
-}
-
-std::shared_ptr<const ExercisePicture> ExercisePicture::FromBytes(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const bool jpeg = reader.format() == QByteArrayView("jpeg");
-    QImage image = reader.read();
-    if (image.isNull())
-        return nullptr;
-    return Decoded(bytes, std::move(image), jpeg);
-}
-
-std::shared_ptr<const ExercisePicture> ExercisePicture::Decoded(QByteArray bytes, QImage image,
-                                                                bool jpeg)
-{
-    if (!jpeg)
-        return FromImage(image);
-    return std::shared_ptr<const ExercisePicture>(
-        new ExercisePicture(std::move(bytes), std::move(image)));
+    return std::shared_ptr<const ExercisePicture>(new ExercisePicture(std::move(parts)));
 }
 
 std::shared_ptr<const ExercisePicture> ExercisePicture::FromImage(const QImage& image)
 {
-    if (image.isNull())
+    std::optional<QByteArray> jpeg = EncodeJpeg(image);
+    if (!jpeg)
         return nullptr;
+    return Make({.bytes = std::move(jpeg), .image = Shown(image), .size = image.size()});
+}
+
+std::optional<QByteArray> ExercisePicture::EncodeJpeg(const QImage& image)
+{
+    if (image.isNull())
+        return std::nullopt;
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "JPG", kJpegQuality))
-        return nullptr;
-    return std::shared_ptr<const ExercisePicture>(new ExercisePicture(std::move(jpeg), image));
+        return std::nullopt;
+    return jpeg;
+}
+
+const QByteArray& ExercisePicture::FileBytes() const
+{
+    static const QByteArray kNone;
+    return m_parts.bytes ? *m_parts.bytes : kNone;
+}
+
+QSize ExercisePicture::ShownSize(QSize size)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const int longer = qMax(w, h);
+    if (longer <= kShownSide)
+        return size;
+    for (int shift = 1; shift <= 3; ++shift) {
+        if ((longer >> shift) <= kShownSide)
+            return QSize(qMax(1, w >> shift), qMax(1, h >> shift));
+    }
+    const QSize fitted = size.scaled(kShownSide, kShownSide, Qt::KeepAspectRatio);
+    return QSize(qMax(1, fitted.width()), qMax(1, fitted.height()));
+}
+
+QImage ExercisePicture::Shown(const QImage& image)
+{
+    const QSize shown = ShownSize(image.size());
+    if (shown == image.size())
+        return image;
+    return image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -182,7 +182,7 @@ QString PraxisSheet(const CPraxis& praxis)
     sheet.AddField(LangText("PRAXIS_MUSCLE_STATIC"), praxis.muscle);
     sheet.AddField(LangText("PRAXIS_DESCR_STATIC"), QString());
     sheet.AddText(praxis.descr);
-    if (praxis.picture)
+    if (praxis.picture && praxis.picture->CanShow())
         sheet.AddImage(QLatin1String(kPictureResource),
                        PrintedPictureSize(praxis.picture->Image().size()));
     return sheet.Html();

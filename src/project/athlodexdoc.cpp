@@ -5,6 +5,7 @@
 #include "fileimage.h"
 #include "lang/langdictionary.h"
 #include "model/idgenerator.h"
+#include "picturefile.h"
 #include "projectbackups.h"
 #include "projectcommand.h"
 #include "projectreader.h"
@@ -657,13 +658,14 @@ RecoveryFile CAthlodexDoc::RecoveryState() const
     recovery.baseModified = m_fileStamp.Modified();
     recovery.projectText = ProjectText(m_records, m_projectCodePage);
     for (const CPraxis& praxis : m_records.praxis) {
-        if (!praxis.picture)
+        // A picture held by its name alone is written back as that name.
+        if (!praxis.picture || !praxis.picture->HasBytes())
             continue;
         const auto saved = m_savedPictures.constFind(praxis.id);
         if (saved != m_savedPictures.constEnd() &&
-            (*saved == praxis.picture || (*saved)->JpegBytes() == praxis.picture->JpegBytes()))
+            (*saved == praxis.picture || (*saved)->FileBytes() == praxis.picture->FileBytes()))
             continue;
-        recovery.pictures.append({praxis.id, praxis.picture->JpegBytes()});
+        recovery.pictures.append({praxis.id, praxis.picture->FileBytes()});
     }
     return recovery;
 }
@@ -724,7 +726,8 @@ bool CAthlodexDoc::Restore(const RecoveryFile& recovery, OrphanedRecovery&& orph
     ProjectReader reader(fresh, recovery.picturePath, codePage);
     reader.SetFileToRead(orphan.Path());
     // Without a folder every picture is in the recovery itself.
-    reader.SetLoadPictures(!recovery.picturePath.isEmpty());
+    reader.SetPictures(recovery.picturePath.isEmpty() ? ProjectReader::Pictures::Names
+                                                      : ProjectReader::Pictures::Load);
     const std::optional<ProjectReader::Status> status =
         Checked(reader, reader.ReadProjectFile(recovery.projectText), OpenErrors::Shown);
     if (!status)
@@ -741,9 +744,8 @@ bool CAthlodexDoc::Restore(const RecoveryFile& recovery, OrphanedRecovery&& orph
     }
     for (const RecoveryFile::Picture& picture : recovery.pictures) {
         CPraxis* praxis = state.records.praxis.FindById(picture.praxisId);
-        std::shared_ptr<const ExercisePicture> decoded = ExercisePicture::FromBytes(picture.jpeg);
-        if (praxis && decoded)
-            praxis->picture = std::move(decoded);
+        if (praxis)
+            praxis->picture = PictureFile::FromBytes(picture.jpeg);
     }
     const bool partial = *status == ProjectReader::Status::Partial && !IsReadInPart();
     InstallState(std::move(state));

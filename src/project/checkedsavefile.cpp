@@ -4,13 +4,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <filesystem>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
-CheckedSaveFile::CheckedSaveFile(const QString& path) : m_path(path), m_file(path)
+CheckedSaveFile::CheckedSaveFile(const QString& path, Links links)
+    : m_path(path), m_links(links), m_file(path)
 {
     m_file.setDirectWriteFallback(false);
 }
@@ -21,8 +24,15 @@ CheckedSaveFile::~CheckedSaveFile()
         m_file.cancelWriting();
 }
 
+// QSaveFile writes the file a link leads to. To replace the link itself, the
+// new file is written under a name of its own first and then renamed over
+// the link, which a rename replaces and never follows.
 bool CheckedSaveFile::Open()
 {
+    if (m_links == Links::Replace && QFileInfo(m_path).isSymLink()) {
+        m_stage = StagePath(m_path);
+        m_file.setFileName(m_stage);
+    }
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Fail(OpenFailureReason());
         return false;
@@ -93,7 +103,32 @@ bool CheckedSaveFile::Commit()
         Fail(m_file.errorString());
         return false;
     }
-    return true;
+    return m_stage.isEmpty() || RenameStageOverLink();
+}
+
+QString CheckedSaveFile::StagePath(const QString& path)
+{
+    const QFileInfo info(path);
+    for (;;) {
+        const QString stage = info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.' +
+                              QString::number(QRandomGenerator::global()->generate(), 16) +
+                              QStringLiteral(".new");
+        const QFileInfo taken(stage);
+        if (!taken.exists() && !taken.isSymLink())
+            return stage;
+    }
+}
+
+bool CheckedSaveFile::RenameStageOverLink()
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(m_stage.toStdU16String()),
+                            std::filesystem::path(m_path.toStdU16String()), error);
+    if (!error)
+        return true;
+    Fail(QString::fromLocal8Bit(error.message()));
+    QFile::remove(m_stage);
+    return false;
 }
 
 // Removes the temporary file; the target stays as it was.
@@ -118,9 +153,10 @@ QString CheckedSaveFile::ErrorText() const
     return LangTextOrBuiltIn("FILE_CANNOT_WRITE").arg(Quoted(m_path), m_reason);
 }
 
-bool CheckedSaveFile::Replace(const QString& path, QByteArrayView bytes, QString& reason)
+bool CheckedSaveFile::Replace(const QString& path, QByteArrayView bytes, QString& reason,
+                              Links links)
 {
-    CheckedSaveFile file(path);
+    CheckedSaveFile file(path, links);
     const bool written =
         file.Open() && file.write(bytes.data(), bytes.size()) == bytes.size() && file.Commit();
     reason = file.Reason();

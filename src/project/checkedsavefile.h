@@ -16,7 +16,16 @@
 class CheckedSaveFile : public QIODevice
 {
 public:
-    explicit CheckedSaveFile(const QString& path);
+    // What becomes of a symbolic link in the file's place.
+    enum class Links
+    {
+        Follow,  // the file it leads to is replaced (a project opened through a link)
+        Replace, // the link itself is replaced by the new file, and what it leads
+                 // to stays as it was: pictures and backups never write through a
+                 // link put in their place, wherever it leads
+    };
+
+    explicit CheckedSaveFile(const QString& path, Links links = Links::Follow);
     ~CheckedSaveFile() override;
 
     // Opens the temporary file for writing.
@@ -33,7 +42,8 @@ public:
 
     // Makes `bytes` the whole contents of the file at `path`; on failure the
     // reason is in `reason`.
-    static bool Replace(const QString& path, QByteArrayView bytes, QString& reason);
+    static bool Replace(const QString& path, QByteArrayView bytes, QString& reason,
+                        Links links = Links::Follow);
     // The system's reason for the error number `code` (errno), or `fallback`
     // when there is none.
     static QString SystemReason(int code, const QString& fallback);
@@ -51,8 +61,14 @@ private:
     void Fail(const QString& reason);
     bool Discard();
     QString OpenFailureReason() const;
+    // A name beside the file that nothing has: the new file is written there
+    // first when a link is to be replaced.
+    static QString StagePath(const QString& path);
+    bool RenameStageOverLink();
 
     QString m_path;
+    Links m_links;
+    QString m_stage; // where the new file is written before it replaces a link
     QSaveFile m_file;
     qint64 m_written = 0;
     QString m_reason;

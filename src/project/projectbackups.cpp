@@ -59,7 +59,8 @@ bool WriteProjectPath(const QString& folder, const QString& projectPath, QString
     const QString note = folder + u'/' + kProjectFile;
     const QByteArray path = AbsolutePath(projectPath).toUtf8();
     QString reason;
-    if (FileComparison::FileHolds(note, path) || CheckedSaveFile::Replace(note, path, reason))
+    if (FileComparison::FileHolds(note, path) ||
+        CheckedSaveFile::Replace(note, path, reason, CheckedSaveFile::Links::Replace))
         return true;
     error = LangTextOrBuiltIn("FILE_WRITING_FAILED").arg(CheckedSaveFile::Quoted(note), reason);
     return false;
@@ -86,10 +87,12 @@ QList<ProjectBackup> BackupsIn(const QString& folder, const QString& projectPath
 // Copies the version block by block, so a large project never sits in memory
 // whole, and gives the copy the version's modification time. The copy is
 // checked like a save: the backup file exists only once every byte is in it.
+// A link in its place (which the list of backups passes over when it leads
+// nowhere) is replaced, never written through.
 bool CopyVersion(const QFileInfo& version, const QString& target, QString& error)
 {
     QFile source(version.absoluteFilePath());
-    CheckedSaveFile copy(target);
+    CheckedSaveFile copy(target, CheckedSaveFile::Links::Replace);
     if (!copy.Open()) {
         error = LangTextOrBuiltIn("FILE_WRITING_FAILED")
                     .arg(CheckedSaveFile::Quoted(target), copy.Reason());

@@ -3,6 +3,7 @@
 #include "fileimage.h"
 #include "lang/langdictionary.h"
 #include "model/localdates.h"
+#include "picturefile.h"
 #include "projectfolder.h"
 
 #include <QDir>
@@ -117,6 +118,7 @@ QString ProjectReader::FileName() const
 ProjectReader::Status ProjectReader::ReadProjectFile(QByteArrayView image)
 {
     m_error.clear();
+    m_pictureWarnings.clear();
     const bool fallBack = m_fallback && m_codePage.IsUtf8() && !CodePage::IsValidUtf8(image);
     m_used = fallBack ? *m_fallback : m_codePage;
     m_journalsStopped = false;
@@ -250,7 +252,7 @@ void ProjectReader::BeginPraxis(const MarkupElement& element)
     m_praxis.SetName(Text(element, "name"));
     m_praxis.muscle = Text(element, "muscle");
     m_praxis.descr = Text(element, "descr");
-    m_praxisHasPicture = m_loadPictures && element.GetAttrText("img");
+    m_praxisHasPicture = element.GetAttrText("img").has_value();
     m_praxisPicture = m_praxisHasPicture ? Text(element, "img") : QString();
 }
 
@@ -264,14 +266,26 @@ void ProjectReader::EndPraxis()
 }
 
 // A picture named by the file, recognised by its content whatever its name.
-// Names that leave the project's folder and paths that are not regular files are
-// not loaded; the exercise then simply has no picture.
-std::shared_ptr<const ExercisePicture> ProjectReader::LoadPicture(const QString& name) const
+// Names that leave the project's folder are not followed, and a picture that
+// cannot be shown is told; either keeps its name for the next save.
+std::shared_ptr<const ExercisePicture> ProjectReader::LoadPicture(const QString& name)
 {
+    using Problem = ExercisePicture::Problem;
+    if (m_pictures == Pictures::Names)
+        return ExercisePicture::Make({.reference = name});
     const QString path = FileInProjectFolder(m_projectPath, name);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return nullptr;
-    return ExercisePicture::FromFile(path);
+    std::shared_ptr<const ExercisePicture> picture;
+    if (name.isEmpty())
+        picture = ExercisePicture::Make({.problem = Problem::Missing});
+    else if (path.isEmpty())
+        picture = ExercisePicture::Make({.problem = Problem::OutsideFolder, .reference = name});
+    else
+        picture = PictureFile::Read(path, name,
+                                    m_pictures == Pictures::Load ? PictureFile::Use::Show
+                                                                 : PictureFile::Use::Check);
+    if (picture->GetProblem() != Problem::None)
+        m_pictureWarnings.append(PictureFile::CannotShow(path.isEmpty() ? name : path, *picture));
+    return picture;
 }
 
 void ProjectReader::BeginComplex(const MarkupElement& element)

@@ -34,8 +34,17 @@ public:
     // `projectPath` decides the folder pictures are loaded from.
     ProjectReader(ProjectRecords& records, const QString& projectPath, const CodePage& codePage);
 
-    // Pictures are loaded unless this is switched off (for tools that need none).
-    void SetLoadPictures(bool load) { m_loadPictures = load; }
+    // What is done with the picture files the project names; whichever,
+    // every `img` is kept for the next save.
+    enum class Pictures
+    {
+        Load,  // read and decoded for showing (the default)
+        Check, // only looked at, so that what cannot be shown is still told
+               // (PictureWarnings), for tools that show none
+        Names, // not looked at at all: only their names kept (readers of
+               // texts in memory, benchmarks)
+    };
+    void SetPictures(Pictures pictures) { m_pictures = pictures; }
 
     // When the code page is UTF-8 and a file is not valid UTF-8, the file is
     // read in this code page instead: files of the original program are in the
@@ -58,6 +67,10 @@ public:
     Status ReadProjectFile(QByteArrayView image);
 
     QString ErrorText() const { return m_error; }
+    // One sentence for each picture of the last file read that cannot be
+    // shown, naming its file and why. Such a picture is kept (its bytes, or
+    // its name) and does not make the read partial.
+    const QStringList& PictureWarnings() const { return m_pictureWarnings; }
 
     // The years a journal's start date may have in the file.
     static constexpr qint32 kFirstYear = 1900;
@@ -75,7 +88,7 @@ private:
     void End(int kind) override;
     void BeginPraxis(const MarkupElement& element);
     void EndPraxis();
-    std::shared_ptr<const ExercisePicture> LoadPicture(const QString& name) const;
+    std::shared_ptr<const ExercisePicture> LoadPicture(const QString& name);
     void BeginComplex(const MarkupElement& element);
     void BeginEntry(const MarkupElement& element);
     void BeginProgram(const MarkupElement& element);
@@ -90,8 +103,9 @@ private:
     CodePage m_codePage;
     std::optional<CodePage> m_fallback;
     CodePage m_used;
-    bool m_loadPictures = true;
+    Pictures m_pictures = Pictures::Load;
     QString m_error;
+    QStringList m_pictureWarnings;
 
     // The records being read, one of each kind: each is appended to what it
     // lies in when its closing tag is read.

@@ -6,6 +6,7 @@
 #include "model/localdates.h"
 #include "projectfolder.h"
 
+#include <QFileInfo>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -175,19 +176,21 @@ QString ProjectWriter::PictureFileName(const CPraxis& praxis)
 
 // Every picture is written before the project file, so a project file never
 // names a picture that could not be written. A file that holds the picture's
-// bytes already (unchanged since it was read or saved) is not written again.
+// bytes already (unchanged since it was read or saved) is not written again;
+// a link is never taken for that file, and is replaced, never written
+// through. A picture known only by its name has no bytes to write.
 bool ProjectWriter::SavePictures()
 {
     const QString folder = ProjectFolder(m_projectPath);
     for (const CPraxis& praxis : m_records.praxis) {
-        if (!praxis.picture)
+        if (!praxis.picture || !praxis.picture->HasBytes())
             continue;
         const QString path = folder + PictureFileName(praxis);
-        const QByteArray& bytes = praxis.picture->JpegBytes();
-        if (FileComparison::FileHolds(path, bytes))
+        const QByteArray& bytes = praxis.picture->FileBytes();
+        if (!QFileInfo(path).isSymLink() && FileComparison::FileHolds(path, bytes))
             continue;
         QString reason;
-        if (!CheckedSaveFile::Replace(path, bytes, reason)) {
+        if (!CheckedSaveFile::Replace(path, bytes, reason, CheckedSaveFile::Links::Replace)) {
             m_error = LangTextOrBuiltIn("PICTURE_CANNOT_WRITE")
                           .arg(CheckedSaveFile::Quoted(path), reason);
             return false;
@@ -217,7 +220,8 @@ void ProjectWriter::WritePraxis(const CPraxis& praxis)
     Put(Escaped{praxis.descr});
     Put('"');
     if (praxis.picture) {
-        const QString fileName = PictureFileName(praxis);
+        const QString fileName =
+            praxis.picture->HasBytes() ? PictureFileName(praxis) : praxis.picture->Reference();
         Put(" img=\"");
         Put(Escaped{fileName});
         Put('"');

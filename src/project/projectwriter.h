@@ -10,7 +10,9 @@ class QIODevice;
 
 // Writes a project in the .qx format: four top-level elements, one line per
 // record, texts escaped and converted to the code page, and every exercise
-// picture beside the project as "<id>.jpg", holding the picture's JPEG bytes.
+// picture beside the project as "<id>.jpg", holding the picture's bytes. A
+// picture whose file could not be read keeps the name the project gave it,
+// and its file is left as it is.
 class ProjectWriter
 {
 public:
@@ -27,7 +29,8 @@ public:
 
     // Writes the pictures, then the project file, each through a temporary
     // file that replaces the old one only once every byte is in it. A picture
-    // file that already holds the picture's bytes is left alone. On failure
+    // file that already holds the picture's bytes is left alone; a link in
+    // a picture's place is replaced by the file, never written through. On failure
     // the project file is intact and ErrorString() names the file and the
     // reason; a failed picture stops the save before the project file.
     bool Save();

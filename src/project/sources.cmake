@@ -5,12 +5,14 @@ target_sources(athlodex_core PRIVATE
     project/filecomparison.cpp project/filecomparison.h
     project/fileidentity.cpp project/fileidentity.h
     project/fileimage.cpp project/fileimage.h
+    project/jpegscan.cpp project/jpegscan.h
     project/markupelement.cpp project/markupelement.h
     project/markupreader.cpp project/markupreader.h
     project/markuptags.cpp project/markuptags.h
     project/markupwalk.cpp project/markupwalk.h
     project/orphanedrecovery.cpp project/orphanedrecovery.h
     project/pathkey.cpp project/pathkey.h
+    project/picturefile.cpp project/picturefile.h
     project/picturefilter.cpp project/picturefilter.h
     project/projectbackups.cpp project/projectbackups.h
     project/projectfilestamp.cpp project/projectfilestamp.h

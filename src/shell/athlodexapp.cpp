@@ -123,17 +123,27 @@ void CAthlodexApp::ShowUpdateReminder(const CAppSettings& settings)
 
 QWidget* CAthlodexApp::ScreenshotWidget(const StartOptions& options)
 {
+    if (!options.screenshotExercise.isEmpty()) {
+        const qint32 id = ScreenshotExerciseId(options.screenshotExercise);
+        if (id < 0)
+            return nullptr;
+        m_pFrame->View()->ShowExercise(id);
+    }
     if (options.screenshotProgress.isEmpty())
         return m_pFrame.get();
-    const QList<const CPraxis*> found =
-        ExerciseMatch::Find(m_doc.PraxisArray(), options.screenshotProgress);
-    if (found.isEmpty()) {
-        std::fprintf(stderr,
-                     "athlodex: the project has no exercise with the identifier or the name '%s'\n",
-                     qPrintable(options.screenshotProgress));
-        return nullptr;
-    }
-    return m_pFrame->View()->ProgressWindows()->Open(found.constFirst()->id);
+    const qint32 id = ScreenshotExerciseId(options.screenshotProgress);
+    return id < 0 ? nullptr : m_pFrame->View()->ProgressWindows()->Open(id);
+}
+
+qint32 CAthlodexApp::ScreenshotExerciseId(const QString& wanted)
+{
+    const QList<const CPraxis*> found = ExerciseMatch::Find(m_doc.PraxisArray(), wanted);
+    if (!found.isEmpty())
+        return found.constFirst()->id;
+    std::fprintf(stderr,
+                 "athlodex: the project has no exercise with the identifier or the name '%s'\n",
+                 qPrintable(wanted));
+    return -1;
 }
 
 bool CAthlodexApp::WriteScreenshot(const StartOptions& options)

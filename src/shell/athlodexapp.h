@@ -47,10 +47,13 @@ private:
     void OpenStartProject(const StartOptions& options);
     void ShowUpdateReminder(const CAppSettings& settings);
     bool WriteScreenshot(const StartOptions& options);
-    // The widget a screenshot pictures: the main window, or the progress
-    // window the options ask for (null, with a message, when the project
-    // has no such exercise).
+    // The widget a screenshot pictures: the main window (with the exercise
+    // the options name selected), or the progress window they ask for; null,
+    // with a message, when the project has no such exercise.
     QWidget* ScreenshotWidget(const StartOptions& options);
+    // The identifier of the exercise a command line names; -1, with a
+    // message, when the project has none such.
+    qint32 ScreenshotExerciseId(const QString& wanted);
 
     CLangDictionary m_dictionary;
     // Fits every window shown into its screen, for the whole run.

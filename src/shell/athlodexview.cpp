@@ -152,6 +152,16 @@ void CAthlodexView::ShowJournalDate(QDate date)
     window()->activateWindow();
 }
 
+void CAthlodexView::ShowExercise(qint32 id)
+{
+    if (!m_bProjectOpen || !CommitPending())
+        return;
+    ProjectChange change;
+    change.record = ProjectChange::Record::Praxis;
+    change.id = id;
+    Reveal(change);
+}
+
 void CAthlodexView::SetProjectShown(bool shown)
 {
     // A closed project leaves nothing behind in the hidden tabs: no rows, no

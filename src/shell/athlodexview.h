@@ -73,6 +73,8 @@ public:
 
     // Shows the journal tab with `date` selected in its calendar.
     void ShowJournalDate(QDate date);
+    // Shows the exercises tab with exercise `id` selected.
+    void ShowExercise(qint32 id);
 
     // The commands, in the order of the File and Edit menus, and the Help
     // menu's "Check update". Each first commits what is pending and ends

@@ -1,6 +1,7 @@
 #include "startoptions.h"
 
 #include <QCommandLineParser>
+#include <utility>
 
 bool StartOptions::Parse(const QStringList& arguments, QString& error)
 {
@@ -10,6 +11,12 @@ bool StartOptions::Parse(const QStringList& arguments, QString& error)
         QStringLiteral("Write a PNG picture of the main window after start-up to FILE and quit."),
         QStringLiteral("FILE"));
     parser.addOption(screenshot);
+    const QCommandLineOption exercise(
+        QStringLiteral("screenshot-exercise"),
+        QStringLiteral("With --screenshot: select EXERCISE (its identifier or name) in the "
+                       "exercises tab first."),
+        QStringLiteral("EXERCISE"));
+    parser.addOption(exercise);
     const QCommandLineOption progress(
         QStringLiteral("screenshot-progress"),
         QStringLiteral("With --screenshot: picture the progress window of EXERCISE (its "
@@ -29,10 +36,14 @@ bool StartOptions::Parse(const QStringList& arguments, QString& error)
     }
     projectPath = positional.value(0);
     screenshotPath = parser.value(screenshot);
+    screenshotExercise = parser.value(exercise);
     screenshotProgress = parser.value(progress);
-    if (!screenshotProgress.isEmpty() && screenshotPath.isEmpty()) {
-        error = QStringLiteral("--screenshot-progress needs --screenshot FILE.");
-        return false;
+    for (const auto& [value, name] : {std::pair{&screenshotExercise, "--screenshot-exercise"},
+                                      {&screenshotProgress, "--screenshot-progress"}}) {
+        if (!value->isEmpty() && screenshotPath.isEmpty()) {
+            error = QStringLiteral("%1 needs --screenshot FILE.").arg(QLatin1String(name));
+            return false;
+        }
     }
     return true;
 }

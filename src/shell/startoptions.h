@@ -5,7 +5,8 @@
 
 // What the command line asks of a run:
 //     athlodex [PROJECT]
-//     athlodex --screenshot FILE [--screenshot-progress EXERCISE] [PROJECT]
+//     athlodex --screenshot FILE [--screenshot-exercise EXERCISE]
+//              [--screenshot-progress EXERCISE] [PROJECT]
 struct StartOptions
 {
     // The project file to open instead of the stored one; empty for none.
@@ -13,6 +14,10 @@ struct StartOptions
     // Where to write a picture of the main window as it stands after start-up;
     // the run then ends at once. Empty for a normal run.
     QString screenshotPath;
+    // With a screenshot: the exercise (identifier or name) selected in the
+    // exercises tab first, so that its editor shows in the picture. Empty
+    // for none.
+    QString screenshotExercise;
     // With a screenshot: the exercise (identifier or name) whose progress
     // window is pictured instead of the main window. Empty for none.
     QString screenshotProgress;

@@ -32,7 +32,7 @@ inline void ReadHistoryFixture(ProjectRecords& records)
 {
     ProjectReader reader(records, QStringLiteral(ATHLODEX_TEST_DATA "/history/history.qx"),
                          CodePage::Utf8());
-    reader.SetLoadPictures(false);
+    reader.SetPictures(ProjectReader::Pictures::Names);
     QCOMPARE(reader.ReadFile(), ProjectReader::Status::Ok);
     QCOMPARE(records.journals.size(), qsizetype(3));
 }

@@ -5,6 +5,7 @@
 #include "lang/langfile.h"
 #include "model/localdates.h"
 #include "project/markupreader.h"
+#include "project/picturefile.h"
 #include "project/projectreader.h"
 #include "sparsefile.h"
 #include "testtimezone.h"
@@ -202,7 +203,7 @@ void TestHostileInput::projectFiles()
     const QByteArray file = Make(Recipe(recipe), size);
     ProjectRecords records;
     ProjectReader reader(records, QString(), CodePage::Utf8());
-    reader.SetLoadPictures(false);
+    reader.SetPictures(ProjectReader::Pictures::Names);
     QCOMPARE(reader.ReadProjectFile(file),
              partial ? ProjectReader::Status::Partial : ProjectReader::Status::Ok);
     QCOMPARE(Summary(records), expected);
@@ -353,7 +354,10 @@ void TestHostileInput::pictureThatIsAPipe()
     ProjectReader reader(records, dir.filePath("p.qx"), CodePage::Utf8());
     QCOMPARE(reader.ReadProjectFile(Praxis("id=1 img=\"pipe.jpg\"")), ProjectReader::Status::Ok);
     QCOMPARE(records.praxis.size(), 1);
-    QVERIFY(!records.praxis.at(0).picture);
+    QVERIFY(records.praxis.at(0).picture);
+    QCOMPARE(PictureFile::Reason(*records.praxis.at(0).picture),
+             QStringLiteral("it is not a regular file"));
+    QVERIFY(!records.praxis.at(0).picture->HasBytes());
 #else
     QSKIP("named pipes are a Unix thing");
 #endif

@@ -21,7 +21,7 @@ QStringList NamesIn(const QString& file)
 {
     ProjectRecords records;
     ProjectReader reader(records, file, CodePage::Utf8());
-    reader.SetLoadPictures(false);
+    reader.SetPictures(ProjectReader::Pictures::Names);
     reader.ReadFile();
     QStringList names;
     for (const CPraxis& praxis : records.praxis)
@@ -68,6 +68,8 @@ private Q_SLOTS:
     void restoredBackupOpensUnsaved();
     void restoringAChangedProjectAsksFirst();
     void vanishedBackupIsTold();
+    void backupIsNeverWrittenThroughALink_data();
+    void backupIsNeverWrittenThroughALink();
 
 private:
     // A project file with one exercise named "v0", opened in the document.
@@ -503,6 +505,58 @@ void TestProjectBackups::vanishedBackupIsTold()
     QCOMPARE(m_doc->ProjectPath(), path);
     QCOMPARE(m_doc->PraxisArray().size(), 2);
     QVERIFY(!m_doc->IsChanged());
+}
+
+void TestProjectBackups::backupIsNeverWrittenThroughALink_data()
+{
+    QTest::addColumn<QString>("link");      // in the project's backup folder
+    QTest::addColumn<QByteArray>("before"); // what the link leads to holds (none: nothing there)
+    QTest::newRow("the next backup's name, leading nowhere") << "000002.qx" << QByteArray();
+    QTest::newRow("the note of the project's path, leading to a file")
+        << "project" << QByteArray("somebody's file");
+}
+
+// A link in the backup folder, where a backup or the note is written next,
+// is replaced by the file; where it leads stays as it was.
+void TestProjectBackups::backupIsNeverWrittenThroughALink()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, link);
+    QFETCH(QByteArray, before);
+    const QString path = m_dir->filePath(QStringLiteral("diary.qx"));
+    QFile project(path);
+    QVERIFY(project.open(QIODevice::WriteOnly));
+    project.write("first version");
+    project.close();
+    QString error;
+    QVERIFY(ProjectBackups::Keep(path, error));
+    const QString folder = QFileInfo(ProjectBackups::Of(path).at(0).filePath).absolutePath();
+
+    const QString target = m_dir->filePath(QStringLiteral("outside/target"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    if (!before.isNull()) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    const QString linkPath = folder + u'/' + link;
+    QFile::remove(linkPath);
+    QVERIFY(QFile::link(target, linkPath));
+    QVERIFY(project.open(QIODevice::WriteOnly));
+    project.write("second version");
+    project.close();
+
+    QVERIFY2(ProjectBackups::Keep(path, error), qPrintable(error));
+    QCOMPARE(QFileInfo::exists(target), !before.isNull());
+    if (!before.isNull())
+        QCOMPARE(FileBytes(target), before);
+    QVERIFY(!QFileInfo(linkPath).isSymLink());
+    QCOMPARE(FileBytes(folder + QStringLiteral("/000002.qx")), QByteArray("second version"));
+    QCOMPARE(FileBytes(folder + QStringLiteral("/project")),
+             QFileInfo(path).absoluteFilePath().toUtf8());
+#else
+    QSKIP("symbolic links are made here only on Unix");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestProjectBackups)

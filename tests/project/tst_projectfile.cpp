@@ -1,6 +1,7 @@
 #include "damagedproject.h"
 #include "filebytes.h"
 #include "model/localdates.h"
+#include "project/picturefile.h"
 #include "project/projectfolder.h"
 #include "project/projectreader.h"
 #include "project/projectwriter.h"
@@ -657,7 +658,7 @@ void TestProjectFile::cutAtEveryByte()
                                                         : ProjectReader::Status::Ok;
         ProjectRecords records;
         ProjectReader reader(records, QString(), CodePage::Utf8());
-        reader.SetLoadPictures(false);
+        reader.SetPictures(ProjectReader::Pictures::Names);
         QCOMPARE(reader.ReadProjectFile(cut), expected);
         QVERIFY(records.praxis.size() <= 1 && records.complexes.size() <= 1 &&
                 records.programs.size() <= 1 && records.journals.size() <= 1);
@@ -828,18 +829,46 @@ void TestProjectFile::picturesAreSavedAsJpegNamedAfterTheExercise()
 void TestProjectFile::picturesThatCannotBeLoaded_data()
 {
     QTest::addColumn<QString>("img");
-    QTest::newRow("a directory") << "sub";
-    QTest::newRow("a device") << "/dev/zero";
-    QTest::newRow("outside the folder") << "../outside.jpg";
-    QTest::newRow("outside, Windows style") << "..\\outside.jpg";
-    QTest::newRow("absolute path") << "ABSOLUTE";
-    QTest::newRow("not a picture") << "notes.jpg";
-    QTest::newRow("missing") << "missing.jpg";
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("warned");  // the file the warning names ("@": the temporary folder)
+    QTest::addColumn<QString>("written"); // the `img` written back
+    const QString outside = QStringLiteral("its name leads out of the project's folder");
+    QTest::newRow("a directory") << "sub"
+                                 << "it is a folder"
+                                 << "@/project/sub"
+                                 << "sub";
+    QTest::newRow("a device") << "/dev/zero" << outside << "/dev/zero"
+                              << "/dev/zero";
+    QTest::newRow("outside the folder") << "../outside.jpg" << outside << "../outside.jpg"
+                                        << "../outside.jpg";
+    QTest::newRow("outside, Windows style") << "..\\outside.jpg" << outside << "..\\outside.jpg"
+                                            << "..\\outside.jpg";
+    QTest::newRow("absolute path") << "@/outside.jpg" << outside << "@/outside.jpg"
+                                   << "@/outside.jpg";
+    QTest::newRow("missing") << "missing.jpg"
+                             << "the file does not exist"
+                             << "@/project/missing.jpg"
+                             << "missing.jpg";
+    QTest::newRow("an empty name") << ""
+                                   << "the file does not exist"
+                                   << ""
+                                   << "";
+    // Its bytes are held: the save writes them under the exercise's name.
+    QTest::newRow("not a picture") << "notes.jpg"
+                                   << "it is not a picture"
+                                   << "@/project/notes.jpg"
+                                   << "1.jpg";
 }
 
+// A picture that cannot be loaded is told, and the exercise keeps the name
+// for the next save: a project moved without its pictures, or opened before
+// they are copied, loses none of its references.
 void TestProjectFile::picturesThatCannotBeLoaded()
 {
     QFETCH(QString, img);
+    QFETCH(QString, reason);
+    QFETCH(QString, warned);
+    QFETCH(QString, written);
     QTemporaryDir root;
     QDir(root.path()).mkpath("project/sub");
     QImage(8, 8, QImage::Format_RGB32).save(root.filePath("outside.jpg"), "JPG");
@@ -847,15 +876,41 @@ void TestProjectFile::picturesThatCannotBeLoaded()
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("not a picture");
     notes.close();
-    if (img == "ABSOLUTE")
-        img = root.filePath("outside.jpg");
+    for (QString* text : {&img, &warned, &written})
+        text->replace(QStringLiteral("@"), root.path());
 
     const QByteArray file = "<PraxisArray><praxis id=1 img=\"" + img.toUtf8() +
                             "\"></praxis><praxis id=2></praxis></PraxisArray>";
     ProjectRecords records;
-    QCOMPARE(Read(file, records, root.filePath("project/p.qx")), ProjectReader::Status::Ok);
+    const QString projectPath = root.filePath("project/p.qx");
+    ProjectReader reader(records, projectPath, CodePage::Utf8());
+    QCOMPARE(reader.ReadProjectFile(file), ProjectReader::Status::Ok);
+    QCOMPARE(reader.PictureWarnings(),
+             QStringList{"The picture \"" + QDir::toNativeSeparators(warned) +
+                         "\" cannot be shown: " + reason + "."});
     QCOMPARE(records.praxis.size(), 2);
-    QVERIFY(!records.praxis.at(0).picture);
+    QVERIFY(records.praxis.at(0).picture);
+    QVERIFY(!records.praxis.at(0).picture->CanShow());
+    QCOMPARE(PictureFile::Reason(*records.praxis.at(0).picture), reason);
+    QVERIFY(!records.praxis.at(1).picture);
+    const QByteArray text = Write(records, projectPath);
+    QVERIFY2(text.contains("<praxis id=1 name=\"\" muscle=\"\" descr=\"\" img=\"" +
+                           written.toUtf8() +
+                           "\"></praxis>\n<praxis id=2 name=\"\" muscle=\"\" "
+                           "descr=\"\"></praxis>\n"),
+             text.constData());
+
+    // Files not looked at (fuzzing, benchmarks): nothing told, every name
+    // written back as it was read.
+    ProjectRecords names;
+    ProjectReader namesOnly(names, projectPath, CodePage::Utf8());
+    namesOnly.SetPictures(ProjectReader::Pictures::Names);
+    QCOMPARE(namesOnly.ReadProjectFile(file), ProjectReader::Status::Ok);
+    QCOMPARE(namesOnly.PictureWarnings(), QStringList());
+    QVERIFY(!names.praxis.at(0).picture->HasBytes());
+    const QByteArray namesText = Write(names, projectPath);
+    QVERIFY2(namesText.contains(" descr=\"\" img=\"" + img.toUtf8() + "\"></praxis>"),
+             namesText.constData());
 }
 
 void TestProjectFile::failingDeviceIsReported()

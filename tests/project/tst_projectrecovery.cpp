@@ -4,6 +4,7 @@
 #include "filebytes.h"
 #include "filesizelimit.h"
 #include "otherprogram.h"
+#include "project/picturefile.h"
 #include "project/projectrecovery.h"
 #include "project/projectwriter.h"
 #include "project/recoveryfile.h"
@@ -437,7 +438,7 @@ void TestProjectRecovery::changedPictureIsKept()
 
     auto crashed = std::make_unique<Window>();
     QVERIFY(crashed->doc.OpenProjectFile(diary));
-    QVERIFY(crashed->doc.Edits().SetPicture(5, ExercisePicture::FromBytes(chosen)));
+    QVERIFY(crashed->doc.Edits().SetPicture(5, PictureFile::FromBytes(chosen)));
     QVERIFY(crashed->doc.Recovery().WriteNow());
     const std::optional<RecoveryFile> recovery =
         RecoveryFile::Read(crashed->doc.Recovery().FilePath());
@@ -453,8 +454,8 @@ void TestProjectRecovery::changedPictureIsKept()
     QVERIFY(window.doc.OpenProjectFile(diary));
     QCOMPARE(m_prompts->TakeLog(), QStringList{Question(diary)});
     QVERIFY(window.doc.PraxisArray().at(0).picture && window.doc.PraxisArray().at(1).picture);
-    QCOMPARE(window.doc.PraxisArray().at(0).picture->JpegBytes(), chosen);
-    QCOMPARE(window.doc.PraxisArray().at(1).picture->JpegBytes(), row);
+    QCOMPARE(window.doc.PraxisArray().at(0).picture->FileBytes(), chosen);
+    QCOMPARE(window.doc.PraxisArray().at(1).picture->FileBytes(), row);
     QVERIFY(window.doc.SaveProject());
     QCOMPARE(FileBytes(m_dir->filePath(QStringLiteral("5.jpg"))), chosen);
     QCOMPARE(FileBytes(m_dir->filePath(QStringLiteral("6.jpg"))), row);
@@ -471,7 +472,7 @@ void TestProjectRecovery::projectNeverSavedIsRecovered()
     plank.SetName(QStringLiteral("Plank"));
     QVERIFY(crashed->doc.Edits().Add(plank));
     const QByteArray chosen = Jpeg(120);
-    QVERIFY(crashed->doc.Edits().SetPicture(9, ExercisePicture::FromBytes(chosen)));
+    QVERIFY(crashed->doc.Edits().SetPicture(9, PictureFile::FromBytes(chosen)));
     QVERIFY(crashed->doc.Recovery().WriteNow());
     Crash(crashed);
 
@@ -484,7 +485,7 @@ void TestProjectRecovery::projectNeverSavedIsRecovered()
                          kRestore});
     QCOMPARE(window.ExerciseNames(), QStringList{"Plank"});
     QVERIFY(window.doc.PraxisArray().at(0).picture);
-    QCOMPARE(window.doc.PraxisArray().at(0).picture->JpegBytes(), chosen);
+    QCOMPARE(window.doc.PraxisArray().at(0).picture->FileBytes(), chosen);
     QVERIFY(window.doc.IsChanged());
     QCOMPARE(window.doc.ProjectPath(), QString());
 

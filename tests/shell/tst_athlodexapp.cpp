@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void screenshotWritesPictureAndSettings();
     void screenshotOfAProgressWindow_data();
     void screenshotOfAProgressWindow();
+    void screenshotOfAnExercise_data();
+    void screenshotOfAnExercise();
     void wrongCommandLine();
 
 private:
@@ -539,12 +542,13 @@ void TestAthlodexApp::screenshotWritesPictureAndSettings()
 
     // An exercise the project does not have: nothing is written.
     QFile::remove(picture);
-    CAthlodexApp unknown;
-    QCOMPARE(unknown.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"), picture,
-                          QStringLiteral("--screenshot-progress"), QStringLiteral("Squat"),
-                          m_strSample}),
-             1);
-    QVERIFY(!QFile::exists(picture));
+    for (const char* option : {"--screenshot-progress", "--screenshot-exercise"}) {
+        CAthlodexApp unknown;
+        QCOMPARE(unknown.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"), picture,
+                              QString::fromLatin1(option), QStringLiteral("Squat"), m_strSample}),
+                 1);
+        QVERIFY(!QFile::exists(picture));
+    }
     QCOMPARE(watcher.Seen(), QStringList());
 }
 
@@ -577,11 +581,74 @@ void TestAthlodexApp::screenshotOfAProgressWindow()
              windows.at(0)->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
+void TestAthlodexApp::screenshotOfAnExercise_data()
+{
+    QTest::addColumn<QString>("exercise");
+    QTest::addColumn<QString>("name");    // in the name box
+    QTest::addColumn<QString>("problem"); // in the picture's place; empty: the picture shows
+    QTest::newRow("a picture, by identifier") << "12"
+                                              << "Squat" << QString();
+    QTest::newRow("a text file for a picture, by name")
+        << "Bench press"
+        << "Bench press"
+        << "The picture \"4711.jpg\" cannot be shown: it is not a picture.";
+}
+
+// The main window is pictured with the exercise selected, its editor
+// showing its picture or why it cannot be shown.
+void TestAthlodexApp::screenshotOfAnExercise()
+{
+    QFETCH(QString, exercise);
+    QFETCH(QString, name);
+    QFETCH(QString, problem);
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    QVERIFY(photo.save(m_env.FilePath(QStringLiteral("12.jpg")), "JPG"));
+    const QList<std::pair<QString, QByteArray>> files = {
+        {QStringLiteral("4711.jpg"), "Bench: 3 x 8 at 60 kg\n"},
+        {QStringLiteral("p.qx"),
+         "<PraxisArray>\n"
+         "<praxis id=12 name=\"Squat\" muscle=\"Legs\" descr=\"\" img=\"12.jpg\"></praxis>\n"
+         "<praxis id=4711 name=\"Bench press\" muscle=\"Chest\" descr=\"\" "
+         "img=\"4711.jpg\"></praxis>\n"
+         "</PraxisArray>\n"}};
+    for (const auto& [file, bytes] : files) {
+        QFile out(m_env.FilePath(file));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), bytes.size());
+    }
+    const QString picture = m_env.FilePath(QStringLiteral("exercise.png"));
+    QFile::remove(picture);
+    ModalWatcher watcher;
+    CAthlodexApp app;
+    QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"), picture,
+                      QStringLiteral("--screenshot-exercise"), exercise,
+                      m_env.FilePath(QStringLiteral("p.qx"))}),
+             0);
+    QCOMPARE(watcher.Seen(), QStringList());
+    CMainFrame* frame = app.MainFrame();
+    QCOMPARE(frame->View()->Tabs()->currentIndex(), 0);
+    QWidget* editor = frame->findChild<QWidget*>(QStringLiteral("praxisEditorPane"));
+    QCOMPARE(editor->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->text(), name);
+    auto* problemLabel = editor->findChild<QLabel*>(QStringLiteral("pictureProblemLabel"));
+    QCOMPARE(problemLabel->isVisibleTo(editor), !problem.isEmpty());
+    QCOMPARE(problemLabel->text(), problem);
+    QCOMPARE(editor->findChild<QWidget*>(QStringLiteral("pictureBox"))->isVisibleTo(editor),
+             problem.isEmpty());
+    const QImage image(picture);
+    QCOMPARE(image.size(), frame->size());
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
+             frame->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 void TestAthlodexApp::wrongCommandLine()
 {
     CAthlodexApp app;
     QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--no-such-option")}), 2);
     QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot-progress"),
+                      QStringLiteral("Squat")}),
+             2);
+    QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot-exercise"),
                       QStringLiteral("Squat")}),
              2);
     QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("a.qx"), QStringLiteral("b.qx")}),

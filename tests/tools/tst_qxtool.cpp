@@ -332,6 +332,8 @@ private Q_SLOTS:
     void day_data();
     void day();
     void check();
+    void pictureThatCannotBeShownIsTold_data();
+    void pictureThatCannotBeShownIsTold();
     void stats_data();
     void stats();
     void exitCodes_data();
@@ -568,6 +570,49 @@ void TestQxtool::check()
     const Run clean = Qxtool({"check", kData + "/sample/sample.qx"});
     QCOMPARE(clean.exitCode, 0);
     QCOMPARE(clean.out, QByteArray());
+}
+
+void TestQxtool::pictureThatCannotBeShownIsTold_data()
+{
+    QTest::addColumn<QStringList>("args"); // after the command, the project "p.qx" added first
+    QTest::addColumn<QByteArray>("inOutput");
+    QTest::newRow("check") << QStringList{"check"} << QByteArray();
+    QTest::newRow("day") << QStringList{"day", "2026-01-05"} << QByteArray("[]");
+    QTest::newRow("stats") << QStringList{"stats"} << QByteArray("\"name\": \"Squat\"");
+    QTest::newRow("export-csv") << QStringList{"export-csv"} << QByteArray();
+    QTest::newRow("export-json")
+        << QStringList{"export-json"}
+        << QByteArray("\"picture\": {\n        \"file\": \"4711.jpg\",\n        \"problem\": "
+                      "\"it is not a picture\"\n      }");
+    QTest::newRow("roundtrip") << QStringList{"roundtrip", "OUT"} << QByteArray();
+}
+
+// Every command that reads a project names each picture that cannot be
+// shown and why, and exits 1; roundtrip keeps the file and its name.
+void TestQxtool::pictureThatCannotBeShownIsTold()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, inOutput);
+    QTemporaryDir dir;
+    const QString project = dir.filePath("p.qx");
+    const QByteArray notes("Squat: 5 x 5 at 100 kg\n");
+    WriteFile(project, "<PraxisArray>\n<praxis id=4711 name=\"Squat\" muscle=\"\" descr=\"\" "
+                       "img=\"4711.jpg\"></praxis>\n</PraxisArray>\n");
+    WriteFile(dir.filePath("4711.jpg"), notes);
+    QVERIFY(QDir(dir.path()).mkdir("out"));
+    const QString out = dir.filePath("out/p.qx");
+    args.insert(1, project);
+    args.replaceInStrings(QStringLiteral("OUT"), out);
+
+    const Run run = Qxtool(kReadUtf8 + args);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, "qxtool: The picture \"" + Shown(dir.filePath("4711.jpg")) +
+                          "\" cannot be shown: it is not a picture.\n");
+    QVERIFY2(run.out.contains(inOutput), run.out.constData());
+    if (args.at(0) == "roundtrip") {
+        QVERIFY(FileBytes(out).contains(" img=\"4711.jpg\"></praxis>"));
+        QCOMPARE(FileBytes(dir.filePath("out/4711.jpg")), notes);
+    }
 }
 
 void TestQxtool::stats_data()

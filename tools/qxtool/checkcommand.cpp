@@ -164,7 +164,7 @@ void CheckDuplicates(const ProjectRecords& r, QStringList& problems)
 int RunCheck(const ToolCommandContext& context)
 {
     ToolProject project;
-    const ToolProject::Exit exit = project.Open(context, 1, 1, "check FILE", false);
+    const ToolProject::Exit exit = project.Open(context, 1, 1, "check FILE", true);
     if (exit == ToolProject::Unusable)
         return exit;
     QStringList problems;

@@ -59,10 +59,11 @@ const char* const kUsage =
     "\n"
     "exit status: 0 done; 1 the file was read only in part (records that could\n"
     "not be read were skipped, it was cut off, or a journal date is invalid: the\n"
-    "reason is on stderr), or check found problems; 2 the file could not be\n"
-    "opened or is not a project file, the code page or arguments could not be\n"
-    "used, or the output could not be written (the message on stderr names the\n"
-    "file and the system's reason).\n";
+    "reason is on stderr), a picture it names cannot be shown (the message names\n"
+    "the file and why; the picture is kept), or check found problems; 2 the file\n"
+    "could not be opened or is not a project file, the code page or arguments\n"
+    "could not be used, or the output could not be written (the message on\n"
+    "stderr names the file and the system's reason).\n";
 
 // The code pages the application itself reads project files in on this
 // system: the code page, and the one for files that are not valid UTF-8.

@@ -1,5 +1,7 @@
 #include "projectjson.h"
 
+#include "project/picturefile.h"
+
 void ProjectJson::WriteProject(JsonWriter& json, const ProjectRecords& records,
                                const QString& codePage)
 {
@@ -23,10 +25,15 @@ void ProjectJson::WriteExercises(JsonWriter& json, const CPraxisArray& exercises
         json.Field(QStringLiteral("muscle"), praxis.muscle);
         json.Field(QStringLiteral("descr"), praxis.descr);
         json.Key(QStringLiteral("picture"));
-        if (praxis.picture) {
+        if (praxis.picture && praxis.picture->CanShow()) {
             json.BeginObject();
-            json.Field(QStringLiteral("width"), praxis.picture->Image().width());
-            json.Field(QStringLiteral("height"), praxis.picture->Image().height());
+            json.Field(QStringLiteral("width"), praxis.picture->Size().width());
+            json.Field(QStringLiteral("height"), praxis.picture->Size().height());
+            json.EndObject();
+        } else if (praxis.picture) {
+            json.BeginObject();
+            json.Field(QStringLiteral("file"), praxis.picture->Reference());
+            json.Field(QStringLiteral("problem"), PictureFile::Reason(*praxis.picture));
             json.EndObject();
         } else {
             json.Null();

@@ -32,13 +32,16 @@ ToolProject::Exit ToolProject::Load(const QString& path, const QString& codePage
             return Unusable;
         reader.SetFallbackCodePage(*fallback);
     }
-    reader.SetLoadPictures(pictures);
+    reader.SetPictures(pictures ? ProjectReader::Pictures::Load : ProjectReader::Pictures::Check);
     const ProjectReader::Status status = reader.ReadFile();
     codePage = reader.UsedCodePage();
-    if (status == ProjectReader::Status::Ok)
-        return Success;
+    if (status != ProjectReader::Status::Ok)
+        err << "qxtool: " << reader.ErrorText() << '\n';
+    for (const QString& warning : reader.PictureWarnings())
+        err << "qxtool: " << warning << '\n';
     // A file read in part is still used; one not opened or not a project is not.
-    err << "qxtool: " << reader.ErrorText() << '\n';
+    if (status == ProjectReader::Status::Ok)
+        return reader.PictureWarnings().isEmpty() ? Success : ReadInPart;
     return status == ProjectReader::Status::Partial ? ReadInPart : Unusable;
 }
 

@@ -13,14 +13,16 @@ public:
     enum Exit
     {
         Success = 0,
-        ReadInPart = 1, // the file was read only up to an error inside it
+        ReadInPart = 1, // the file was read only up to an error inside it, or a
+                        // picture it names cannot be shown
         Unusable = 2,   // the file or the code page could not be used at all
     };
 
     // Reads `path` in the named code page (or, when the file is not valid UTF-8
-    // and a fallback is named, in that one), with or without the pictures, and
-    // reports problems on `err`. Returns the exit status: Unusable means nothing
-    // was read and the command should stop.
+    // and a fallback is named, in that one), with or without the pictures
+    // (without, each is still looked at), and reports problems on `err`,
+    // every picture that cannot be shown among them. Returns the exit status: Unusable means
+    // nothing was read and the command should stop.
     Exit Load(const QString& path, const QString& codePageName, const QString& fallbackName,
               bool pictures, QTextStream& err);
 

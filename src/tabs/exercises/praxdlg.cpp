@@ -4,6 +4,8 @@
 #include "controls/myricheditctrl.h"
 #include "imagecontanerdlg.h"
 #include "print/printsheets.h"
+#include "project/checkedsavefile.h"
+#include "project/picturefile.h"
 #include "project/picturefilter.h"
 
 #include <QLabel>
@@ -73,7 +75,7 @@ void CPraxDlg::WriteRowCells(int row, const CPraxis& praxis)
 
 void CPraxDlg::WritePrintDocument(QTextDocument& document, const CPraxis& praxis) const
 {
-    if (praxis.picture)
+    if (praxis.picture && praxis.picture->CanShow())
         document.addResource(QTextDocument::ImageResource,
                              QUrl(QLatin1String(PrintSheets::kPictureResource)),
                              praxis.picture->Image());
@@ -99,20 +101,25 @@ void CPraxDlg::RefreshPanes()
     UpdatePicture(praxis);
 }
 
-// Shows the exercise's picture in the box, or the no-picture label when it
-// has none. Without an exercise the box is hidden and the label keeps its
-// visibility (its text is empty then).
+// Shows the exercise's picture in the box, why it cannot be shown in its
+// place, or the no-picture label when it has none. Without an exercise the
+// box is hidden and the label keeps its visibility (its text is empty then).
 void CPraxDlg::UpdatePicture(const CPraxis* praxis)
 {
     CImageContanerDlg* box = RightPane()->PictureBox();
+    const ExercisePicture* picture = praxis ? praxis->picture.get() : nullptr;
     std::shared_ptr<const QImage> image;
-    if (praxis && praxis->picture) // shares the exercise's picture, copies nothing
-        image = std::shared_ptr<const QImage>(praxis->picture, &praxis->picture->Image());
-    box->SetImage(std::move(image), praxis ? praxis->GetName() : QString());
-    const bool showPicture = praxis && praxis->picture;
-    box->setVisible(showPicture);
+    if (picture && picture->CanShow()) // shares the exercise's picture, copies nothing
+        image = std::shared_ptr<const QImage>(praxis->picture, &picture->Image());
+    box->SetImage(image, praxis ? praxis->GetName() : QString());
+    box->setVisible(image != nullptr);
+    QLabel* problem = RightPane()->PictureProblemLabel();
+    const bool cannotShow = picture && !image;
+    SetTextIfDiffers(problem, cannotShow ? PictureFile::CannotShow(picture->Reference(), *picture)
+                                         : QString());
+    problem->setVisible(cannotShow);
     if (praxis)
-        RightPane()->NoPictureLabel()->setVisible(!showPicture);
+        RightPane()->NoPictureLabel()->setVisible(!picture);
 }
 
 CPraxis CPraxDlg::NewRecord() const
@@ -150,8 +157,8 @@ void CPraxDlg::RequestProgress()
         Q_EMIT progressRequested(id);
 }
 
-// A file that cannot be read leaves the exercise without a picture, after
-// the message (one Ctrl+Z brings the picture back).
+// A file that cannot be shown leaves the exercise without a picture, after
+// the message naming the file and why (one Ctrl+Z brings the picture back).
 void CPraxDlg::ChangePicture()
 {
     const QString path = Prompts::ChooseOpenFile(PictureFileFilter(), m_doc.FileDialogFolder());
@@ -162,8 +169,12 @@ void CPraxDlg::ChangePicture()
         return;
     // The format is recognised from the content, so any picture Qt decodes
     // loads; a JPEG file is kept byte for byte, another format converted once.
-    std::shared_ptr<const ExercisePicture> picture = ExercisePicture::FromFile(path);
-    if (!picture)
-        Prompts::ShowMessage(LangText("PRAXIS_ERROR_LOAD_IMAGE"));
+    std::shared_ptr<const ExercisePicture> picture = PictureFile::Read(path);
+    if (!picture->CanShow()) {
+        Prompts::ShowMessage(
+            LangText("PRAXIS_ERROR_LOAD_IMAGE_WHY")
+                .arg(CheckedSaveFile::Quoted(path), PictureFile::Reason(*picture)));
+        picture.reset();
+    }
     m_doc.Edits().SetPicture(id, std::move(picture));
 }

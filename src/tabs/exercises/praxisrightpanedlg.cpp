@@ -13,11 +13,15 @@
 CPraxisRightPaneDlg::CPraxisRightPaneDlg(QWidget* parent)
     : CEditorPane(parent), m_pMuscle(AddLineBox(FIELD_PRAXIS_MUSCLE, "muscleEdit")),
       m_pDescr(AddTextBox(FIELD_PRAXIS_DESCR, "descrEdit")), m_pNoPicture(new QLabel),
-      m_pPicture(new CImageContanerDlg), m_pPictureButton(new CWideButton(120)),
-      m_pProgressButton(new CWideButton(120))
+      m_pPictureProblem(new QLabel), m_pPicture(new CImageContanerDlg),
+      m_pPictureButton(new CWideButton(120)), m_pProgressButton(new CWideButton(120))
 {
     setObjectName(QStringLiteral("praxisEditorPane"));
     m_pNoPicture->setObjectName(QStringLiteral("noPictureLabel"));
+    m_pPictureProblem->setObjectName(QStringLiteral("pictureProblemLabel"));
+    m_pPictureProblem->setWordWrap(true);
+    m_pPictureProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pPictureProblem->hide();
     m_pPictureButton->setObjectName(QStringLiteral("pictureButton"));
     connect(m_pPictureButton, &QPushButton::clicked, this, &CPraxisRightPaneDlg::pictureClicked);
     // Where the editor is short of room the description gives up its height
@@ -27,8 +31,9 @@ CPraxisRightPaneDlg::CPraxisRightPaneDlg(QWidget* parent)
     m_pProgressButton->setObjectName(QStringLiteral("progressButton"));
     connect(m_pProgressButton, &QPushButton::clicked, this, &CPraxisRightPaneDlg::progressClicked);
 
-    // The picture area: the no-picture label at its top, or the box centred;
-    // one of the two is shown. The area is as high as the box, less when the
+    // The picture area: the no-picture label at its top, the box centred, or
+    // across the whole area why the picture cannot be shown; one of the three
+    // is shown. The area is as high as the box, less when the
     // editor is short of room, so the box never reaches over the button.
     auto* pictureArea = new QWidget;
     pictureArea->setMinimumHeight(CImageContanerDlg::MinimumHeight);
@@ -37,6 +42,7 @@ CPraxisRightPaneDlg::CPraxisRightPaneDlg(QWidget* parent)
     area->setContentsMargins(0, 0, 0, 0);
     area->addWidget(m_pNoPicture, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     area->addWidget(m_pPicture, 0, 0, Qt::AlignHCenter | Qt::AlignTop);
+    area->addWidget(m_pPictureProblem, 0, 0, Qt::AlignTop);
     m_pPicture->hide();
 
     AddNameBox(FIELD_PRAXIS_NAME, "PRAXIS_NAME_STATIC");

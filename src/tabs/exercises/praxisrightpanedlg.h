@@ -23,6 +23,8 @@ public:
     QPushButton* PictureButton() const { return m_pPictureButton; }
     QPushButton* ProgressButton() const { return m_pProgressButton; }
     QLabel* NoPictureLabel() const { return m_pNoPicture; }
+    // Why the exercise's picture cannot be shown, in the picture's place.
+    QLabel* PictureProblemLabel() const { return m_pPictureProblem; }
     CImageContanerDlg* PictureBox() const { return m_pPicture; }
 
 Q_SIGNALS:
@@ -33,6 +35,7 @@ private:
     CMyEdit* m_pMuscle;
     CMyRichEditCtrl* m_pDescr;
     QLabel* m_pNoPicture;
+    QLabel* m_pPictureProblem;
     CImageContanerDlg* m_pPicture;
     QPushButton* m_pPictureButton;
     QPushButton* m_pProgressButton;

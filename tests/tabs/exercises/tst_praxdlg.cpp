@@ -16,6 +16,7 @@
 #include "tabs/exercises/praxdlg.h"
 #include "tabs/exercises/praxisleftpanedlg.h"
 #include "tabs/exercises/praxisrightpanedlg.h"
+#include "testpictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,7 +61,11 @@ private Q_SLOTS:
     void newAndOpenRefillTheList();
     void findingAnExerciseAmongTwoHundred();
     void pictureIsFittedAndSurvivesSaveAndReopen();
-    void pictureThatDoesNotDecode();
+    void imageThatCannotBeAddedIsNamedWithItsReason_data();
+    void imageThatCannotBeAddedIsNamedWithItsReason();
+    void pictureThatCannotBeShownTellsWhy_data();
+    void pictureThatCannotBeShownTellsWhy();
+    void phonePhotoShows();
     void viewersHoldTheirOwnCopy();
     void viewerOfALargePictureFitsTheScreen();
     void pictureNeverCoversItsButton();
@@ -74,6 +79,9 @@ private:
     // A project file with exercises, a complex using them and, when asked,
     // a journal whose first day trains the complex.
     QString WriteProject(const QString& name, bool withJournal);
+    // The project of WriteProject whose exercise 12 names the picture file
+    // "12.jpg" beside it, which holds `picture`.
+    QString WriteProjectWithPicture(const QString& name, const QByteArray& picture);
     void ClickRow(int row);
     // The names of the rows shown, top to bottom.
     QStringList ShownNames() const;
@@ -159,6 +167,20 @@ QString TestPraxDlg::WriteProject(const QString& name, bool withJournal)
     ProjectWriter writer(records, path, CodePage::Utf8());
     if (!writer.Save())
         qWarning() << "cannot write" << path;
+    return path;
+}
+
+QString TestPraxDlg::WriteProjectWithPicture(const QString& name, const QByteArray& picture)
+{
+    const QString path = WriteProject(name, false);
+    QByteArray text = FileBytes(path);
+    text.replace("<praxis id=12 name=\"Exercise 12\" muscle=\"Legs\" descr=\"\">",
+                 "<praxis id=12 name=\"Exercise 12\" muscle=\"Legs\" descr=\"\" img=\"12.jpg\">");
+    for (const auto& [file, bytes] : {std::pair{path, text}, {m_env.FilePath("12.jpg"), picture}}) {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            qWarning() << "cannot write" << file;
+    }
     return path;
 }
 
@@ -780,12 +802,27 @@ void TestPraxDlg::pictureIsFittedAndSurvivesSaveAndReopen()
     QCOMPARE(FileBytes(QFileInfo(project).dir().filePath("12.jpg")), FileBytes(jpeg));
 }
 
-void TestPraxDlg::pictureThatDoesNotDecode()
+void TestPraxDlg::imageThatCannotBeAddedIsNamedWithItsReason_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a text file") << QByteArray("not a picture") << "it is not a picture";
+    QTest::newRow("an empty file") << QByteArray() << "the file is empty";
+    QTest::newRow("a 240-megapixel picture")
+        << TestPictures::JpegClaiming(QSize(20000, 12000))
+        << QString::fromUtf8("the picture is larger than 200 megapixels (20000 × 12000 pixels)");
+}
+
+// "Add image" refusing a file says which and why; the exercise is left
+// without a picture, as ever (Ctrl+Z brings it back).
+void TestPraxDlg::imageThatCannotBeAddedIsNamedWithItsReason()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
     const QString bad = m_env.FilePath("notes.jpg");
     QFile file(bad);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
+    file.write(bytes);
     file.close();
     Start(WriteProject("p.qx", false));
     Doc().PraxisArray().FindById(12)->picture =
@@ -803,10 +840,113 @@ void TestPraxDlg::pictureThatDoesNotDecode()
     QCOMPARE(log.size(), 3);
     QCOMPARE(log.at(0), log.at(1));
     QVERIFY(log.at(0).startsWith(QStringLiteral("open: JPEG Files (*.jpg *.jpeg);;")));
-    QCOMPARE(log.at(2), QStringLiteral("message: The picture can't be opened."));
+    QCOMPARE(log.at(2), "message: The picture \"" + QDir::toNativeSeparators(bad) +
+                            "\" can't be opened: " + reason + ".");
     QVERIFY(!Doc().PraxisArray().FindById(12)->picture);
     QVERIFY(Doc().IsChanged());
     QCOMPARE(Editor()->PictureButton()->text(), QStringLiteral("Add image"));
+}
+
+void TestPraxDlg::pictureThatCannotBeShownTellsWhy_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("german");
+    const QByteArray photo = TestPictures::Encoded(TestPictures::Photo(320, 240), "JPG", 90);
+    QTest::newRow("a text file") << QByteArray("Squat: 5 x 5 at 100 kg\n") << "it is not a picture"
+                                 << "es ist kein Bild";
+    QTest::newRow("an empty file") << QByteArray() << "the file is empty"
+                                   << "die Datei ist leer";
+    QTest::newRow("a JPEG cut off")
+        << photo.left(photo.size() / 2) << "the picture is cut off: the file ends before it does"
+        << "das Bild ist abgeschnitten: die Datei endet vor ihm";
+}
+
+// In the picture's place the editor says why it cannot be shown, in the
+// language in force, wholly above the button; a save keeps the file and its name.
+void TestPraxDlg::pictureThatCannotBeShownTellsWhy()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(QString, german);
+    const QString project = WriteProjectWithPicture("p.qx", bytes);
+    Start(project);
+    ClickRow(0);
+    QLabel* problem = Editor()->PictureProblemLabel();
+    QVERIFY(problem->isVisible());
+    QCOMPARE(problem->text(), "The picture \"12.jpg\" cannot be shown: " + reason + ".");
+    QVERIFY(!Editor()->PictureBox()->isVisible());
+    QVERIFY(!Editor()->NoPictureLabel()->isVisible());
+    QCOMPARE(Editor()->PictureButton()->text(), QStringLiteral("Change image"));
+    // The whole text shows, above the button.
+    QVERIFY(problem->height() >= problem->heightForWidth(problem->width()));
+    const auto inEditor = [this](const QWidget* widget) {
+        return QRect(widget->mapTo(Editor(), QPoint(0, 0)), widget->size());
+    };
+    QVERIFY(inEditor(problem).bottom() < inEditor(Editor()->PictureButton()).top());
+    QVERIFY(Editor()->rect().contains(inEditor(problem)));
+
+    m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction1"))->trigger();
+    QCOMPARE(problem->text(), "Das Bild \"12.jpg\" kann nicht angezeigt werden: " + german + ".");
+    m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction0"))->trigger();
+
+    ClickRow(1); // exercise 11 has none
+    QVERIFY(!problem->isVisible());
+    QVERIFY(Editor()->NoPictureLabel()->isVisible());
+
+    TypeName(0, QStringLiteral("Front squat"));
+    m_app.Trigger("saveAction");
+    QVERIFY(!Doc().IsChanged());
+    QVERIFY(FileBytes(project).contains(
+        "<praxis id=12 name=\"Front squat\" muscle=\"Legs\" descr=\"\" img=\"12.jpg\">"));
+    QCOMPARE(FileBytes(m_env.FilePath("12.jpg")), bytes);
+}
+
+// A photo of a phone camera (8000 x 6000, above what Qt decodes whole by
+// default) shows in the box and is stored byte for byte, through ten
+// rounds of opening the project, changing the exercise and saving.
+void TestPraxDlg::phonePhotoShows()
+{
+    const QString photo = m_env.FilePath("phone.jpg");
+    const QByteArray jpeg = TestPictures::FlatJpeg(QSize(8000, 6000), qRgb(30, 120, 200));
+    QFile file(photo);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(jpeg), jpeg.size());
+    file.close();
+    const QString project = WriteProject("p.qx", false);
+    Start(project);
+    ClickRow(0);
+    m_app.Prompts().ChooseFile(photo);
+    QTest::mouseClick(Editor()->PictureButton(), Qt::LeftButton);
+    QCOMPARE(m_app.Prompts().TakeLog().size(), 1);
+    CImageContanerDlg* box = Editor()->PictureBox();
+    QVERIFY(box->isVisible());
+    QVERIFY(!Editor()->PictureProblemLabel()->isVisible());
+    // 4:3 in the 180 x 180 box: drawn at (0, 22), 180 x 135.
+    const QImage shot = box->grab().toImage();
+    const QColor centre = shot.pixelColor(90, 90);
+    QVERIFY2(qAbs(centre.red() - 30) <= 3 && qAbs(centre.green() - 120) <= 3 &&
+                 qAbs(centre.blue() - 200) <= 3,
+             qPrintable(centre.name()));
+    QCOMPARE(shot.pixelColor(90, 23), centre);
+    QVERIFY(shot.pixelColor(90, 20) != centre);
+
+    m_app.Trigger("saveAction");
+    QCOMPARE(FileBytes(m_env.FilePath("12.jpg")), jpeg);
+
+    for (int round = 1; round <= 10; ++round) {
+        m_app.Prompts().ChooseFile(project);
+        m_app.Trigger("openAction");
+        QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"open: Athlodex Files (*.qx)"});
+        const QString name = QStringLiteral("Squat %1").arg(round);
+        TypeName(0, name);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->grab().toImage().pixelColor(90, 90), centre);
+        m_app.Trigger("saveAction");
+        QVERIFY(!Doc().IsChanged());
+        QVERIFY(FileBytes(project).contains("name=\"" + name.toUtf8() + "\""));
+        QCOMPARE(FileBytes(m_env.FilePath("12.jpg")), jpeg);
+    }
 }
 
 void TestPraxDlg::viewersHoldTheirOwnCopy()
