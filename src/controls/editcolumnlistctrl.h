@@ -1,24 +1,25 @@
 #pragma once
 
+// A list widget whose number cells are edited in place.
+
 #include "reportlistctrl.h"
 
 class NotifyerEndEditItem;
 class QLineEdit;
 
-// A list whose number cells are edited in place. The list always has a
-// current cell, on an editable row and column, framed and with its column's
-// header marked while the list has the focus; the owner decides which rows
-// can be edited at all. With the mouse, one click on an editable cell opens
-// a box on it at once. With the keyboard: Up and Down move between editable
-// rows (skipping the others), Left and Right one editable column; F2, Enter
-// or a digit opens the box on the current cell (a digit replaces its text).
-// In the box, Enter stores and goes to the same column of the next row, Tab
-// stores and goes to the next editable cell in reading order, Shift+Tab to
-// the one before, Escape cancels without storing; leaving the box by a
-// click stores. An emptied box is stored as "0". A box takes at most three
-// digits, and in a weight column two decimals after a separator. Space on a row is handed
-// to the owner (spacePressed). The owner decides whether a cell may be
-// edited and stores the value when the edit ends.
+// The list always has a current cell, on an editable row and column, framed and
+// with its column's header marked while the list has the focus; the owner
+// decides which rows can be edited at all. With the mouse, one click on an
+// editable cell opens a box on it at once. With the keyboard: Up and Down move
+// between editable rows (skipping the others), Left and Right one editable
+// column; F2, Enter or a digit opens the box on the current cell (a digit
+// replaces its text). In the box, Enter stores and goes to the same column of
+// the next row, Tab stores and goes to the next editable cell in reading order,
+// Shift+Tab to the one before, Escape cancels without storing; leaving the box
+// by a click stores. An emptied box is stored as "0". A box takes at most three
+// digits, and in a weight column two decimals after a separator. Space on a row
+// is handed to the owner (spacePressed). The owner decides whether a cell may
+// be edited and stores the value when the edit ends.
 class CEditColumnListCtrl : public CReportListCtrl
 {
     Q_OBJECT

@@ -1,12 +1,13 @@
 #pragma once
 
+// A single-line text box of the editors that commits when it loses the focus.
+
 #include <QLineEdit>
 
 class NotifyServer;
 
-// A single-line box of an editor that commits when it loses the focus: it
-// tells its server the field number. Enter moves the focus out of the box
-// (to the pane around it), which commits the text.
+// It tells its server the field number when it loses the focus. Enter moves the
+// focus out of the box (to the pane around it), which commits the text.
 class CMyEdit : public QLineEdit
 {
     Q_OBJECT

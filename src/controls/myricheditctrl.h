@@ -1,11 +1,13 @@
 #pragma once
 
+// The multi-line description box: a plain-text widget, not rich text.
+
 #include <QPlainTextEdit>
 
 class NotifyServer;
 
-// The multi-line description box: Enter inserts a line break; losing the
-// focus tells the server the field number so the text is committed.
+// Enter inserts a line break; losing the focus tells the server the field
+// number so the text is committed.
 class CMyRichEditCtrl : public QPlainTextEdit
 {
     Q_OBJECT

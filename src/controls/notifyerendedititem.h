@@ -1,9 +1,11 @@
 #pragma once
 
+// The owner of an editable-cell list, as an interface ("Notifyer" spelled as inherited).
+
 #include <QString>
 
-// The owner of an editable-cell list: decides whether a cell may be edited
-// and stores the value when an edit ends. `itemData` is the row's item data.
+// The owner decides whether a cell may be edited and stores the value when an
+// edit ends. `itemData` is the row's item data.
 class NotifyerEndEditItem
 {
 public:

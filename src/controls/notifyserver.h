@@ -1,5 +1,7 @@
 #pragma once
 
+// What a field box tells when it loses the focus: an interface, not a server.
+
 #include <Qt>
 
 // Field numbers of the editable text boxes of the editors; each box carries its

@@ -1,9 +1,10 @@
 #pragma once
 
+// The list widget of a workout's exercise entries, one row per planned set.
+
 #include "reportlistctrl.h"
 
-// The list of a complex's exercise entries: one row per planned set, every
-// row of an entry carrying the entry's identifier. Selecting any row
+// Every row of an entry carries the entry's identifier. Selecting any row
 // highlights all rows of that entry as one block.
 class CPraxisElemListCtrl : public CReportListCtrl
 {

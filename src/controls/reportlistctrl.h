@@ -1,11 +1,13 @@
 #pragma once
 
+// A flat list widget of rows and columns, one record per row.
+
 #include <QCollator>
 #include <QTimer>
 #include <QTreeWidget>
 
-// A flat list of rows and columns, one record per row: each row carries the
-// record's identifier as its item data. Rows are addressed by position.
+// Each row carries the record's identifier as its item data. Rows are addressed
+// by position.
 //
 // The user may sort the rows by a click on a column header (again: the other
 // way round) and narrow them with a filter text. Both are the view's alone:

@@ -1,10 +1,11 @@
 #pragma once
 
+// A planned set of an exercise entry: repetitions and weight.
+
 #include "weight.h"
 
 #include <QList>
 
-// A planned set of an exercise entry: repetitions and weight.
 class CApproach
 {
 public:

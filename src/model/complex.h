@@ -1,8 +1,9 @@
 #pragma once
 
+// A workout: exercise entries in the order they are performed.
+
 #include "praxiselement.h"
 
-// A complex (a workout): exercise entries in the order they are performed.
 class CComplex : public CUnique
 {
 public:

@@ -1,10 +1,11 @@
 #pragma once
 
+// A set of a journal: the plan copied from the workout and what was done.
+
 #include "unique.h"
 #include "uniqueelemarray.h"
 #include "weight.h"
 
-// A set of a journal: the plan copied from the complex and what was done.
 class CJournalApproach : public CUnique
 {
 public:

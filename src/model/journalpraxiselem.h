@@ -1,9 +1,11 @@
 #pragma once
 
+// An exercise entry of a journal day.
+
 #include "journalapproach.h"
 
-// An exercise entry of a journal day. Its `id` is the exercise's identifier,
-// so two entries of one exercise on a day share it.
+// Its `id` is the exercise's identifier, so two entries of one exercise on a
+// day share it.
 class CJournalPraxisElem : public CUnique
 {
 public:

@@ -1,13 +1,15 @@
 #pragma once
 
+// An exercise of the catalogue, and the array of them.
+
 #include "exercisepicture.h"
 #include "unique.h"
 #include "uniqueelemarray.h"
 
 #include <memory>
 
-// An exercise of the catalogue. Copies share one picture object; the picture is
-// released when the last record holding it goes.
+// Copies share one picture object; the picture is released when the last record
+// holding it goes.
 class CPraxis : public CUnique
 {
 public:

@@ -1,11 +1,13 @@
 #pragma once
 
+// An exercise entry of a workout, and the array of them.
+
 #include "approach.h"
 #include "unique.h"
 #include "uniqueelemarray.h"
 
-// An exercise entry of a complex. `name` is the exercise's name taken when the
-// entry was made or last changed; `praxisID` names the exercise.
+// `name` is the exercise's name taken when the entry was made or last changed;
+// `praxisID` names the exercise.
 class CPraxisElement : public CUnique
 {
 public:

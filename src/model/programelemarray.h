@@ -1,11 +1,12 @@
 #pragma once
 
+// The document's journals, with the lookups the journal tab makes by date.
+
 #include "programelement.h"
 
 #include <QSet>
 #include <QStringList>
 
-// The document's journals, with the lookups the journal tab makes by date.
 class CProgramElemArray : public CUniqueElemArray<CProgramElement>
 {
 public:

@@ -1,12 +1,14 @@
 #pragma once
 
+// A journal: a program begun on a date.
+
 #include "journalday.h"
 #include "program.h"
 
 #include <QLocale>
 
-// A journal: a program begun on a date. Day k of `days` falls on the k-th
-// calendar day after the local date of `startDate`.
+// Day k of `days` falls on the k-th calendar day after the local date of
+// `startDate`.
 class CProgramElement : public CUnique
 {
 public:

@@ -1,8 +1,9 @@
 #pragma once
 
+// The base of every identified record: an identifier and a display name.
+
 #include <QString>
 
-// The base of every identified record: an identifier and a display name.
 // Records are values: a copy carries the same identifier as its source, while
 // a newly constructed record always draws a fresh, non-zero one.
 class CUnique

@@ -1,8 +1,9 @@
 #pragma once
 
+// An array of identified records, owned by value, with lookups by identifier.
+
 #include <QList>
 
-// An array of records that owns them by value, with lookups by identifier.
 // Searches are linear from the first position; with duplicate identifiers the
 // lowest position wins. Pointers returned stay valid until the array changes.
 template <typename T> class CUniqueElemArray : public QList<T>

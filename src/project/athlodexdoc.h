@@ -1,5 +1,7 @@
 #pragma once
 
+// The document: the one open project; a plain class, not a widget.
+
 #include "codepage.h"
 #include "projectchange.h"
 #include "projectedits.h"
@@ -18,12 +20,12 @@
 class DocumentView;
 class ProjectCommand;
 
-// The one open project: its four record arrays, the path of its file and
-// whether it has changes not yet written. It carries out New, Open, Save,
-// Save As and Close, and guards the records that a journal depends on.
-// Questions and messages go through Prompts; their texts come from the
-// dictionary. Every change of the records is a command of its undo history
-// (Edits() makes them); the changed flag follows the history.
+// It holds the four record arrays, the path of the project's file and whether
+// it has changes not yet written; it carries out New, Open, Save, Save As and
+// Close, and guards the records that a journal depends on. Questions and
+// messages go through Prompts; their texts come from the dictionary. Every
+// change of the records is a command of its undo history (Edits() makes them);
+// the changed flag follows the history.
 class CAthlodexDoc
 {
 public:

@@ -1,9 +1,11 @@
 #pragma once
 
+// The about box: a modal dialog.
+
 #include <QDialog>
 
-// The about box: the program's name and version, the maker's web address and
-// the support address, and an OK button. Only its caption is a dictionary text.
+// It shows the program's name and version, the maker's web address and the
+// support address, and an OK button. Only its caption is a dictionary text.
 class CAboutDlg : public QDialog
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #pragma once
 
+// The application object ("app"): a plain class beside the QApplication.
+
 #include "lang/langdictionary.h"
 #include "project/athlodexdoc.h"
 
@@ -13,12 +15,12 @@ class Prompts;
 class QWidget;
 struct StartOptions;
 
-// The application object: it holds the dictionary, the document and the main
-// window for the whole run. Start-up loads the built-in texts, reads the
-// stored settings once, lays the stored language over the built-in texts,
-// builds the window, opens the project, shows the window, offers a starter
-// project at the first start (CStarterOffer) and, at the first start and
-// every fourth start after it, shows the update reminder.
+// It holds the dictionary, the document and the main window for the whole run.
+// Start-up loads the built-in texts, reads the stored settings once, lays the
+// stored language over the built-in texts, builds the window, opens the
+// project, shows the window, offers a starter project at the first start
+// (CStarterOffer) and, at the first start and every fourth start after it,
+// shows the update reminder.
 class CAthlodexApp
 {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+// The main window's client ("view"): the widget that holds the four tabs.
+
 #include "project/documentview.h"
 
 #include <QDate>
@@ -13,12 +15,11 @@ class CProjectFileWatcher;
 class CTabPage;
 class QTabWidget;
 
-// The main window's client: a tab widget with the four tabs (exercises,
-// complexes, programs, journal), visible only while a project is shown. The
-// File commands and "Check update" arrive here and go to the document; the
-// document reaches the view back through DocumentView. The view also keeps
-// the progress windows, which close when the project they show goes, and
-// the watch on the project's file.
+// A tab widget with the four tabs (exercises, complexes, programs, journal),
+// visible only while a project is shown. The File commands and "Check update"
+// arrive here and go to the document; the document reaches the view back
+// through DocumentView. The view also keeps the progress windows, which close
+// when the project they show goes, and the watch on the project's file.
 class CAthlodexView : public QWidget, public DocumentView
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #pragma once
 
+// File > Import from Another App: a modal dialog.
+
 #include "import/importplan.h"
 
 #include <QDialog>
@@ -10,11 +12,11 @@ class QDialogButtonBox;
 class QLabel;
 class QListWidget;
 
-// File > Import from Another App: what an export file would add to the
-// project before anything is changed: the format, the dates, the workouts and
-// sets, the new and the matched exercises, the rows skipped with their line
-// and reason, and the choices of warm-ups and unit, each of which works the
-// import out again. Import accepts; it is offered only when something is new.
+// It shows what an export file would add to the project before anything is
+// changed: the format, the dates, the workouts and sets, the new and the
+// matched exercises, the rows skipped with their line and reason, and the
+// choices of warm-ups and unit, each of which works the import out again.
+// Import accepts; it is offered only when something is new.
 class CImportDlg : public QDialog
 {
     Q_OBJECT

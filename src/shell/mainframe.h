@@ -1,5 +1,7 @@
 #pragma once
 
+// The main window ("frame"): menus, toolbar, status bar and the main view.
+
 #include "lang/langselection.h"
 #include "qttranslations.h"
 #include "settings/appsettings.h"
@@ -17,11 +19,10 @@ class QToolBar;
 class QActionGroup;
 class QMenu;
 
-// The application's one top-level window: menus, toolbar, status bar and the
-// main view as its client. It takes its placement from the stored settings,
-// hosts the language menu, re-labels itself when the language changes, asks
-// to save a changed project when it is closed, and writes the settings back
-// when it is destroyed.
+// The application's one top-level window, with the main view as its client. It
+// takes its placement from the stored settings, hosts the language menu,
+// re-labels itself when the language changes, asks to save a changed project
+// when it is closed, and writes the settings back when it is destroyed.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT

@@ -1,15 +1,17 @@
 #pragma once
 
+// The update reminder: a modal dialog ("Requare" spelled as inherited).
+
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
 
-// The update reminder: tells the running version and offers the address where
-// a newer one can be found. The address is drawn as a link below the message,
-// underlined while the pointer is over it; releasing the left button anywhere
-// over the dialog opens it in the browser, and the dialog stays open until
-// Cancel, Escape, Enter or its close box.
+// It tells the running version and offers the address where a newer one can be
+// found. The address is drawn as a link below the message, underlined while the
+// pointer is over it; releasing the left button anywhere over the dialog opens
+// it in the browser, and the dialog stays open until Cancel, Escape, Enter or
+// its close box.
 class CRequareUpdateDlg : public QDialog
 {
     Q_OBJECT

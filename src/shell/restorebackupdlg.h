@@ -1,15 +1,16 @@
 #pragma once
 
+// File > Restore Backup: a modal dialog.
+
 #include "project/projectbackups.h"
 
 #include <QDialog>
 
 class QTreeWidget;
 
-// File > Restore Backup: the kept versions of project files, one row each
-// with its project, the date the version was saved and its size; those of
-// the shown project first. Open (or a double click) chooses the selected
-// one.
+// It lists the kept versions of project files, one row each with its project,
+// the date the version was saved and its size; those of the shown project
+// first. Open (or a double click) chooses the selected one.
 class CRestoreBackupDlg : public QDialog
 {
     Q_OBJECT

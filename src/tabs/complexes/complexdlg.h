@@ -1,15 +1,17 @@
 #pragma once
 
+// The complexes (workouts) tab: a tab page and its controller, not a dialog.
+
 #include "complexleftpanedlg.h"
 #include "complexrightpanedlg.h"
 #include "model/complex.h"
 #include "tabs/pattern/recordtabcontroller.h"
 
-// The complexes tab: the list of complexes (workouts) on the left, the editor
-// of the selected one on the right with its exercise entries, one row per
-// planned set. Entries are added and changed in the exercise-entry dialog. A
-// complex used by a journal can be neither renamed, deleted nor given other
-// entries; its muscle group can still change.
+// The list of complexes on the left, the editor of the selected one on the
+// right with its exercise entries, one row per planned set. Entries are added
+// and changed in the exercise-entry dialog. A complex used by a journal can be
+// neither renamed, deleted nor given other entries; its muscle group can still
+// change.
 class CComplexDlg
     : public CRecordTabController<CComplexArray, CComplexLeftPaneDlg, CComplexRightPaneDlg>
 {

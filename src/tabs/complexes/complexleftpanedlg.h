@@ -1,9 +1,11 @@
 #pragma once
 
+// The complexes tab's list pane: a widget, not a dialog.
+
 #include "tabs/pattern/listpane.h"
 
-// The list pane of the complexes tab: every complex with its muscle group and
-// the names of its exercise entries, Add and Del below.
+// Every complex with its muscle group and the names of its exercise entries,
+// Add and Del below.
 class CComplexLeftPaneDlg : public CListPane
 {
     Q_OBJECT

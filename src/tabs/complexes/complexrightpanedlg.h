@@ -1,14 +1,16 @@
 #pragma once
 
+// The complexes tab's editor pane: a widget, not a dialog.
+
 #include "tabs/pattern/editorpane.h"
 
 class CMyEdit;
 class CPraxisElemListCtrl;
 class QPushButton;
 
-// The editor pane of the complexes tab: the complex's name and muscle group,
-// and its exercise entries, one row per planned set, with Add and Del below.
-// Enter or F2 on an entry row asks to change it, Delete to delete it.
+// The complex's name and muscle group, and its exercise entries, one row per
+// planned set, with Add and Del below. Enter or F2 on an entry row asks to
+// change it, Delete to delete it.
 class CComplexRightPaneDlg : public CEditorPane
 {
     Q_OBJECT

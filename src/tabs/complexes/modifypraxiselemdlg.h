@@ -1,5 +1,7 @@
 #pragma once
 
+// The exercise-entry dialog of the complexes tab: a modal dialog.
+
 #include "controls/notifyerendedititem.h"
 #include "model/approach.h"
 

@@ -1,14 +1,16 @@
 #pragma once
 
+// The exercise editor's picture box: a widget, not a dialog ("Contaner" spelled as inherited).
+
 #include <QImage>
 #include <QWidget>
 #include <memory>
 
-// The 180 × 180 box of the exercise editor that shows the selected exercise's
-// picture fitted into it with its proportions kept. Where the editor has less
-// height (a small window, a large scale factor) the picture is drawn in a
-// smaller square rather than the box cover what is below it. A double click opens the
-// picture in a viewer window of its own.
+// The box, 180 × 180, shows the selected exercise's picture fitted into it with
+// its proportions kept. Where the editor has less height (a small window, a
+// large scale factor) the picture is drawn in a smaller square rather than the
+// box cover what is below it. A double click opens the picture in a viewer
+// window of its own.
 class CImageContanerDlg : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #pragma once
 
+// The picture viewer: a dialog class shown modeless, as a window of its own.
+
 #include <QDialog>
 #include <QImage>
 

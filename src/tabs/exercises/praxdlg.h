@@ -1,5 +1,7 @@
 #pragma once
 
+// The exercises tab: a tab page and its controller, not a dialog.
+
 #include "model/praxis.h"
 #include "praxisleftpanedlg.h"
 #include "praxisrightpanedlg.h"
@@ -7,11 +9,10 @@
 
 #include <QString>
 
-// The exercises tab: the list of exercises on the left, the editor of the
-// selected one on the right. Changes go into the document's records as
-// commands of its history as they are committed; an exercise used by a
-// journal can be neither renamed nor deleted. Progress asks for the selected
-// exercise's progress window.
+// The list of exercises on the left, the editor of the selected one on the
+// right. Changes go into the document's records as commands of its history as
+// they are committed; an exercise used by a journal can be neither renamed nor
+// deleted. Progress asks for the selected exercise's progress window.
 class CPraxDlg : public CRecordTabController<CPraxisArray, CPraxisLeftPaneDlg, CPraxisRightPaneDlg>
 {
     Q_OBJECT

@@ -1,9 +1,11 @@
 #pragma once
 
+// The exercises tab's list pane: a widget, not a dialog.
+
 #include "tabs/pattern/listpane.h"
 
-// The list pane of the exercises tab: every exercise in three columns (name,
-// muscle group, description) with Add and Del buttons below.
+// Every exercise in three columns (name, muscle group, description) with Add
+// and Del buttons below.
 class CPraxisLeftPaneDlg : public CListPane
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #pragma once
 
+// The exercises tab's editor pane: a widget, not a dialog.
+
 #include "tabs/pattern/editorpane.h"
 
 class CImageContanerDlg;
@@ -8,9 +10,9 @@ class CMyRichEditCtrl;
 class QLabel;
 class QPushButton;
 
-// The editor pane of the exercises tab: name, muscle group, description and
-// picture of the selected exercise, and the button that opens its progress
-// window. The controller fills it in its update pass.
+// Name, muscle group, description and picture of the selected exercise, and the
+// button that opens its progress window. The controller fills it in its update
+// pass.
 class CPraxisRightPaneDlg : public CEditorPane
 {
     Q_OBJECT

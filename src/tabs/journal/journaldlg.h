@@ -1,5 +1,7 @@
 #pragma once
 
+// The journal tab: a tab page and its controller, not a dialog.
+
 #include "tabs/pattern/tabcontroller.h"
 
 #include <QDate>
@@ -11,13 +13,13 @@ class CJournalRightDownPaneDlg;
 class CJournalRightUpPaneDlg;
 class CProgramElement;
 
-// The journal tab: the journals on the left with the details of the selected
-// one; on the right a month calendar above the day pane, which shows the
-// sets of every journal with a day on the calendar's date and takes the
-// repetitions and weights actually done. Add starts a journal from a program
-// through the create-journal dialog; Del deletes the selected journal with
-// everything entered in it, which frees its program, complexes and exercises
-// for changes again. The calendar marks the training of the page it shows.
+// The journals on the left with the details of the selected one; on the right a
+// month calendar above the day pane, which shows the sets of every journal with
+// a day on the calendar's date and takes the repetitions and weights actually
+// done. Add starts a journal from a program through the create-journal dialog;
+// Del deletes the selected journal with everything entered in it, which frees
+// its program, complexes and exercises for changes again. The calendar marks
+// the training of the page it shows.
 class CJournalDlg : public CTabController
 {
     Q_OBJECT

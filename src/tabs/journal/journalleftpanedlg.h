@@ -1,13 +1,15 @@
 #pragma once
 
+// The journal tab's list pane: a widget, not a dialog.
+
 #include "tabs/pattern/listpane.h"
 
 class QGridLayout;
 class QLabel;
 
-// The list pane of the journal tab: every journal in five columns (name,
-// program, start date, duration, state), the details of the selected journal
-// below the list, and the Add and Del buttons.
+// Every journal in five columns (name, program, start date, duration, state),
+// the details of the selected journal below the list, and the Add and Del
+// buttons.
 class CJournalLeftPaneDlg : public CListPane
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #pragma once
 
+// The journal tab's day pane: a widget, not a dialog.
+
 #include "controls/notifyerendedititem.h"
 #include "model/complex.h"
 #include "model/journalday.h"
@@ -14,16 +16,15 @@ class CRestTimerBar;
 class QAction;
 class QMenu;
 
-// The day pane of the journal tab: the training of the date selected in the
-// calendar, one row per set of every journal with a day on that date, the
-// plan next to what was done. "Reps done" and "With weight" are edited in
-// place; a value is written into its journal set, as a command of the
-// document's history, when the edit ends. Each
-// row carries its set's identifier, or -1 for a row without a set (a rest
-// day, an entry without sets), which is never edited. A "Reps done" value
-// above 0 starts the countdown of the set's rest in the bar above the list.
-// The progress of a row's exercise is asked for from the row's context menu
-// or with Ctrl+G.
+// The training of the date selected in the calendar, one row per set of every
+// journal with a day on that date, the plan next to what was done. "Reps done"
+// and "With weight" are edited in place; a value is written into its journal
+// set, as a command of the document's history, when the edit ends. Each row
+// carries its set's identifier, or -1 for a row without a set (a rest day, an
+// entry without sets), which is never edited. A "Reps done" value above 0
+// starts the countdown of the set's rest in the bar above the list. The
+// progress of a row's exercise is asked for from the row's context menu or with
+// Ctrl+G.
 class CJournalRightDownPaneDlg : public QWidget, public NotifyerEndEditItem
 {
     Q_OBJECT

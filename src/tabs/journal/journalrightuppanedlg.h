@@ -1,18 +1,19 @@
 #pragma once
 
+// The journal tab's calendar pane: a widget, not a dialog.
+
 #include <QDate>
 #include <QWidget>
 
 class QCalendarWidget;
 class TrainingMarks;
 
-// The calendar pane of the journal tab: a month calendar of fixed size,
-// centred in the pane. The date selected in it is the date whose training
-// the day pane shows. Paging to another month moves the selection along to
-// the same day of that month (the last day where the month is shorter), so
-// the day pane always follows what the calendar shows. Dates on which a
-// journal has a training day are drawn bold, those with recorded work also
-// in the palette's link colour.
+// A month calendar of fixed size, centred in the pane. The date selected in it
+// is the date whose training the day pane shows. Paging to another month moves
+// the selection along to the same day of that month (the last day where the
+// month is shorter), so the day pane always follows what the calendar shows.
+// Dates on which a journal has a training day are drawn bold, those with
+// recorded work also in the palette's link colour.
 class CJournalRightUpPaneDlg : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #pragma once
 
+// The create-journal dialog: a modal dialog.
+
 #include <QDialog>
 
 class CAthlodexDoc;
@@ -11,13 +13,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The create-journal dialog: the journal's name, the program it is made from
-// and its start date. OK refuses an empty name, a name another journal has
-// (exact comparison, letter case counts) and a program text that names no
-// program, each with a message, and the dialog stays open with what was
-// entered. Otherwise it writes the journal's name, program and start date
-// (local midnight of the chosen date) and marks the project changed; the
-// caller lays out the days and adds the journal.
+// It takes the journal's name, the program it is made from and its start date.
+// OK refuses an empty name, a name another journal has (exact comparison,
+// letter case counts) and a program text that names no program, each with a
+// message, and the dialog stays open with what was entered. Otherwise it writes
+// the journal's name, program and start date (local midnight of the chosen
+// date) and marks the project changed; the caller lays out the days and adds
+// the journal.
 class CModifyProgElemDlg : public QDialog
 {
     Q_OBJECT

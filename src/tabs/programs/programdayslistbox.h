@@ -1,5 +1,7 @@
 #pragma once
 
+// The programs tab's list of a program's days: a hand-drawn widget.
+
 #include <QAbstractScrollArea>
 #include <QList>
 #include <QStringList>
@@ -7,13 +9,12 @@
 
 class QComboBox;
 
-// The days of a program, drawn by hand, one row of 20 pixels each: on the
-// left a grey label cell ("2 day"), on the right the entry chosen for the day
-// (the rest text or a complex). The boundary between the two cells is placed
-// at half the width when the list is first drawn and can be dragged with the
-// mouse. One day is current: its label cell is darker. Clicking a day makes
-// it current and opens a choice box over its right cell; a choice is stored
-// only when the owner accepts it.
+// One row of 20 pixels per day: on the left a grey label cell ("2 day"), on the
+// right the entry chosen for the day (the rest text or a complex). The boundary
+// between the two cells is placed at half the width when the list is first
+// drawn and can be dragged with the mouse. One day is current: its label cell
+// is darker. Clicking a day makes it current and opens a choice box over its
+// right cell; a choice is stored only when the owner accepts it.
 //
 // Keys: Up and Down (Home, End) change the current day; Enter or F4 drops
 // down its choice box, Escape closes it unchanged; Ctrl+Up and Ctrl+Down ask

@@ -1,5 +1,7 @@
 #pragma once
 
+// The programs tab: a tab page and its controller, not a dialog.
+
 #include "model/program.h"
 #include "programleftpanedlg.h"
 #include "programrightpanedlg.h"
@@ -7,12 +9,11 @@
 
 class CProgramDaysListBox;
 
-// The programs tab: the list of programs on the left (name and duration), the
-// selected program's name and days on the right. Each day is a rest day or
-// one of the project's complexes. Every change goes into the document's
-// program at once, as a command of its history; a program from which a journal was started
-// cannot be changed at all (renamed, deleted, its days added, removed, moved
-// or chosen).
+// The list of programs on the left (name and duration), the selected program's
+// name and days on the right. Each day is a rest day or one of the project's
+// complexes. Every change goes into the document's program at once, as a
+// command of its history; a program from which a journal was started cannot be
+// changed at all (renamed, deleted, its days added, removed, moved or chosen).
 class CProgramDlg
     : public CRecordTabController<CProgramArray, CProgramLeftPaneDlg, CProgramRightPaneDlg>
 {

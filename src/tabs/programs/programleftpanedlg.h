@@ -1,9 +1,10 @@
 #pragma once
 
+// The programs tab's list pane: a widget, not a dialog.
+
 #include "tabs/pattern/listpane.h"
 
-// The list pane of the programs tab: every program with its duration in
-// days, and Add and Del buttons below.
+// Every program with its duration in days, and Add and Del buttons below.
 class CProgramLeftPaneDlg : public CListPane
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #pragma once
 
+// The programs tab's editor pane: a widget, not a dialog.
+
 #include "tabs/pattern/editorpane.h"
 
 class CDayMover;
@@ -9,10 +11,10 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 
-// The editor pane of the programs tab: the selected program's name, its
-// duration and its days, with Add day, Del and the mover that moves the
-// current day. While no program is selected an empty, disabled list stands
-// where the days are. The controller fills it in its update pass.
+// The selected program's name, its duration and its days, with Add day, Del and
+// the mover that moves the current day. While no program is selected an empty,
+// disabled list stands where the days are. The controller fills it in its
+// update pass.
 class CProgramRightPaneDlg : public CEditorPane
 {
     Q_OBJECT

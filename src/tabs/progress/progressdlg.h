@@ -1,5 +1,7 @@
 #pragma once
 
+// One exercise's progress: a window of its own, not a dialog.
+
 #include "history/exercisehistory.h"
 
 #include <QDate>
@@ -15,13 +17,12 @@ class QMouseEvent;
 class QPushButton;
 class QTableWidget;
 
-// A window of its own with the progress of one exercise: one figure of its
-// recorded work (heaviest weight, estimated one-rep maximum, volume or
-// reps) as a line over the dates it was trained, every point marked and
-// told in a tooltip on hover, and below it the personal records with the
-// dates they were first reached. It holds no records: Refresh() computes the
-// history from the document's journals again. A double click on a record
-// asks for its date to be shown in the journal.
+// It shows one figure of the exercise's recorded work (heaviest weight,
+// estimated one-rep maximum, volume or reps) as a line over the dates it was
+// trained, every point marked and told in a tooltip on hover, and below it the
+// personal records with the dates they were first reached. It holds no records:
+// Refresh() computes the history from the document's journals again. A double
+// click on a record asks for its date to be shown in the journal.
 class CProgressDlg : public QWidget
 {
     Q_OBJECT
