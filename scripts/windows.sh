@@ -250,7 +250,9 @@ main() {
         build_athlodex ON
         stage
         make_installer
-        "$root/windows/wine-run.sh" wineboot --init >/dev/null 2>&1 || true
+        # CTest boots the Wine prefixes itself, each in the zone of its tests
+        # (tests/CMakeLists.txt); a Wine program started here, without a zone,
+        # would leave services behind that start in UTC while the tests run.
         cd "$build"
         ctest --output-on-failure --parallel "$jobs" "${@:2}"
         ;;
