@@ -20,4 +20,5 @@ target_sources(athlodex_core PRIVATE
     model/weight.cpp model/weight.h
     model/uniqueelemarray.h
     model/uniquename.h
+    model/uniquenames.cpp model/uniquenames.h
 )

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void restDayAndDuration();
     void uniqueNames_data();
     void uniqueNames();
+    void uniqueNamesTakenOneAfterAnother();
 };
 
 void TestRecords::idFormula_data()
@@ -189,6 +190,25 @@ void TestRecords::uniqueNames()
         exercises.append(praxis);
     }
     QCOMPARE(MakeUniqueName(exercises, QStringLiteral("Exercise name")), expected);
+}
+
+// Names handed out count as taken: the same base gives the next free name
+// each time, never one given before.
+void TestRecords::uniqueNamesTakenOneAfterAnother()
+{
+    CComplexArray complexes;
+    for (const char* name : {"Day", "Day1", "Day3"}) {
+        CComplex complex;
+        complex.SetName(QString::fromLatin1(name));
+        complexes.append(complex);
+    }
+    UniqueNames names(complexes);
+    QStringList taken;
+    for (const char* base : {"Day", "Day", "Day", "Leg", "Leg", "Day0", "Day"})
+        taken << names.Take(QString::fromLatin1(base));
+    QCOMPARE(taken, QStringList({"Day0", "Day2", "Day4", "Leg", "Leg0", "Day00", "Day5"}));
+    QVERIFY(names.IsTaken(QStringLiteral("Day3")));
+    QVERIFY(!names.IsTaken(QStringLiteral("day")));
 }
 
 QTEST_GUILESS_MAIN(TestRecords)
