@@ -3,7 +3,7 @@
 #include "langentries.h"
 #include "utf16linereader.h"
 
-#include <QFile>
+#include <QBuffer>
 
 namespace {
 
@@ -105,11 +105,17 @@ bool CLangFile::ParseLine(QStringView line, QString& key, QString& value)
     return true;
 }
 
-bool CLangFile::Visit(const QString& path, const Visitor& visitor, Damage* damage)
+bool CLangFile::Visit(const QString& path, const Visitor& visitor, Damage* damage,
+                      BoundedFileRead::Outcome* outcome)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    const BoundedFileRead::Outcome read = BoundedFileRead::Read(path, MaxFileSize, bytes);
+    if (outcome)
+        *outcome = read;
+    if (read.refusal != BoundedFileRead::Refusal::None)
         return false;
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     CUtf16LineReader reader(file);
     QString line, key, value;
     while (reader.ReadLine(line)) {
@@ -121,7 +127,8 @@ bool CLangFile::Visit(const QString& path, const Visitor& visitor, Damage* damag
     return reader.StopReason() != CUtf16LineReader::Stop::ReadError;
 }
 
-bool CLangFile::ReadEntries(const QString& path, CLangEntries& entries, Damage* damage)
+bool CLangFile::ReadEntries(const QString& path, CLangEntries& entries, Damage* damage,
+                            BoundedFileRead::Outcome* outcome)
 {
     // Collected apart first, so that a failed read changes nothing.
     CLangEntries read;
@@ -131,7 +138,7 @@ bool CLangFile::ReadEntries(const QString& path, CLangEntries& entries, Damage* 
             read.Set(key, value);
             return true;
         },
-        damage);
+        damage, outcome);
     if (ok)
         entries.Merge(read);
     return ok;
@@ -150,6 +157,6 @@ bool CLangFile::ReadLanguageName(const QString& path, QString& name)
             found = true;
             return false;
         },
-        nullptr);
+        nullptr, nullptr);
     return found;
 }

@@ -10,5 +10,7 @@
 // keys the application never asks for, missingKeys the built-in keys the file
 // leaves at their English text. `args` are the arguments after "lang".
 // Exit status: 0 read whole; 1 read only in part (damaged text at the end,
-// message on `err`); 2 the file cannot be read or the arguments are wrong.
+// message on `err`); 2 the file is not read (missing, a folder, a named pipe or
+// a device, larger than CLangFile::MaxFileSize, unreadable: the reason on
+// `err`) or the arguments are wrong.
 int RunLangCommand(const QStringList& args, QTextStream& out, QTextStream& err);
