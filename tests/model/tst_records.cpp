@@ -2,8 +2,8 @@
 #include "model/idgenerator.h"
 #include "model/praxis.h"
 #include "model/program.h"
+#include "model/recordindex.h"
 #include "model/uniquename.h"
-
 #include "weighttest.h"
 
 #include <QTest>
@@ -25,6 +25,7 @@ private Q_SLOTS:
     void uniqueNames_data();
     void uniqueNames();
     void uniqueNamesTakenOneAfterAnother();
+    void indexFindsAsTheArrayDoes();
 };
 
 void TestRecords::idFormula_data()
@@ -209,6 +210,26 @@ void TestRecords::uniqueNamesTakenOneAfterAnother()
     QCOMPARE(taken, QStringList({"Day0", "Day2", "Day4", "Leg", "Leg0", "Day00", "Day5"}));
     QVERIFY(names.IsTaken(QStringLiteral("Day3")));
     QVERIFY(!names.IsTaken(QStringLiteral("day")));
+}
+
+// The index answers what FindById answers: with an identifier twice, the
+// record at the lower position; an identifier no record has, none.
+void TestRecords::indexFindsAsTheArrayDoes()
+{
+    CComplexArray complexes;
+    for (const auto& [id, name] : {std::pair{7, "Push"}, {3, "Pull"}, {7, "Legs"}, {-1, "Odd"}}) {
+        CComplex complex;
+        complex.id = id;
+        complex.SetName(QString::fromLatin1(name));
+        complexes.append(complex);
+    }
+    const RecordIndex<CComplex> index(complexes);
+    QCOMPARE(index.Find(7), &complexes.at(0));
+    QCOMPARE(index.Find(7)->GetName(), QStringLiteral("Push"));
+    QCOMPARE(index.Find(3)->GetName(), QStringLiteral("Pull"));
+    QCOMPARE(index.Find(-1)->GetName(), QStringLiteral("Odd"));
+    QCOMPARE(index.Find(4), nullptr);
+    QCOMPARE(RecordIndex<CComplex>(CComplexArray()).Find(7), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestRecords)
