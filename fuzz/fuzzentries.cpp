@@ -132,6 +132,12 @@ void FuzzLangFile(const uint8_t* data, size_t size)
     }
     CLangEntries entries;
     CLangFile::Damage damage = CLangFile::Damage::None;
+    // A file above the limit is refused before it is read, and nothing is taken.
+    if (qint64(size) > CLangFile::MaxFileSize) {
+        Check(!CLangFile::ReadEntries(path, entries, &damage), "a file above the limit was read");
+        Check(entries.Items().isEmpty(), "a refused file gave entries");
+        return;
+    }
     Check(CLangFile::ReadEntries(path, entries, &damage), "a readable file was not read");
     for (const CLangEntries::Entry& entry : entries.Items())
         Check(!entry.key.isEmpty() && !entry.text.isEmpty(), "an empty key or text was taken");

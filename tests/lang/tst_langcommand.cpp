@@ -162,6 +162,9 @@ void TestLangCommand::unusable_data()
     QTest::newRow("named pipe") << QStringList({pipe}) << "cannot read " + pipe + notRegular;
     QTest::newRow("device") << QStringList({DevicePath()})
                             << "cannot read " + DevicePath() + notRegular;
+    // Never ends: were it read, the size limit would still stop it at 8 MB.
+    QTest::newRow("/dev/zero") << QStringList({"/dev/zero"})
+                               << "cannot read /dev/zero" + notRegular;
 #endif
 }
 
