@@ -3,7 +3,10 @@
 // added, as the application and `qxtool import` do; the best of five runs.
 // Prints "import strong 50k rows ms N", then the steps: the reading, the
 // plan, the adding, and the plan of the same file against the project that
-// already holds it (every workout present, nothing to add).
+// already holds it (every workout present, nothing to add). Then the same
+// whole import of 100,000 workouts that each have a name and an exercise of
+// their own (a complex and an exercise made per workout), "import distinct
+// 100k workouts ms N".
 #include "import/historycsvreader.h"
 #include "import/importplan.h"
 #include "projectgenerator.h"
@@ -19,6 +22,7 @@
 namespace {
 
 constexpr qsizetype kRows = 50000;
+constexpr int kDistinctWorkouts = 100000;
 
 // The best of five runs of `step`, in milliseconds.
 double BestOfFive(const std::function<void()>& step)
@@ -44,8 +48,8 @@ bool ReadHistory(QByteArray& csv, ImportedHistory& history)
            history.skippedCount == 0;
 }
 
-// The whole import into an empty project; false when it did not add the rows.
-bool Import(QByteArray& csv, ProjectRecords& project)
+// The whole import into an empty project; false when it did not add `rows` sets.
+bool Import(QByteArray& csv, ProjectRecords& project, qsizetype rows)
 {
     ImportedHistory history;
     if (!ReadHistory(csv, history))
@@ -53,7 +57,22 @@ bool Import(QByteArray& csv, ProjectRecords& project)
     project = ProjectRecords();
     const ImportPlan plan = ImportPlan::Prepare(project, history, ImportOptions());
     plan.Apply(project);
-    return plan.sets == kRows;
+    return plan.sets == rows;
+}
+
+// The whole import of workouts with names and exercises of their own; -1 when
+// it did not make a complex and an exercise per workout.
+double ImportDistinctWorkouts()
+{
+    QByteArray csv = ProjectGenerator::DistinctWorkoutsCsv(kDistinctWorkouts);
+    ProjectRecords project;
+    bool imported = true;
+    const double ms = BestOfFive([&] {
+        imported = imported && Import(csv, project, kDistinctWorkouts) &&
+                   project.complexes.size() == kDistinctWorkouts &&
+                   project.praxis.size() == kDistinctWorkouts;
+    });
+    return imported ? ms : -1;
 }
 
 } // namespace
@@ -65,7 +84,7 @@ int main(int argc, char** argv)
 
     ProjectRecords project;
     bool imported = true;
-    const double wholeMs = BestOfFive([&] { imported = imported && Import(csv, project); });
+    const double wholeMs = BestOfFive([&] { imported = imported && Import(csv, project, kRows); });
     if (!imported) {
         std::fprintf(stderr, "bench_import: the import did not add %lld sets\n",
                      static_cast<long long>(kRows));
@@ -92,5 +111,12 @@ int main(int argc, char** argv)
     std::printf("import: read %.1f ms, plan %.1f ms, add %.1f ms; again (all present) %.1f ms\n",
                 readMs, planMs, applyMs, presentMs);
     std::printf("import strong 50k rows ms %.1f\n", wholeMs);
+
+    const double distinctMs = ImportDistinctWorkouts();
+    if (distinctMs < 0) {
+        std::fprintf(stderr, "bench_import: the distinct workouts did not import one by one\n");
+        return 1;
+    }
+    std::printf("import distinct 100k workouts ms %.1f\n", distinctMs);
     return 0;
 }

@@ -244,3 +244,34 @@ QByteArray ProjectGenerator::StrongCsv(qsizetype rows)
         csv.truncate(end);
     return csv;
 }
+
+ProjectRecords ProjectGenerator::Catalogue(int exercises)
+{
+    ProjectRecords records;
+    records.praxis.reserve(exercises);
+    for (int id = 1; id <= exercises; ++id) {
+        CPraxis praxis;
+        praxis.id = id;
+        praxis.SetName(QStringLiteral("Exercise %1").arg(id));
+        praxis.muscle = QStringLiteral("Muscle %1").arg(id % 40);
+        praxis.descr = QStringLiteral("Start light.\r\nRest 2-3 min.");
+        records.praxis.append(praxis);
+    }
+    return records;
+}
+
+QByteArray ProjectGenerator::DistinctWorkoutsCsv(int workouts)
+{
+    QByteArray csv = "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,Distance,"
+                     "Seconds,Notes,Workout Notes,RPE\r\n";
+    csv.reserve(csv.size() + qsizetype(workouts) * 80);
+    const QDate first(2000, 1, 1);
+    for (int w = 1; w <= workouts; ++w) {
+        const QDate day = first.addDays((w - 1) / 4);
+        csv += day.toString(u"yyyy-MM-dd").toLatin1();
+        csv += ' ' + QByteArray::number(6 + 3 * ((w - 1) % 4)).rightJustified(2, '0') + ":00:00,";
+        csv += "Workout " + QByteArray::number(w) + ",45m,Exercise " + QByteArray::number(w) +
+               ",1,100,5,0,0,,,\r\n";
+    }
+    return csv;
+}

@@ -34,4 +34,15 @@ public:
     // Another training log's CSV export (Strong's layout) of `rows` sets: the
     // decade project's sets with a result, in its order, cut after `rows`.
     static QByteArray StrongCsv(qsizetype rows);
+
+    // A catalogue of `exercises` exercises and nothing else (identifiers 1
+    // to `exercises`, "Exercise 1", ..., 40 muscle groups, a two-line
+    // description each): the application's start with a large catalogue.
+    static ProjectRecords Catalogue(int exercises);
+
+    // A Strong CSV export of `workouts` workouts, each with a name and an
+    // exercise of its own ("Workout 1" with "Exercise 1", ...) and one set,
+    // four a day from 1 January 2000: an import that makes a complex and an
+    // exercise per workout.
+    static QByteArray DistinctWorkoutsCsv(int workouts);
 };

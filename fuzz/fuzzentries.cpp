@@ -132,6 +132,12 @@ void FuzzLangFile(const uint8_t* data, size_t size)
     }
     CLangEntries entries;
     CLangFile::Damage damage = CLangFile::Damage::None;
+    // A file above the limit is refused before it is read, and nothing is taken.
+    if (qint64(size) > CLangFile::MaxFileSize) {
+        Check(!CLangFile::ReadEntries(path, entries, &damage), "a file above the limit was read");
+        Check(entries.Items().isEmpty(), "a refused file gave entries");
+        return;
+    }
     // A file of 8-bit text (UTF-8, a code page) is refused, and nothing of it taken.
     const bool read = CLangFile::ReadEntries(path, entries, &damage);
     Check(read || damage == CLangFile::Damage::NotUtf16, "a readable file was not read");

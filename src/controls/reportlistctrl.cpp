@@ -95,23 +95,54 @@ Qt::Alignment CReportListCtrl::ColumnAlignment(int column) const
     return column < m_alignments.size() ? m_alignments.at(column) : Qt::AlignLeft;
 }
 
-int CReportListCtrl::InsertRow(int position, const QString& text, qint64 itemData)
+QTreeWidgetItem* CReportListCtrl::MakeRow(const QStringList& cells, qint64 itemData) const
 {
     auto* item = new ReportRow;
-    item->setText(0, text);
+    for (int column = 0; column < cells.size(); ++column)
+        item->setText(column, cells.at(column));
     item->setData(0, Qt::UserRole, itemData);
     for (int column = 0; column < columnCount(); ++column)
         item->setTextAlignment(column, ColumnAlignment(column) | Qt::AlignVCenter);
+    return item;
+}
+
+int CReportListCtrl::InsertRow(int position, const QString& text, qint64 itemData)
+{
+    return InsertRow(position, QStringList{text}, itemData);
+}
+
+int CReportListCtrl::InsertRow(int position, const QStringList& cells, qint64 itemData)
+{
     position = qBound(0, position, RowCount());
-    insertTopLevelItem(position, item);
+    insertTopLevelItem(position, MakeRow(cells, itemData));
     ScheduleViewUpdate();
     return position;
+}
+
+void CReportListCtrl::SetRows(const QList<Row>& rows)
+{
+    clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const Row& row : rows)
+        items.append(MakeRow(row.cells, row.itemData));
+    addTopLevelItems(items);
+    ScheduleViewUpdate();
 }
 
 void CReportListCtrl::SetCellText(int row, int column, const QString& text)
 {
     if (QTreeWidgetItem* item = topLevelItem(row)) {
         item->setText(column, text);
+        ScheduleViewUpdate();
+    }
+}
+
+void CReportListCtrl::SetRowCells(int row, const QStringList& cells)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row)) {
+        for (int column = 0; column < cells.size(); ++column)
+            item->setText(column, cells.at(column));
         ScheduleViewUpdate();
     }
 }

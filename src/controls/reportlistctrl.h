@@ -32,10 +32,25 @@ public:
     void SetColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment ColumnAlignment(int column) const;
 
+    // A row as it is put in: its cells' texts from column 0, its item data.
+    struct Row
+    {
+        QStringList cells;
+        qint64 itemData = 0;
+    };
+
     int RowCount() const { return topLevelItemCount(); }
     // Inserts a row at `position` with the text of column 0; returns its position.
     int InsertRow(int position, const QString& text, qint64 itemData);
+    // Inserts a row at `position` with its cells' texts; returns its position.
+    int InsertRow(int position, const QStringList& cells, qint64 itemData);
+    // Every row replaced by `rows`, top to bottom, in one step: each row is
+    // whole before the view sees it, so filling is linear in the rows (a
+    // cell written into a row the view shows costs a search of the rows).
+    void SetRows(const QList<Row>& rows);
     void SetCellText(int row, int column, const QString& text);
+    // The row's cells from column 0 (the others keep their texts).
+    void SetRowCells(int row, const QStringList& cells);
     QString CellText(int row, int column) const;
     qint64 ItemData(int row) const;
     // The first row whose item data equals `itemData`, or -1.
@@ -78,6 +93,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A row not yet in the list: its cells, item data and the columns' alignments.
+    QTreeWidgetItem* MakeRow(const QStringList& cells, qint64 itemData) const;
     void OnHeaderClicked(int column);
     // The rows changed: order and filter again once the change is over.
     void ScheduleViewUpdate();

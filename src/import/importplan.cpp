@@ -4,6 +4,7 @@
 #include "model/idgenerator.h"
 #include "model/localdates.h"
 #include "model/uniquename.h"
+#include "model/uniquenames.h"
 
 #include <QHash>
 #include <QMap>
@@ -135,11 +136,17 @@ ImportPlan ImportPlan::Prepare(const ProjectRecords& records, const ImportedHist
     ImportPlan plan;
     plan.format = history.format;
 
-    // The catalogue by name: the first exercise of a name wins.
+    // The catalogue by name: the first exercise of a name wins. Names are
+    // looked up by identifier as the catalogue finds them (the first record of
+    // an identifier), in a hash: an import is linear in the catalogue and the
+    // file, however many exercises each holds.
     QHash<QString, qint32> exerciseIds;
+    QHash<qint32, QString> exerciseNames;
     for (const CPraxis& exercise : records.praxis) {
         if (!exerciseIds.contains(NameKey(exercise.GetName())))
             exerciseIds.insert(NameKey(exercise.GetName()), exercise.id);
+        if (!exerciseNames.contains(exercise.id))
+            exerciseNames.insert(exercise.id, exercise.GetName());
     }
     QHash<QString, const ImportedSet*> firstSeen; // of exercises not in the catalogue
     QStringList newKeys;
@@ -159,8 +166,7 @@ ImportPlan ImportPlan::Prepare(const ProjectRecords& records, const ImportedHist
             if (exerciseIds.contains(key)) {
                 if (!matchedKeys.contains(key)) {
                     matchedKeys.insert(key);
-                    plan.matchedExercises
-                        << records.praxis.FindById(exerciseIds.value(key))->GetName();
+                    plan.matchedExercises << exerciseNames.value(exerciseIds.value(key));
                 }
             } else if (!firstSeen.contains(key)) {
                 firstSeen.insert(key, &set);
@@ -206,18 +212,19 @@ ImportPlan ImportPlan::Prepare(const ProjectRecords& records, const ImportedHist
         exercise.SetName(firstSeen.value(key)->exercise);
         exercise.muscle = firstSeen.value(key)->category;
         exerciseIds.insert(key, exercise.id);
+        exerciseNames.insert(exercise.id, exercise.GetName());
         plan.newExercises << exercise.GetName();
         plan.m_exercises.append(exercise);
     }
     const auto exerciseName = [&](const QString& key) {
-        const qint32 id = exerciseIds.value(key);
-        const CPraxis* exercise = records.praxis.FindById(id);
-        return exercise ? exercise->GetName() : plan.m_exercises.FindById(id)->GetName();
+        return exerciseNames.value(exerciseIds.value(key));
     };
 
-    // One complex per workout name, planned as its last workout.
+    // One complex per workout name, planned as its last workout; its name
+    // is one no complex of the project or of this import has.
     const QString unnamed = LangTextOrBuiltIn("IMPORT_WORKOUT_NAME");
     QSet<qint32> complexIds = IdsOf(records.complexes);
+    UniqueNames complexNames(records.complexes);
     QHash<QString, qsizetype> complexOfName;
     QHash<const ImportedWorkout*, qint32> complexOfWorkout;
     for (const PlannedDay& day : std::as_const(days)) {
@@ -229,9 +236,7 @@ ImportPlan ImportPlan::Prepare(const ProjectRecords& records, const ImportedHist
             if (found == complexOfName.cend()) {
                 CComplex complex;
                 MakeIdFresh(complex, complexIds);
-                CComplexArray taken = records.complexes;
-                taken += plan.m_complexes;
-                complex.SetName(MakeUniqueName(taken, name));
+                complex.SetName(complexNames.Take(name));
                 found = complexOfName.insert(NameKey(name), plan.m_complexes.size());
                 plan.m_complexes.append(complex);
             }

@@ -4,6 +4,7 @@
 #include "history/historypoint.h"
 #include "lang/langdictionary.h"
 #include "model/localdates.h"
+#include "model/recordindex.h"
 
 namespace {
 
@@ -25,16 +26,20 @@ void StrongCsvWriter::Write(const ProjectRecords& records, QTextStream& out)
 {
     out << kHeader;
     const QString unnamed = LangTextOrBuiltIn("IMPORT_WORKOUT_NAME");
+    // Found by hash: a history of many workouts, each its own complex, is
+    // written in one pass.
+    const RecordIndex<CComplex> complexes(records.complexes);
+    const RecordIndex<CPraxis> exercises(records.praxis);
     for (const CProgramElement& journal : records.journals) {
         const QDate start = LocalDates::DateOf(journal.startDate);
         for (qsizetype k = 0; k < journal.days.size(); ++k) {
             const CJournalDay& day = journal.days.at(k);
-            const CComplex* complex = records.complexes.FindById(day.id);
+            const CComplex* complex = complexes.Find(day.id);
             const QString date =
                 start.addDays(k).toString(Qt::ISODate) + QLatin1String(" 00:00:00");
             const QString workout = CsvTextField(complex ? complex->GetName() : unnamed);
             for (const CJournalPraxisElem& entry : day.entries) {
-                const CPraxis* exercise = records.praxis.FindById(entry.id);
+                const CPraxis* exercise = exercises.Find(entry.id);
                 const QString name = CsvTextField(exercise ? exercise->GetName() : entry.GetName());
                 qint32 order = 0;
                 for (const CJournalApproach& set : entry.approaches) {

@@ -3,7 +3,7 @@
 #include "langentries.h"
 #include "utf16linereader.h"
 
-#include <QFile>
+#include <QBuffer>
 
 namespace {
 
@@ -120,12 +120,18 @@ bool CLangFile::ParseLine(QStringView line, QString& key, QString& value)
     return true;
 }
 
-bool CLangFile::Visit(const QString& path, const Visitor& visitor, Damage* damage)
+bool CLangFile::Visit(const QString& path, const Visitor& visitor, Damage* damage,
+                      BoundedFileRead::Outcome* outcome)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    const BoundedFileRead::Outcome read = BoundedFileRead::Read(path, MaxFileSize, bytes);
+    if (outcome)
+        *outcome = read;
+    if (read.refusal != BoundedFileRead::Refusal::None)
         return false;
-    if (IsEightBitText(file.peek(kStartLooked))) {
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    if (IsEightBitText(bytes.first(qMin(bytes.size(), qsizetype(kStartLooked))))) {
         if (damage)
             *damage = Damage::NotUtf16;
         return false;
@@ -141,7 +147,8 @@ bool CLangFile::Visit(const QString& path, const Visitor& visitor, Damage* damag
     return reader.StopReason() != CUtf16LineReader::Stop::ReadError;
 }
 
-bool CLangFile::ReadEntries(const QString& path, CLangEntries& entries, Damage* damage)
+bool CLangFile::ReadEntries(const QString& path, CLangEntries& entries, Damage* damage,
+                            BoundedFileRead::Outcome* outcome)
 {
     // Collected apart first, so that a failed read changes nothing.
     CLangEntries read;
@@ -151,7 +158,7 @@ bool CLangFile::ReadEntries(const QString& path, CLangEntries& entries, Damage* 
             read.Set(key, value);
             return true;
         },
-        damage);
+        damage, outcome);
     if (ok)
         entries.Merge(read);
     return ok;
@@ -170,6 +177,6 @@ bool CLangFile::ReadLanguageName(const QString& path, QString& name)
             found = true;
             return false;
         },
-        nullptr);
+        nullptr, nullptr);
     return found;
 }

@@ -1,5 +1,6 @@
 # Sources of src/lang are listed here.
 target_sources(athlodex_core PRIVATE
+    lang/boundedfileread.cpp lang/boundedfileread.h
     lang/daytexts.cpp lang/daytexts.h
     lang/defaulttexts.cpp lang/defaulttexts.h
     lang/langdictionary.cpp lang/langdictionary.h

@@ -29,12 +29,15 @@ CUtf16LineReader::CUtf16LineReader(QIODevice& device) : m_device(device) {}
 bool CUtf16LineReader::ReadLine(QString& line)
 {
     for (;;) {
-        const qsizetype lineFeed = m_text.indexOf(u'\n', m_pos);
+        // Only the text decoded since the last look can hold the line feed:
+        // a long line is scanned once, not again with every chunk.
+        const qsizetype lineFeed = m_text.indexOf(u'\n', qMax(m_pos, m_scanned));
         if (lineFeed >= 0) {
             line = TakeLine(lineFeed);
-            m_pos = lineFeed + 1;
+            m_pos = m_scanned = lineFeed + 1;
             return true;
         }
+        m_scanned = m_text.size();
         if (m_stop == Stop::None) {
             ReadChunk();
             continue;
@@ -44,12 +47,12 @@ bool CUtf16LineReader::ReadLine(QString& line)
         const bool whole = m_stop == Stop::EndOfFile || m_stop == Stop::OddLength;
         if (!whole || m_pos >= m_text.size()) {
             m_text.clear();
-            m_pos = 0;
+            m_pos = m_scanned = 0;
             return false;
         }
         line = TakeLine(m_text.size());
         m_text.clear();
-        m_pos = 0;
+        m_pos = m_scanned = 0;
         return true;
     }
 }
@@ -65,6 +68,7 @@ void CUtf16LineReader::ReadChunk()
 {
     // Drop what has been handed out before the buffer grows again.
     m_text.remove(0, m_pos);
+    m_scanned -= m_pos;
     m_pos = 0;
 
     m_chunk.resize(kChunkSize + 1);

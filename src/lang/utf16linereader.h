@@ -10,7 +10,9 @@ class QIODevice;
 // mark at the very start is skipped. The text is read only as far as it is
 // whole: a dangling last byte is dropped, and an unpaired surrogate ends the
 // reading, the line it stands in included. The device is read in chunks, so a
-// large file that is not text costs no more memory than its longest line.
+// large file that is not text costs no more memory than its longest line, and
+// each character is looked at once: a line of any length is read in linear
+// time.
 class CUtf16LineReader
 {
 public:
@@ -40,7 +42,8 @@ private:
     QByteArray m_chunk; // raw bytes of the chunk being decoded
     QString m_text;     // decoded text not yet handed out, from m_pos on
     qsizetype m_pos = 0;
-    char16_t m_high = 0; // a high surrogate waiting for its partner
+    qsizetype m_scanned = 0; // m_text holds no line feed from m_pos up to here
+    char16_t m_high = 0;     // a high surrogate waiting for its partner
     bool m_hasOddByte = false;
     char m_oddByte = 0; // first byte of a code unit split between chunks
     bool m_atStart = true;

@@ -1,6 +1,7 @@
 #include "buildjournaldays.h"
 
 #include "idgenerator.h"
+#include "recordindex.h"
 
 namespace {
 
@@ -29,13 +30,15 @@ bool BuildJournalDays(CProgramElement& journal, const CComplexArray& complexes,
         journal.programs ? journal.programs->FindById(journal.programId) : nullptr;
     if (!program)
         return false;
+    // A program an import made has a day per workout, each its own complex.
+    const RecordIndex<CComplex> index(complexes);
     CJournalDayArray days;
     days.reserve(program->days.size());
     for (const CProgramDay& programDay : program->days) {
         CJournalDay day;
         day.id = programDay.complexID;
         const CComplex* complex =
-            programDay.IsRestDay() ? nullptr : complexes.FindById(programDay.complexID);
+            programDay.IsRestDay() ? nullptr : index.Find(programDay.complexID);
         if (complex) {
             for (const CPraxisElement& planned : complex->entries)
                 day.entries.append(JournalEntry(planned, takenSetIds));

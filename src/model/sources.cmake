@@ -16,8 +16,10 @@ target_sources(athlodex_core PRIVATE
     model/programday.h
     model/programelemarray.cpp model/programelemarray.h
     model/programelement.cpp model/programelement.h
+    model/recordindex.h
     model/unique.cpp model/unique.h
     model/weight.cpp model/weight.h
     model/uniqueelemarray.h
     model/uniquename.h
+    model/uniquenames.cpp model/uniquenames.h
 )

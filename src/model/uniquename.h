@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uniquenames.h"
+
 #include <QString>
 
 // A name no record of `records` carries: `base`, else `base` followed by
@@ -7,15 +9,5 @@
 // exactly, letter case included.
 template <typename Array> QString MakeUniqueName(const Array& records, const QString& base)
 {
-    const auto taken = [&records](const QString& name) {
-        for (const auto& record : records) {
-            if (record.GetName() == name)
-                return true;
-        }
-        return false;
-    };
-    QString candidate = base;
-    for (int counter = 0; taken(candidate); ++counter)
-        candidate = base + QString::number(counter);
-    return candidate;
+    return UniqueNames(records).Take(base);
 }

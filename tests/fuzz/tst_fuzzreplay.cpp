@@ -19,7 +19,7 @@ struct Target
 };
 
 const Target kTargets[] = {
-    {"markupreader", FuzzMarkupReader, {"tests/data"}, {"*.qx"}},
+    {"markupreader", FuzzMarkupReader, {"tests/data", "fuzz/regressions/projectreader"}, {"*.qx"}},
     {"projectreader", FuzzProjectReader, {"tests/data"}, {"*.qx"}},
     {"langfile", FuzzLangFile, {"lang"}, {"*.lng"}},
     {"csvimport", FuzzCsvImport, {"tests/data/import"}, {"*.csv"}},

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void correctedSetIsImportedAgain_data();
     void correctedSetIsImportedAgain();
     void revertTakesOutWhatWasAdded();
+    void manyDistinctWorkoutsAndExercises();
 };
 
 void TestImportPlan::initTestCase()
@@ -321,6 +322,71 @@ void TestImportPlan::revertTakesOutWhatWasAdded()
     QCOMPARE(records.complexes.size(), 1);
     QVERIFY(records.programs.isEmpty());
     QVERIFY(records.journals.isEmpty());
+}
+
+// A history whose every workout has a name of its own and an exercise of its
+// own: each is a complex, each exercise matched or made, in one pass over
+// the names (a complex compared with every other ran for minutes here).
+void TestImportPlan::manyDistinctWorkoutsAndExercises()
+{
+    constexpr int kWorkouts = 100000;
+    constexpr int kCatalogue = 50000;
+    ProjectRecords records;
+    for (int e = 0; e < kCatalogue; ++e) {
+        CPraxis exercise;
+        exercise.SetName(QStringLiteral("Exercise %1").arg(e));
+        records.praxis.append(exercise);
+    }
+    for (const char* name : {"Day", "Day0"}) {
+        CComplex complex;
+        complex.SetName(QString::fromLatin1(name));
+        records.complexes.append(complex);
+    }
+    // "Day", "Day0", "Day1", ..., four a day from 1 January 2000.
+    ImportedHistory history;
+    for (int w = 0; w < kWorkouts; ++w) {
+        ImportedWorkout workout;
+        workout.name = w == 0 ? QStringLiteral("Day") : QStringLiteral("Day%1").arg(w - 1);
+        workout.date = QDate(2000, 1, 1).addDays(w / 4);
+        workout.time = QTime(6 + 3 * (w % 4), 0);
+        ImportedSet set;
+        set.exercise = QStringLiteral("Exercise %1").arg(w);
+        set.reps = 5;
+        set.weight = Weight::FromHundredths(10000);
+        workout.sets.append(set);
+        history.workouts.append(workout);
+    }
+
+    const ImportPlan plan = ImportPlan::Prepare(records, history, {});
+    QCOMPARE(plan.workouts, kWorkouts);
+    QCOMPARE(plan.sets, kWorkouts);
+    QCOMPARE(plan.matchedExercises.size(), kCatalogue);
+    QCOMPARE(plan.matchedExercises.first(), QStringLiteral("Exercise 0"));
+    QCOMPARE(plan.newExercises.size(), kWorkouts - kCatalogue);
+    QCOMPARE(plan.newExercises.first(), QStringLiteral("Exercise 50000"));
+    QCOMPARE(plan.newExercises.last(), QStringLiteral("Exercise 99999"));
+
+    const CComplexArray& complexes = plan.NewComplexes();
+    QCOMPARE(complexes.size(), kWorkouts);
+    // "Day" and "Day0" are the project's: the first free names follow on.
+    QCOMPARE(complexes.at(0).GetName(), QStringLiteral("Day1"));
+    QCOMPARE(complexes.at(1).GetName(), QStringLiteral("Day00"));
+    QCOMPARE(complexes.at(2).GetName(), QStringLiteral("Day10"));
+    QCOMPARE(complexes.at(3).GetName(), QStringLiteral("Day2"));
+    QCOMPARE(complexes.at(11).GetName(), QStringLiteral("Day100"));
+    QCOMPARE(complexes.at(101).GetName(), QStringLiteral("Day1000"));
+    QSet<QString> names{QStringLiteral("Day"), QStringLiteral("Day0")};
+    for (const CComplex& complex : complexes)
+        names.insert(complex.GetName());
+    QCOMPARE(names.size(), kWorkouts + 2);
+    // Each complex is planned with its own workout's exercise.
+    QCOMPARE(complexes.at(3).entries.first().GetName(), QStringLiteral("Exercise 3"));
+    QCOMPARE(complexes.last().entries.first().GetName(), QStringLiteral("Exercise 99999"));
+
+    const CProgramElement* journal = plan.Journal();
+    QCOMPARE(journal->days.size(), kWorkouts / 4);
+    QCOMPARE(journal->days.last().entries.size(), 4);
+    QCOMPARE(journal->days.last().entries.last().GetName(), QStringLiteral("Exercise 99999"));
 }
 
 QTEST_GUILESS_MAIN(TestImportPlan)

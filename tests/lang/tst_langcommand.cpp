@@ -1,6 +1,7 @@
 #include "lang/langfolder.h"
 #include "langcommand.h"
 #include "langtestfiles.h"
+#include "specialfiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -185,8 +186,19 @@ void TestLangCommand::unusable_data()
     QTest::newRow("no file") << QStringList() << "usage: qxtool lang FILE";
     QTest::newRow("two files") << QStringList({"a.lng", "b.lng"}) << "usage: qxtool lang FILE";
     const QString missing = m_dir.filePath(QStringLiteral("missing.lng"));
-    QTest::newRow("missing file") << QStringList({missing}) << "cannot read " + missing;
-    QTest::newRow("folder") << QStringList({m_dir.path()}) << "cannot read " + m_dir.path();
+    QTest::newRow("missing file") << QStringList({missing})
+                                  << "cannot read " + missing + ": the file does not exist\n";
+    QTest::newRow("folder") << QStringList({m_dir.path()})
+                            << "cannot read " + m_dir.path() +
+                                   ": it is a folder; a language file must be a regular file\n";
+    // Refused before it is read: one line of 100 million characters.
+    const QString large = m_dir.filePath(QStringLiteral("large.lng"));
+    QVERIFY(MakeSparseFile(large, 200 * 1000 * 1000));
+    QTest::newRow("larger than the limit")
+        << QStringList({large})
+        << "cannot read " + large +
+               ": it has 200000000 bytes, more than a language file may have "
+               "(8388608 bytes, 8 MB)\n";
     const QString utf8 = m_dir.filePath(QStringLiteral("utf8.lng"));
     QVERIFY(WriteBytes(utf8, "\"LANGUAGE\" = \"Deutsch\"\r\n\"ASK_FOR_SAVE\" = \"Projekt "
                              "speichern?\"\r\n"));
@@ -195,6 +207,20 @@ void TestLangCommand::unusable_data()
                                   ": a language file must be UTF-16 (little-endian, as the shipped "
                                   "ones are); this one is 8-bit text such as UTF-8: save it as "
                                   "UTF-16LE\n";
+#ifdef Q_OS_UNIX
+    // Neither waits for a writer that never comes nor reads for ever.
+    const QString notRegular =
+        QStringLiteral(": it is not a regular file (a named pipe, a device or a socket); "
+                       "a language file must be one\n");
+    const QString pipe = m_dir.filePath(QStringLiteral("pipe.lng"));
+    QVERIFY(MakeNamedPipe(pipe));
+    QTest::newRow("named pipe") << QStringList({pipe}) << "cannot read " + pipe + notRegular;
+    QTest::newRow("device") << QStringList({DevicePath()})
+                            << "cannot read " + DevicePath() + notRegular;
+    // Never ends: were it read, the size limit would still stop it at 8 MB.
+    QTest::newRow("/dev/zero") << QStringList({"/dev/zero"})
+                               << "cannot read /dev/zero" + notRegular;
+#endif
 }
 
 void TestLangCommand::unusable()

@@ -2,8 +2,11 @@
 #include "lang/langfile.h"
 #include "lang/utf16linereader.h"
 #include "langtestfiles.h"
+#include "specialfiles.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,6 +82,8 @@ private Q_SLOTS:
     void readsAcrossPieces();
     void readErrorKeepsNothing();
     void languageName();
+    void onlyRegularFilesWithinTheLimit_data();
+    void onlyRegularFilesWithinTheLimit();
 
 private:
     QString Path(const QString& name) const { return m_dir.filePath(name); }
@@ -326,6 +331,64 @@ void TestLangFile::languageName()
     QVERIFY(!CLangFile::ReadLanguageName(path, name));
     QVERIFY(!CLangFile::ReadLanguageName(Path(QStringLiteral("missing.lng")), name));
     QCOMPARE(name, QStringLiteral("unchanged"));
+}
+
+void TestLangFile::onlyRegularFilesWithinTheLimit_data()
+{
+    using Refusal = BoundedFileRead::Refusal;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("missing") << "missing" << Refusal::Missing << qint64(0);
+    QTest::newRow("folder") << "folder" << Refusal::Folder << qint64(0);
+    // A byte over 8 MB, and a line of 100 million characters: refused before
+    // they are read, and so at once.
+    QTest::newRow("one byte over the limit")
+        << "over" << Refusal::TooLarge << qint64(8 * 1024 * 1024 + 1);
+    QTest::newRow("a line of 100 M characters")
+        << "line" << Refusal::TooLarge << qint64(200 * 1000 * 1000);
+#ifdef Q_OS_UNIX
+    // Opening a pipe that nobody writes to waits for a writer, a device
+    // such as /dev/zero never ends: neither is opened to be read.
+    QTest::newRow("named pipe") << "pipe" << Refusal::NotRegular << qint64(0);
+    QTest::newRow("link to a named pipe") << "pipe link" << Refusal::NotRegular << qint64(0);
+    QTest::newRow("device") << "device" << Refusal::NotRegular << qint64(0);
+    QTest::newRow("link to a device") << "device link" << Refusal::NotRegular << qint64(0);
+#endif
+}
+
+void TestLangFile::onlyRegularFilesWithinTheLimit()
+{
+    QFETCH(QString, kind);
+    QFETCH(BoundedFileRead::Refusal, refusal);
+    QFETCH(qint64, size);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("odd.lng"));
+    if (kind == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    if (kind == u"over" || kind == u"line")
+        QVERIFY(MakeSparseFile(path, size));
+    if (kind == u"pipe" || kind == u"pipe link")
+        QVERIFY(MakeNamedPipe(dir.filePath(QStringLiteral("pipe"))));
+    if (kind == u"pipe")
+        path = dir.filePath(QStringLiteral("pipe"));
+    if (kind == u"pipe link")
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("pipe")), path));
+    if (kind == u"device link")
+        QVERIFY(QFile::link(DevicePath(), path));
+    if (kind == u"device")
+        path = DevicePath();
+
+    CLangEntries entries;
+    entries.Set(QStringLiteral("KEPT"), QStringLiteral("k"));
+    BoundedFileRead::Outcome outcome;
+    QVERIFY(!CLangFile::ReadEntries(path, entries, nullptr, &outcome));
+    QCOMPARE(outcome.refusal, refusal);
+    QCOMPARE(outcome.size, size);
+    QCOMPARE(Keys(entries), QStringList({"KEPT"}));
+    // The scan of the language folder passes over it too.
+    QString name;
+    QVERIFY(!CLangFile::ReadLanguageName(path, name));
 }
 
 QTEST_GUILESS_MAIN(TestLangFile)

@@ -2,6 +2,7 @@
 #include "lang/langfolder.h"
 #include "lang/langselection.h"
 #include "langtestfiles.h"
+#include "specialfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -99,6 +100,11 @@ void TestLangSelection::scanOrderAndSkips()
     QVERIFY(Write(QStringLiteral("Beta.lng"), QStringLiteral("\"ASK_FOR_SAVE\" = \"?\"\r\n")));
     QVERIFY(WriteBytes(m_dir->filePath(QStringLiteral("readme.md")), "# not a language\n"));
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Folder.lng")));
+#ifdef Q_OS_UNIX
+    // Passed over without waiting for a writer or reading for ever.
+    QVERIFY(MakeNamedPipe(m_dir->filePath(QStringLiteral("Pipe.lng"))));
+    QVERIFY(QFile::link(DevicePath(), m_dir->filePath(QStringLiteral("Device.lng"))));
+#endif
 
     QList<CLangInfo> list;
     int position = -1;
@@ -228,6 +234,12 @@ void TestLangSelection::storedLanguageAtStartUp_data()
     QTest::newRow("file without LANGUAGE") << "NoName.lng" << true << "NoName.lng"
                                            << "plain?";
     QTest::newRow("file gone") << "Gone.lng" << false << QString() << "Save project?";
+    QTest::newRow("a folder") << "Folder.lng" << false << QString() << "Save project?";
+#ifdef Q_OS_UNIX
+    // The built-in texts at once: the pipe is not opened, the device not read.
+    QTest::newRow("a named pipe") << "Pipe.lng" << false << QString() << "Save project?";
+    QTest::newRow("a link to a device") << "Device.lng" << false << QString() << "Save project?";
+#endif
 }
 
 void TestLangSelection::storedLanguageAtStartUp()
@@ -239,6 +251,11 @@ void TestLangSelection::storedLanguageAtStartUp()
     QVERIFY(Write(QStringLiteral("1.lng"),
                   LangText(QStringLiteral("One"), QStringLiteral("\"ASK_FOR_SAVE\" = \"one?\""))));
     QVERIFY(Write(QStringLiteral("NoName.lng"), QStringLiteral("\"ASK_FOR_SAVE\" = \"plain?\"")));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Folder.lng")));
+#ifdef Q_OS_UNIX
+    QVERIFY(MakeNamedPipe(m_dir->filePath(QStringLiteral("Pipe.lng"))));
+    QVERIFY(QFile::link(DevicePath(), m_dir->filePath(QStringLiteral("Device.lng"))));
+#endif
     CLangDictionary dictionary;
     dictionary.LoadDefaults();
     QCOMPARE(CLangSelection::ApplyStoredLanguage(dictionary, stored), apply);

@@ -2,8 +2,8 @@
 #include "model/idgenerator.h"
 #include "model/praxis.h"
 #include "model/program.h"
+#include "model/recordindex.h"
 #include "model/uniquename.h"
-
 #include "weighttest.h"
 
 #include <QTest>
@@ -24,6 +24,8 @@ private Q_SLOTS:
     void restDayAndDuration();
     void uniqueNames_data();
     void uniqueNames();
+    void uniqueNamesTakenOneAfterAnother();
+    void indexFindsAsTheArrayDoes();
 };
 
 void TestRecords::idFormula_data()
@@ -189,6 +191,45 @@ void TestRecords::uniqueNames()
         exercises.append(praxis);
     }
     QCOMPARE(MakeUniqueName(exercises, QStringLiteral("Exercise name")), expected);
+}
+
+// Names handed out count as taken: the same base gives the next free name
+// each time, never one given before.
+void TestRecords::uniqueNamesTakenOneAfterAnother()
+{
+    CComplexArray complexes;
+    for (const char* name : {"Day", "Day1", "Day3"}) {
+        CComplex complex;
+        complex.SetName(QString::fromLatin1(name));
+        complexes.append(complex);
+    }
+    UniqueNames names(complexes);
+    QStringList taken;
+    for (const char* base : {"Day", "Day", "Day", "Leg", "Leg", "Day0", "Day"})
+        taken << names.Take(QString::fromLatin1(base));
+    QCOMPARE(taken, QStringList({"Day0", "Day2", "Day4", "Leg", "Leg0", "Day00", "Day5"}));
+    QVERIFY(names.IsTaken(QStringLiteral("Day3")));
+    QVERIFY(!names.IsTaken(QStringLiteral("day")));
+}
+
+// The index answers what FindById answers: with an identifier twice, the
+// record at the lower position; an identifier no record has, none.
+void TestRecords::indexFindsAsTheArrayDoes()
+{
+    CComplexArray complexes;
+    for (const auto& [id, name] : {std::pair{7, "Push"}, {3, "Pull"}, {7, "Legs"}, {-1, "Odd"}}) {
+        CComplex complex;
+        complex.id = id;
+        complex.SetName(QString::fromLatin1(name));
+        complexes.append(complex);
+    }
+    const RecordIndex<CComplex> index(complexes);
+    QCOMPARE(index.Find(7), &complexes.at(0));
+    QCOMPARE(index.Find(7)->GetName(), QStringLiteral("Push"));
+    QCOMPARE(index.Find(3)->GetName(), QStringLiteral("Pull"));
+    QCOMPARE(index.Find(-1)->GetName(), QStringLiteral("Odd"));
+    QCOMPARE(index.Find(4), nullptr);
+    QCOMPARE(RecordIndex<CComplex>(CComplexArray()).Find(7), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

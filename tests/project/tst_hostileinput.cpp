@@ -370,8 +370,9 @@ void TestHostileInput::languageFiles_data()
     QTest::addColumn<int>("longestText");
     QTest::addColumn<int>("damage");
 
-    const QString value(8 << 20, u'x');
-    QTest::newRow("one line of 16 MB without a line end")
+    // As long as a language file may be: 8 MB, the entry's 12 characters included.
+    const QString value((8 << 20) / 2 - 12, u'x');
+    QTest::newRow("one line of 8 MB without a line end")
         << Utf16("\"LANGUAGE\"=\"" + value) << 1 << int(value.size())
         << int(CLangFile::Damage::None);
     QTest::newRow("only high surrogates")

@@ -1,5 +1,6 @@
 #include "fixturecopy.h"
 #include "guitest.h"
+#include "lang/langfolder.h"
 #include "lockquestion.h"
 #include "project/projectlock.h"
 #include "scriptedprompts.h"
@@ -10,6 +11,7 @@
 #include "shell/athlodexview.h"
 #include "shell/mainframe.h"
 #include "shell/startoptions.h"
+#include "specialfiles.h"
 #include "tabs/progress/progressdlg.h"
 #include "tabs/progress/progresswindows.h"
 
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -82,6 +85,8 @@ private Q_SLOTS:
     void commandLineThroughALinkedFolder();
     void storedLanguage_data();
     void storedLanguage();
+    void storedLanguageThatIsNoFile_data();
+    void storedLanguageThatIsNoFile();
     void splitterWidthSurvivesARestart();
     void screenshotWritesPictureAndSettings();
     void screenshotOfAProgressWindow_data();
@@ -465,6 +470,55 @@ void TestAthlodexApp::storedLanguage()
                                                                 : QStringLiteral("Cancel"));
     Exit();
     QCOMPARE(StoredSettings().language, storedAtExit);
+}
+
+void TestAthlodexApp::storedLanguageThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("a folder") << "Folder.lng";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a named pipe") << "Pipe.lng";
+    QTest::newRow("a link to a device") << "Device.lng";
+#endif
+}
+
+// The window comes up in the built-in texts, and at once: a pipe nobody
+// writes to is never opened (that would wait for a writer, the window
+// unpainted), a device never read. The language is forgotten at exit.
+void TestAthlodexApp::storedLanguageThatIsNoFile()
+{
+    QFETCH(QString, stored);
+    QTemporaryDir folder(m_env.FilePath(QStringLiteral("lang-XXXXXX")));
+    QVERIFY(QFile::copy(QStringLiteral(ATHLODEX_SOURCE_DIR "/lang/German.lng"),
+                        folder.filePath(QStringLiteral("German.lng"))));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Folder.lng")));
+#ifdef Q_OS_UNIX
+    QVERIFY(MakeNamedPipe(folder.filePath(QStringLiteral("Pipe.lng"))));
+    QVERIFY(QFile::link(DevicePath(), folder.filePath(QStringLiteral("Device.lng"))));
+#endif
+    const QString shipped = LangFolder();
+    SetLangFolder(folder.path());
+    const auto restore = qScopeGuard([&shipped] { SetLangFolder(shipped); });
+    CAppSettings::WriteSetting(QStringLiteral("runs"), 0);
+    CAppSettings::WriteSetting(QStringLiteral("language"), stored);
+
+    Start();
+    const CMainFrame* frame = m_app->MainFrame();
+    QStringList items;
+    QStringList checkedItems;
+    for (const QAction* item :
+         frame->findChild<QMenu*>(QStringLiteral("settingsMenu"))->actions()) {
+        items << item->text();
+        if (item->isChecked())
+            checkedItems << item->text();
+    }
+    QCOMPARE(items, QStringList({"English", "Deutsch"}));
+    QCOMPARE(checkedItems, QStringList{"English"});
+    QCOMPARE(frame->findChild<QMenu*>(QStringLiteral("fileMenu"))->title(),
+             QStringLiteral("&File"));
+    QCOMPARE(frame->View()->Tabs()->tabText(0), QStringLiteral("Exercises"));
+    Exit();
+    QCOMPARE(StoredSettings().language, QString());
 }
 
 void TestAthlodexApp::splitterWidthSurvivesARestart()

@@ -1,3 +1,4 @@
+#include "model/recordindex.h"
 #include "toolcommands.h"
 #include "toolproject.h"
 
@@ -15,9 +16,10 @@ QString Named(const char* kind, const CUnique& record)
 
 void CheckComplexes(const ProjectRecords& r, QStringList& problems)
 {
+    const RecordIndex<CPraxis> exercises(r.praxis);
     for (const CComplex& complex : r.complexes) {
         for (const CPraxisElement& entry : complex.entries) {
-            if (!r.praxis.FindById(entry.praxisID))
+            if (!exercises.Find(entry.praxisID))
                 problems << QStringLiteral("%1: entry %2 names exercise %3, which does not exist")
                                 .arg(Named("complex", complex))
                                 .arg(entry.id)
@@ -28,10 +30,11 @@ void CheckComplexes(const ProjectRecords& r, QStringList& problems)
 
 void CheckPrograms(const ProjectRecords& r, QStringList& problems)
 {
+    const RecordIndex<CComplex> complexes(r.complexes);
     for (const CProgram& program : r.programs) {
         for (qsizetype k = 0; k < program.days.size(); ++k) {
             const qint32 complexId = program.days.at(k).complexID;
-            if (!program.days.at(k).IsRestDay() && !r.complexes.FindById(complexId))
+            if (!program.days.at(k).IsRestDay() && !complexes.Find(complexId))
                 problems << QStringLiteral("%1: day %2 names complex %3, which does not exist")
                                 .arg(Named("program", program))
                                 .arg(k + 1)
@@ -42,20 +45,23 @@ void CheckPrograms(const ProjectRecords& r, QStringList& problems)
 
 void CheckJournals(const ProjectRecords& r, QStringList& problems)
 {
+    const RecordIndex<CComplex> complexes(r.complexes);
+    const RecordIndex<CPraxis> exercises(r.praxis);
+    const RecordIndex<CProgram> programs(r.programs);
     for (const CProgramElement& journal : r.journals) {
         const QString name = Named("journal", journal);
-        if (!r.programs.FindById(journal.programId))
+        if (!programs.Find(journal.programId))
             problems
                 << QStringLiteral("%1: program %2 does not exist").arg(name).arg(journal.programId);
         for (qsizetype k = 0; k < journal.days.size(); ++k) {
             const CJournalDay& day = journal.days.at(k);
-            if (!day.IsRestDay() && !r.complexes.FindById(day.id))
+            if (!day.IsRestDay() && !complexes.Find(day.id))
                 problems << QStringLiteral("%1: day %2 names complex %3, which does not exist")
                                 .arg(name)
                                 .arg(k + 1)
                                 .arg(day.id);
             for (const CJournalPraxisElem& entry : day.entries) {
-                if (!r.praxis.FindById(entry.id))
+                if (!exercises.Find(entry.id))
                     problems << QStringLiteral("%1: day %2 entry \"%3\" names exercise %4, which "
                                                "does not exist")
                                     .arg(name)

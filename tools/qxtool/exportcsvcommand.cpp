@@ -1,6 +1,7 @@
 #include "import/csvfield.h"
 #include "import/strongcsvwriter.h"
 #include "model/localdates.h"
+#include "model/recordindex.h"
 #include "toolcommands.h"
 #include "toolproject.h"
 
@@ -14,13 +15,14 @@ void CsvRow(QTextStream& out, const QStringList& fields)
 
 // The names are texts the user typed (CsvTextField); numbers and dates hold
 // nothing to quote.
-void WriteJournal(QTextStream& out, const CProgramElement& journal, const CComplexArray& complexes)
+void WriteJournal(QTextStream& out, const CProgramElement& journal,
+                  const RecordIndex<CComplex>& complexes)
 {
     const QDate start = LocalDates::DateOf(journal.startDate);
     const QString journalName = CsvTextField(journal.GetName());
     for (qsizetype k = 0; k < journal.days.size(); ++k) {
         const CJournalDay& day = journal.days.at(k);
-        const CComplex* complex = complexes.FindById(day.id);
+        const CComplex* complex = complexes.Find(day.id);
         const QString complexName = CsvTextField(complex ? complex->GetName() : QString());
         const QString date = start.addDays(k).toString(Qt::ISODate);
         for (const CJournalPraxisElem& entry : day.entries) {
@@ -60,7 +62,8 @@ int RunExportCsv(const ToolCommandContext& context)
     }
     context.out << "journal,date,day,complex,exercise,set,planned_reps,planned_weight,rest_min,"
                    "done_reps,done_weight\r\n";
+    const RecordIndex<CComplex> complexes(project.records.complexes);
     for (const CProgramElement& journal : project.records.journals)
-        WriteJournal(context.out, journal, project.records.complexes);
+        WriteJournal(context.out, journal, complexes);
     return exit;
 }

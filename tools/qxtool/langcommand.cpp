@@ -142,6 +142,32 @@ QString DamageMessage(CLangFile::Damage damage)
     return QString();
 }
 
+// Why a file was not read, as the message after its name says it.
+QString RefusalMessage(const BoundedFileRead::Outcome& outcome)
+{
+    using Refusal = BoundedFileRead::Refusal;
+    switch (outcome.refusal) {
+    case Refusal::Missing:
+        return QStringLiteral("the file does not exist");
+    case Refusal::Folder:
+        return QStringLiteral("it is a folder; a language file must be a regular file");
+    case Refusal::NotRegular:
+        return QStringLiteral("it is not a regular file (a named pipe, a device or a socket); "
+                              "a language file must be one");
+    case Refusal::TooLarge:
+        return QStringLiteral("it has %1 bytes, more than a language file may have (%2 bytes, "
+                              "%3 MB)")
+            .arg(outcome.size)
+            .arg(CLangFile::MaxFileSize)
+            .arg(CLangFile::MaxFileSize >> 20);
+    case Refusal::Unreadable:
+        return outcome.reason;
+    case Refusal::None:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
 
 int RunLangCommand(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -155,12 +181,13 @@ int RunLangCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     // A map of its own: the command must not disturb the application's dictionary.
     CLangEntries entries;
     CLangFile::Damage damage = CLangFile::Damage::None;
-    if (!CLangFile::ReadEntries(path, entries, &damage)) {
+    BoundedFileRead::Outcome outcome;
+    if (!CLangFile::ReadEntries(path, entries, &damage, &outcome)) {
         if (damage == CLangFile::Damage::NotUtf16)
             err << "qxtool lang: " << path << ": " << LangTextOrBuiltIn("LANG_FILE_NOT_UTF16")
                 << '\n';
         else
-            err << "qxtool lang: cannot read " << path << '\n';
+            err << "qxtool lang: cannot read " << path << ": " << RefusalMessage(outcome) << '\n';
         return 2;
     }
 

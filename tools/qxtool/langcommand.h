@@ -14,6 +14,7 @@
 // are the arguments after "lang".
 // Exit status: 0 read whole, every placeholder as built in; 1 read only in
 // part (damaged text at the end, message on `err`) or placeholders that
-// differ; 2 the file cannot be read, is not UTF-16, or the arguments are
-// wrong.
+// differ; 2 the file is not read (missing, a folder, a named pipe or a
+// device, larger than CLangFile::MaxFileSize, unreadable, not UTF-16: the
+// reason on `err`) or the arguments are wrong.
 int RunLangCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -55,11 +55,9 @@ void CComplexDlg::WritePrintDocument(QTextDocument& document, const CComplex& co
     document.setHtml(PrintSheets::ComplexSheet(complex));
 }
 
-void CComplexDlg::WriteRowCells(int row, const CComplex& complex)
+QStringList CComplexDlg::RowCells(const CComplex& complex) const
 {
-    List()->SetCellText(row, 0, complex.GetName());
-    List()->SetCellText(row, 1, complex.muscle);
-    List()->SetCellText(row, 2, JoinEntryNames(complex));
+    return {complex.GetName(), complex.muscle, JoinEntryNames(complex)};
 }
 
 void CComplexDlg::SelectionChanged()

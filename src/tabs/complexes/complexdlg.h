@@ -43,7 +43,7 @@ private:
     // The entry the change touched.
     void RevealPart(const ProjectChange& change) override;
     bool CommitOtherField(int field) override;
-    void WriteRowCells(int row, const CComplex& complex) override;
+    QStringList RowCells(const CComplex& complex) const override;
     void WritePrintDocument(QTextDocument& document, const CComplex& complex) const override;
     // The entry list follows the selected complex.
     void SelectionChanged() override;

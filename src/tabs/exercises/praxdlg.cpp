@@ -66,11 +66,9 @@ QString CPraxDlg::StoredDescription(const QString& boxText)
     return stored;
 }
 
-void CPraxDlg::WriteRowCells(int row, const CPraxis& praxis)
+QStringList CPraxDlg::RowCells(const CPraxis& praxis) const
 {
-    List()->SetCellText(row, 0, praxis.GetName());
-    List()->SetCellText(row, 1, praxis.muscle);
-    List()->SetCellText(row, 2, ListDescription(praxis.descr));
+    return {praxis.GetName(), praxis.muscle, ListDescription(praxis.descr)};
 }
 
 void CPraxDlg::WritePrintDocument(QTextDocument& document, const CPraxis& praxis) const

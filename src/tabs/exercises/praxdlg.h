@@ -38,7 +38,7 @@ Q_SIGNALS:
 private:
     CPraxis NewRecord() const override;
     bool CommitOtherField(int field) override;
-    void WriteRowCells(int row, const CPraxis& praxis) override;
+    QStringList RowCells(const CPraxis& praxis) const override;
     // The exercise with its description and picture.
     void WritePrintDocument(QTextDocument& document, const CPraxis& praxis) const override;
 

@@ -97,14 +97,17 @@ public:
     }
 
     // Empties the list and adds a row for every record (the last one on
-    // top); nothing is selected afterwards.
+    // top); nothing is selected afterwards. The rows go in at once: filling
+    // is linear in the records.
     void FillList() override
     {
         {
             const QSignalBlocker blocker(List());
-            List()->DeleteAllRows();
-            for (const Record& record : Records())
-                InsertRow(record);
+            QList<CReportListCtrl::Row> rows;
+            rows.reserve(Records().size());
+            for (auto record = Records().crbegin(); record != Records().crend(); ++record)
+                rows.append({RowCells(*record), record->id});
+            List()->SetRows(rows);
         }
         SelectionChanged();
         RefreshPanes();
@@ -141,19 +144,15 @@ protected:
         return id == -1 ? nullptr : (m_doc.*m_kind.array)().FindById(id);
     }
 
-    // The cells of a record's row, column 0 included.
-    virtual void WriteRowCells(int row, const Record& record) = 0;
+    // The cells of a record's row, from column 0 (the name).
+    virtual QStringList RowCells(const Record& record) const = 0;
     // The record's sheet, as Print prints it.
     virtual void WritePrintDocument(QTextDocument& document, const Record& record) const = 0;
-    void InsertRow(const Record& record)
-    {
-        WriteRowCells(InsertTopRow(record.GetName(), record.id), record);
-    }
     void UpdateRow(const Record& record)
     {
         const int row = List()->FindRow(record.id);
         if (row >= 0)
-            WriteRowCells(row, record);
+            List()->SetRowCells(row, RowCells(record));
     }
 
     // A new record as Add makes it, before it is named.
@@ -226,9 +225,8 @@ private:
         const qint32 position = Records().IndexOfId(id);
         if (position < 0)
             return;
-        const Record& record = Records().at(position);
-        WriteRowCells(List()->InsertRow(int(Records().size() - 1 - position), record.GetName(), id),
-                      record);
+        List()->InsertRow(int(Records().size() - 1 - position), RowCells(Records().at(position)),
+                          id);
     }
     void RowRemoved(qint32 id)
     {

@@ -77,11 +77,6 @@ int CTabController::SelectRow(qint32 id)
     return row;
 }
 
-int CTabController::InsertTopRow(const QString& name, qint32 id)
-{
-    return List()->InsertRow(0, name, id);
-}
-
 bool CTabController::CommitField(int)
 {
     return true;

@@ -82,9 +82,6 @@ protected:
     // step between the two when `tabStep`; for a second list of the tab too.
     void CommitAndRefresh(bool tabStep);
 
-    // A new row at the top of the list.
-    int InsertTopRow(const QString& name, qint32 id);
-
     // Whether the commit running now is for a command (Save, closing, ...)
     // while the box keeps the focus, rather than for leaving the box. Such a
     // commit leaves a text the user did not change alone: only leaving a box

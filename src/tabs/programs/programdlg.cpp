@@ -40,10 +40,9 @@ CProgramDaysListBox* CProgramDlg::DaysList() const
     return RightPane()->DaysList();
 }
 
-void CProgramDlg::WriteRowCells(int row, const CProgram& program)
+QStringList CProgramDlg::RowCells(const CProgram& program) const
 {
-    List()->SetCellText(row, 0, program.GetName());
-    List()->SetCellText(row, 1, QString::number(program.days.size()));
+    return {program.GetName(), QString::number(program.days.size())};
 }
 
 void CProgramDlg::WritePrintDocument(QTextDocument& document, const CProgram& program) const

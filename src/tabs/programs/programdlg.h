@@ -47,7 +47,7 @@ protected:
     void OtherRecordsChanged(const ProjectChange& change) override;
     // The day the change touched becomes current.
     void RevealPart(const ProjectChange& change) override;
-    void WriteRowCells(int row, const CProgram& program) override;
+    QStringList RowCells(const CProgram& program) const override;
     void WritePrintDocument(QTextDocument& document, const CProgram& program) const override;
     void showEvent(QShowEvent* event) override;
 

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void selectionMovingUnderAFocusedBox();
     void newAndOpenRefillTheList();
     void findingAnExerciseAmongTwoHundred();
+    void threeHundredThousandExercisesGoInAtOnce();
     void pictureIsFittedAndSurvivesSaveAndReopen();
     void imageThatCannotBeAddedIsNamedWithItsReason_data();
     void imageThatCannotBeAddedIsNamedWithItsReason();
@@ -606,6 +608,45 @@ void TestPraxDlg::newAndOpenRefillTheList()
     QCOMPARE(List()->CellText(0, 1), QStringLiteral("Arms"));
     QCOMPARE(List()->CellText(1, 0), QStringLiteral("Plank"));
     QCOMPARE(List()->SelectedRow(), -1);
+}
+
+// A catalogue of 300,000 exercises opens with every row, the last on top,
+// and the list's rows reach the view in one insertion with their texts: a
+// row inserted or a cell written into the list one by one makes the view
+// search its rows each time, and the start took 17-20 s here.
+void TestPraxDlg::threeHundredThousandExercisesGoInAtOnce()
+{
+    constexpr int kExercises = 300000;
+    QByteArray catalogue = "<PraxisArray>\n";
+    for (int id = 1; id <= kExercises; ++id) {
+        const QByteArray number = QByteArray::number(id);
+        catalogue += "<praxis id=" + number + " name=\"Exercise " + number + "\" muscle=\"Muscle " +
+                     QByteArray::number(id % 40) + "\" descr=\"Line one\r\nline two\"></praxis>\n";
+    }
+    catalogue += "</PraxisArray>\n";
+    const QString path = m_env.FilePath("catalogue.qx");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(catalogue), catalogue.size());
+    file.close();
+    Start();
+    QSignalSpy inserted(List()->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(List()->model(), &QAbstractItemModel::dataChanged);
+    m_app.Prompts().ChooseFile(path);
+    m_app.Trigger("openAction");
+    QCOMPARE(m_app.Prompts().TakeLog(), QStringList{"open: Athlodex Files (*.qx)"});
+
+    QCOMPARE(List()->RowCount(), kExercises);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.first().at(1).toInt(), 0);
+    QCOMPARE(inserted.first().at(2).toInt(), kExercises - 1);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(List()->CellText(0, 0), QStringLiteral("Exercise 300000"));
+    QCOMPARE(List()->CellText(0, 1), QStringLiteral("Muscle 0"));
+    QCOMPARE(List()->CellText(0, 2), QStringLiteral("Line one  line two"));
+    QCOMPARE(List()->CellText(kExercises - 1, 0), QStringLiteral("Exercise 1"));
+    QCOMPARE(List()->ItemData(kExercises - 1), qint64(1));
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->MainFrame()));
 }
 
 // 200 exercises: the filter narrows the list as one types, by any column; a
