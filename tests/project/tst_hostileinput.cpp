@@ -339,8 +339,10 @@ void TestHostileInput::projectPathThatIsNoFile()
     ProjectReader reader(records, path, CodePage::Utf8());
     QCOMPARE(reader.ReadFile(), ProjectReader::Status::CannotOpen);
     const QString error = reader.ErrorText();
+#ifdef Q_OS_UNIX
     QFile::setPermissions(sealed, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                       QFileDevice::ExeOwner); // for the folder's removal
+#endif
     QCOMPARE(error, u'"' + QDir::toNativeSeparators(path) +
                         QStringLiteral("\" cannot be opened: ") + reason + u'.');
 }
