@@ -35,7 +35,7 @@ void TestGuiTest::failingTestsFailAndTheRunGoesOn()
     suite.start(QStringLiteral(GUITEST_FAILURES),
                 {QStringLiteral("-o"), log + QStringLiteral(",txt")});
     QVERIFY(suite.waitForStarted());
-    const bool ended = suite.waitForFinished(90 * 1000);
+    const bool ended = suite.waitForFinished(TestProcess::kChildWaitMs);
     if (!ended) {
         suite.kill();
         suite.waitForFinished();

@@ -17,6 +17,6 @@ inline qint64 EndedProcessId()
 #else
     process.start(QStringLiteral("true"), {});
 #endif
-    process.waitForFinished();
+    process.waitForFinished(TestProcess::kChildWaitMs);
     return pid;
 }

@@ -3,8 +3,10 @@
 
 #include "model/localdates.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -57,6 +59,23 @@ private:
 };
 
 TestHome g_home;
+#else
+// Windows keeps a program's data folder in the user's profile, whatever the
+// environment says. The test program's own, that of QtTest's test mode, is
+// emptied before its first test instead, so that nothing of an earlier run
+// (a lock whose process number Wine has handed out again, a backup) is found
+// in it, as in the fresh home elsewhere. Each build runs in a Wine prefix of
+// its own, so no other run's folder is touched.
+void EmptyTestDataFolder()
+{
+    const bool testMode = QStandardPaths::isTestModeEnabled();
+    QStandardPaths::setTestModeEnabled(true);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QStandardPaths::setTestModeEnabled(testMode);
+    if (folder.contains(QStringLiteral("/qttest/")))
+        QDir(folder).removeRecursively();
+}
+Q_COREAPP_STARTUP_FUNCTION(EmptyTestDataFolder)
 #endif
 
 } // namespace

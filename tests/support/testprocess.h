@@ -10,4 +10,9 @@ public:
     // in, which it dropped for itself at start: a program started under Wine
     // must run in the zone of the tests beside it.
     static QProcessEnvironment ChildEnvironment();
+
+    // How long a test waits for a program it started to end: under Wine on a
+    // loaded machine a start alone has taken half a minute. Below CTest's
+    // timeout, so a program that hangs fails the test rather than the run.
+    static constexpr int kChildWaitMs = 90 * 1000;
 };

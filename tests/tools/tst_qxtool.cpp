@@ -80,7 +80,7 @@ Run Qxtool(const QStringList& args, const QString& locale = QStringLiteral("en_U
     if (!child.outputFile.isEmpty())
         process.setStandardOutputFile(child.outputFile);
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qxtool"), args);
-    if (!process.waitForFinished(30000))
+    if (!process.waitForFinished(TestProcess::kChildWaitMs))
         return {};
     QByteArray err = process.readAllStandardError();
 #ifdef Q_OS_WIN

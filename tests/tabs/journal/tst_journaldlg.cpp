@@ -418,7 +418,7 @@ void TestJournalDlg::roadOfATrainingDay()
     qxtool.setProcessEnvironment(env);
     qxtool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qxtool"),
                  {QStringLiteral("export-json"), m_strPath});
-    QVERIFY(qxtool.waitForFinished(30000));
+    QVERIFY(qxtool.waitForFinished(TestProcess::kChildWaitMs));
     QCOMPARE(qxtool.exitCode(), 0);
     const QJsonArray journals = QJsonDocument::fromJson(qxtool.readAllStandardOutput())
                                     .object()
