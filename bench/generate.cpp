@@ -2,8 +2,8 @@
 // "decade") through the project writer, for trying the application on it.
 // qxgenerate strong50k OUT.csv: writes a Strong CSV export of 50,000 sets,
 // for trying an import on it.
-#include "project/checkedsavefile.h"
-#include "project/projectwriter.h"
+#include "format/checkedsavefile.h"
+#include "format/projectwriter.h"
 #include "projectgenerator.h"
 
 #include <cstdio>

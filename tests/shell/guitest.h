@@ -6,10 +6,10 @@
 
 #include "controls/dialogrunner.h"
 #include "controls/reportlistctrl.h"
+#include "format/projectbackups.h"
+#include "format/projectrecovery.h"
 #include "lang/langfolder.h"
 #include "lang/shippedfolder.h"
-#include "project/projectbackups.h"
-#include "project/projectrecovery.h"
 #include "settings/settingsstore.h"
 #include "shell/browser.h"
 

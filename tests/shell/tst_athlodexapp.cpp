@@ -1,7 +1,7 @@
 #include "fixturecopy.h"
+#include "format/projectlock.h"
 #include "guitest.h"
 #include "lockquestion.h"
-#include "project/projectlock.h"
 #include "scriptedprompts.h"
 #include "settings/appsettings.h"
 #include "settings/recentprojects.h"

@@ -1,4 +1,4 @@
-#include "project/markupreader.h"
+#include "format/markupreader.h"
 
 #include <QTest>
 #include <vector>

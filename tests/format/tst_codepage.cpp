@@ -1,4 +1,4 @@
-#include "project/codepage.h"
+#include "format/codepage.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "athlodexdoc.h"
-#include "projectchange.h"
+#include "document/athlodexdoc.h"
+#include "document/projectchange.h"
 
 // What the undo history knows of each kind of record: where the document
 // keeps it, the journal guard that protects it (none for journals), and the

@@ -1,8 +1,8 @@
 #include "filebytes.h"
 #include "filesizelimit.h"
+#include "format/checkedsavefile.h"
+#include "format/projectwriter.h"
 #include "lang/langdictionary.h"
-#include "project/checkedsavefile.h"
-#include "project/projectwriter.h"
 #include "smalldisk.h"
 #include "systemreasons.h"
 

@@ -1,6 +1,6 @@
 #include "reopencommand.h"
 
-#include "athlodexdoc.h"
+#include "document/athlodexdoc.h"
 
 ReopenCommand::ReopenCommand(CAthlodexDoc& doc, CommandName name, ProjectState before,
                              ProjectState after)

@@ -1,9 +1,9 @@
 #include "documenttest.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
+#include "format/projectbackups.h"
+#include "format/projectwriter.h"
 #include "lang/langdictionary.h"
-#include "project/projectbackups.h"
-#include "project/projectwriter.h"
 #include "sparsefile.h"
 
 #include <QDir>

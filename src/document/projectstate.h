@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codepage.h"
-#include "projectrecords.h"
+#include "format/codepage.h"
+#include "format/projectrecords.h"
 
 // Everything reading a project's file decides: the records, the code page
 // they were read in and are saved in, whether that was the fallback, and why

@@ -1,10 +1,10 @@
 #include "damagedproject.h"
 #include "filebytes.h"
+#include "format/picturefile.h"
+#include "format/projectfolder.h"
+#include "format/projectreader.h"
+#include "format/projectwriter.h"
 #include "model/localdates.h"
-#include "project/picturefile.h"
-#include "project/projectfolder.h"
-#include "project/projectreader.h"
-#include "project/projectwriter.h"
 #include "testtimezone.h"
 
 #include <QBuffer>

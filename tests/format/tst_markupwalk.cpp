@@ -1,4 +1,4 @@
-#include "project/markupwalk.h"
+#include "format/markupwalk.h"
 
 #include <QTest>
 

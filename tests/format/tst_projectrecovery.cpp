@@ -3,11 +3,11 @@
 #include "documentwindow.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
+#include "format/picturefile.h"
+#include "format/projectrecovery.h"
+#include "format/projectwriter.h"
+#include "format/recoveryfile.h"
 #include "otherprogram.h"
-#include "project/picturefile.h"
-#include "project/projectrecovery.h"
-#include "project/projectwriter.h"
-#include "project/recoveryfile.h"
 
 #include <QBuffer>
 #include <QDir>

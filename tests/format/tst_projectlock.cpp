@@ -2,10 +2,10 @@
 #include "documentwindow.h"
 #include "endedprocess.h"
 #include "filebytes.h"
+#include "format/projectbackups.h"
+#include "format/projectlock.h"
+#include "format/projectwriter.h"
 #include "lockquestion.h"
-#include "project/projectbackups.h"
-#include "project/projectlock.h"
-#include "project/projectwriter.h"
 #include "sparsefile.h"
 
 #include <QCoreApplication>

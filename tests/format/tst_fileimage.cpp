@@ -1,6 +1,6 @@
 // A file read whole is never larger than the limit: refused by its size
 // before a byte is read, and cut off at the limit when it grows while read.
-#include "project/fileimage.h"
+#include "format/fileimage.h"
 #include "sparsefile.h"
 
 #include <QFile>

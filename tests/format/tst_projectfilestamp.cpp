@@ -1,8 +1,8 @@
 #include "documenttestcase.h"
 #include "documentwindow.h"
 #include "filebytes.h"
+#include "format/projectfilestamp.h"
 #include "otherprogram.h"
-#include "project/projectfilestamp.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "commandname.h"
+#include "document/projectchange.h"
 #include "model/complex.h"
 #include "model/praxis.h"
 #include "model/program.h"
 #include "model/programelement.h"
-#include "projectchange.h"
 #include "recordstep.h"
 #include "resultstep.h"
 

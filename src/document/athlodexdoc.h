@@ -2,14 +2,14 @@
 
 // The document: the one open project; a plain class, not a widget.
 
-#include "codepage.h"
+#include "commands/projectedits.h"
+#include "format/codepage.h"
+#include "format/projectfilestamp.h"
+#include "format/projectlock.h"
+#include "format/projectreader.h"
+#include "format/projectrecords.h"
+#include "format/projectrecovery.h"
 #include "projectchange.h"
-#include "projectedits.h"
-#include "projectfilestamp.h"
-#include "projectlock.h"
-#include "projectreader.h"
-#include "projectrecords.h"
-#include "projectrecovery.h"
 #include "projectstate.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "projectcommand.h"
 
-#include "athlodexdoc.h"
+#include "document/athlodexdoc.h"
 #include "recordkind.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/projectstate.h"
 #include "projectcommand.h"
-#include "projectstate.h"
 
 // The project's file read again in another code page, as a command: the
 // state read takes the place of the shown one, and undoing it puts the shown

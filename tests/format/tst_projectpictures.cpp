@@ -1,11 +1,11 @@
 #include "documenttest.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
+#include "format/picturefile.h"
+#include "format/projectbackups.h"
+#include "format/projectreader.h"
+#include "format/projectwriter.h"
 #include "lang/langdictionary.h"
-#include "project/picturefile.h"
-#include "project/projectbackups.h"
-#include "project/projectreader.h"
-#include "project/projectwriter.h"
 #include "testpictures.h"
 
 #include <QBuffer>

@@ -1,12 +1,12 @@
 // Hostile input: files made to break the readers. Each must end in a clear
 // outcome (read, read in part, or refused) without a crash, a hang or memory
 // beyond a small multiple of its size. Big inputs are made in memory.
+#include "format/markupreader.h"
+#include "format/picturefile.h"
+#include "format/projectreader.h"
 #include "lang/langentries.h"
 #include "lang/langfile.h"
 #include "model/localdates.h"
-#include "project/markupreader.h"
-#include "project/picturefile.h"
-#include "project/projectreader.h"
 #include "sparsefile.h"
 #include "testtimezone.h"
 

@@ -1,18 +1,18 @@
 #include "athlodexdoc.h"
 
+#include "commands/projectcommand.h"
+#include "commands/reopencommand.h"
 #include "documentview.h"
-#include "filecomparison.h"
-#include "fileimage.h"
+#include "format/filecomparison.h"
+#include "format/fileimage.h"
+#include "format/picturefile.h"
+#include "format/projectbackups.h"
+#include "format/projectreader.h"
+#include "format/projectwriter.h"
+#include "format/samefile.h"
 #include "lang/langdictionary.h"
 #include "model/idgenerator.h"
-#include "picturefile.h"
-#include "projectbackups.h"
-#include "projectcommand.h"
-#include "projectreader.h"
-#include "projectwriter.h"
 #include "prompts.h"
-#include "reopencommand.h"
-#include "samefile.h"
 
 #include <QBuffer>
 #include <QDateTime>

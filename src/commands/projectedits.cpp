@@ -1,10 +1,10 @@
 #include "projectedits.h"
 
-#include "athlodexdoc.h"
 #include "commandname.h"
+#include "document/athlodexdoc.h"
+#include "format/projectrecords.h"
 #include "lang/langdictionary.h"
 #include "projectcommand.h"
-#include "projectrecords.h"
 #include "recordkind.h"
 
 namespace {

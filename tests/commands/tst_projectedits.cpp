@@ -1,9 +1,9 @@
+#include "commands/commandname.h"
+#include "commands/projectedits.h"
 #include "documenttest.h"
+#include "format/projectwriter.h"
 #include "model/buildjournaldays.h"
 #include "plannedentry.h"
-#include "project/commandname.h"
-#include "project/projectedits.h"
-#include "project/projectwriter.h"
 
 #include <QBuffer>
 #include <QFile>
