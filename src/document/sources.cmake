@@ -1,3 +1,5 @@
+# Sources of src/document: the open project (CAthlodexDoc), the view interface it talks
+# to (DocumentView), the prompts it asks through, and what a change tells the view.
 target_sources(athlodex_core PRIVATE
     document/athlodexdoc.cpp document/athlodexdoc.h
     document/documentview.h

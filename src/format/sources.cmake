@@ -1,3 +1,6 @@
+# Sources of src/format: everything that reads or writes bytes on disk (the markup, the
+# project file reader and writer, code pages, checked saves, pictures, backups, locks,
+# stamps, recovery files). It knows nothing of the document or the undo history.
 target_sources(athlodex_core PRIVATE
     format/checkedsavefile.cpp format/checkedsavefile.h
     format/codepage.cpp format/codepage.h
