@@ -9,11 +9,11 @@
 // filled. Ends with the ratios of the medians and the peak memory of a process
 // that only reads the largest project. Then the history of every exercise and
 // the calendar marks of a month, on the records.
+#include "format/projectreader.h"
+#include "format/projectwriter.h"
 #include "history/projecthistory.h"
 #include "history/trainingmarks.h"
 #include "model/localdates.h"
-#include "project/projectreader.h"
-#include "project/projectwriter.h"
 #include "projectgenerator.h"
 #include "settings/appsettings.h"
 #include "wellformedxml.h"

@@ -5,8 +5,8 @@
 // qxgenerate exercises N OUT.qx: a catalogue of N exercises and nothing else.
 // qxgenerate workouts N OUT.csv: a Strong CSV export of N workouts, each with
 // a name and an exercise of its own.
-#include "project/checkedsavefile.h"
-#include "project/projectwriter.h"
+#include "format/checkedsavefile.h"
+#include "format/projectwriter.h"
 #include "projectgenerator.h"
 
 #include <cstdio>

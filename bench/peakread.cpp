@@ -1,7 +1,7 @@
 // Reads one project (pictures off) and prints the peak resident memory before
 // and after, in kilobytes: "BEFORE AFTER". A process of its own, so that the
 // peak belongs to the reading alone.
-#include "project/projectreader.h"
+#include "format/projectreader.h"
 
 #include <cstdio>
 #include <sys/resource.h>

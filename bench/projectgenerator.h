@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/projectrecords.h"
+#include "format/projectrecords.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,9 +3,9 @@
 // after opening, after the ten rounds, and the peak: "OPENED AFTER PEAK".
 // The undo history keeps what a deletion removed; this shows what that
 // costs the process.
+#include "document/athlodexdoc.h"
+#include "document/documentview.h"
 #include "lang/langdictionary.h"
-#include "project/athlodexdoc.h"
-#include "project/documentview.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/athlodexdoc.h"
 #include "lang/langdictionary.h"
-#include "project/athlodexdoc.h"
 #include "settings/appsettings.h"
 #include "shell/athlodexview.h"
 

@@ -1,13 +1,13 @@
 #include "fuzzentries.h"
 
+#include "format/markupreader.h"
+#include "format/projectreader.h"
+#include "format/projectwriter.h"
 #include "import/historycsvreader.h"
 #include "import/importplan.h"
 #include "import/strongcsvwriter.h"
 #include "lang/langentries.h"
 #include "lang/langfile.h"
-#include "project/markupreader.h"
-#include "project/projectreader.h"
-#include "project/projectwriter.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "exercisehistory.h"
 
+#include "format/projectrecords.h"
 #include "historybuilder.h"
 #include "journalwalk.h"
-#include "project/projectrecords.h"
 
 ExerciseHistory::ExerciseHistory(qint32 exerciseId, QList<HistoryPoint> points)
     : m_exerciseId(exerciseId), m_points(std::move(points)),

@@ -1,8 +1,8 @@
 #include "projecthistory.h"
 
+#include "format/projectrecords.h"
 #include "historybuilder.h"
 #include "journalwalk.h"
-#include "project/projectrecords.h"
 
 ProjectHistory ProjectHistory::Compute(const ProjectRecords& records)
 {

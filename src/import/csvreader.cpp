@@ -1,6 +1,6 @@
 #include "csvreader.h"
 
-#include "project/codepage.h"
+#include "format/codepage.h"
 
 #include <QIODevice>
 

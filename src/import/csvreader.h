@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/fileimage.h"
+#include "format/fileimage.h"
 #include "skippedrow.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "format/projectrecords.h"
 #include "importedhistory.h"
-#include "project/projectrecords.h"
 
 #include <QStringList>
 

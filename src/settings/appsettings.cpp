@@ -1,7 +1,7 @@
 #include "appsettings.h"
 
-#include "project/codepage.h"
-#include "project/codepageconverter.h"
+#include "format/codepage.h"
+#include "format/codepageconverter.h"
 #include "settingsstore.h"
 
 #include <QSettings>

@@ -1,7 +1,7 @@
 #include "recentprojects.h"
 
 #include "appsettings.h"
-#include "project/samefile.h"
+#include "format/samefile.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 // The application object ("app"): a plain class beside the QApplication.
 
+#include "document/athlodexdoc.h"
 #include "lang/langdictionary.h"
-#include "project/athlodexdoc.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "athlodexview.h"
 
 #include "browser.h"
+#include "document/athlodexdoc.h"
 #include "printpreview.h"
-#include "project/athlodexdoc.h"
 #include "projectfilewatcher.h"
 #include "settings/appsettings.h"
 #include "shelltexts.h"

@@ -2,7 +2,7 @@
 
 // The main window's client ("view"): the widget that holds the four tabs.
 
-#include "project/documentview.h"
+#include "document/documentview.h"
 
 #include <QDate>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "browser.h"
 
-#include "project/prompts.h"
+#include "document/prompts.h"
 #include "shelltexts.h"
 
 #include <QDesktopServices>

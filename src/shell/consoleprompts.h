@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/prompts.h"
+#include "document/prompts.h"
 
 // The prompts of a run that nobody watches (the screenshot run): messages go
 // to the standard error stream, questions are answered No (Cancel where there is one) and file

@@ -1,17 +1,17 @@
 #include "historytransfer.h"
 
 #include "athlodexview.h"
+#include "commands/commandname.h"
+#include "commands/projectedits.h"
 #include "controls/dialogrunner.h"
+#include "document/athlodexdoc.h"
+#include "document/prompts.h"
+#include "format/checkedsavefile.h"
+#include "format/projectfolder.h"
 #include "import/historycsvreader.h"
 #include "import/strongcsvwriter.h"
 #include "importdlg.h"
 #include "lang/langdictionary.h"
-#include "project/athlodexdoc.h"
-#include "project/checkedsavefile.h"
-#include "project/commandname.h"
-#include "project/projectedits.h"
-#include "project/projectfolder.h"
-#include "project/prompts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "printpreview.h"
 
 #include "controls/dialogrunner.h"
-#include "project/projectfolder.h"
+#include "format/projectfolder.h"
 #include "tabs/pattern/tabpage.h"
 
 #include <QDir>

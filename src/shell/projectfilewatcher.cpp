@@ -1,6 +1,6 @@
 #include "projectfilewatcher.h"
 
-#include "project/athlodexdoc.h"
+#include "document/athlodexdoc.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 // File > Restore Backup: a modal dialog.
 
-#include "project/projectbackups.h"
+#include "format/projectbackups.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
 #include "starteroffer.h"
 
+#include "document/athlodexdoc.h"
+#include "document/prompts.h"
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
 #include "lang/langselection.h"
 #include "lang/shippedfolder.h"
 #include "mainframe.h"
-#include "project/athlodexdoc.h"
-#include "project/prompts.h"
 
 #include <QDir>
 #include <QFileInfo>

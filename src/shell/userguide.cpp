@@ -1,10 +1,10 @@
 #include "userguide.h"
 
 #include "browser.h"
+#include "document/prompts.h"
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
 #include "lang/shippedfolder.h"
-#include "project/prompts.h"
 
 #include <QDir>
 #include <QFileInfo>

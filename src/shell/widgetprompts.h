@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/prompts.h"
+#include "document/prompts.h"
 
 class QWidget;
 

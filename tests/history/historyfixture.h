@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/projectreader.h"
+#include "format/projectreader.h"
 
 #include <QTest>
 

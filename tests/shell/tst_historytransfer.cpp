@@ -1,5 +1,5 @@
+#include "format/projectwriter.h"
 #include "formulanames.h"
-#include "project/projectwriter.h"
 #include "runningapp.h"
 #include "shell/importdlg.h"
 #include "sparsefile.h"

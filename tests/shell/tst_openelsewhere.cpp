@@ -1,5 +1,5 @@
+#include "format/projectlock.h"
 #include "lockquestion.h"
-#include "project/projectlock.h"
 #include "runningapp.h"
 
 #include <QDir>

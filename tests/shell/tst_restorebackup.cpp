@@ -1,5 +1,5 @@
 #include "controls/reportlistctrl.h"
-#include "project/projectbackups.h"
+#include "format/projectbackups.h"
 #include "runningapp.h"
 
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/athlodexdoc.h"
 #include "documenttestcase.h"
 #include "fakedocumentview.h"
-#include "project/athlodexdoc.h"
 
 #include <QTest>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "documenttestcase.h"
 
-#include "project/projectbackups.h"
-#include "project/projectrecovery.h"
+#include "format/projectbackups.h"
+#include "format/projectrecovery.h"
 
 #include <QDir>
 #include <QStandardPaths>

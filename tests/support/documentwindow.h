@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/athlodexdoc.h"
 #include "fakedocumentview.h"
-#include "project/athlodexdoc.h"
 
 #include <QStringList>
 

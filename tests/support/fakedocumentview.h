@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/documentview.h"
+#include "document/documentview.h"
 
 // The view as the document sees it, for tests of the document without
 // windows: a shown flag, a count of refills, the last note and the last

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "format/projectrecords.h"
 #include "model/localdates.h"
-#include "project/projectrecords.h"
 
 #include <QByteArray>
 #include <QList>

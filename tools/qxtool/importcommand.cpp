@@ -1,8 +1,8 @@
+#include "format/projectbackups.h"
+#include "format/projectwriter.h"
 #include "import/historycsvreader.h"
 #include "import/importplan.h"
 #include "jsonwriter.h"
-#include "project/projectbackups.h"
-#include "project/projectwriter.h"
 #include "toolcommands.h"
 #include "toolproject.h"
 

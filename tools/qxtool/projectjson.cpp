@@ -1,6 +1,6 @@
 #include "projectjson.h"
 
-#include "project/picturefile.h"
+#include "format/picturefile.h"
 
 void ProjectJson::WriteProject(JsonWriter& json, const ProjectRecords& records,
                                const QString& codePage)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "format/projectrecords.h"
 #include "jsonwriter.h"
-#include "project/projectrecords.h"
 
 // The records of a project as JSON, under the names of their fields.
 class ProjectJson

@@ -1,4 +1,4 @@
-#include "project/projectwriter.h"
+#include "format/projectwriter.h"
 #include "toolcommands.h"
 #include "toolproject.h"
 

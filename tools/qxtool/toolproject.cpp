@@ -1,6 +1,6 @@
 #include "toolproject.h"
 
-#include "project/projectreader.h"
+#include "format/projectreader.h"
 
 std::optional<CodePage> ToolProject::ResolveCodePage(const QString& name, QTextStream& err)
 {

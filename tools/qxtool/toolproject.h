@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/codepage.h"
-#include "project/projectrecords.h"
+#include "format/codepage.h"
+#include "format/projectrecords.h"
 #include "toolcommands.h"
 
 #include <QTextStream>

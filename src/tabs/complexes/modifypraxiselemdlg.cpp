@@ -1,11 +1,11 @@
 #include "modifypraxiselemdlg.h"
 
 #include "controls/editcolumnlistctrl.h"
+#include "document/athlodexdoc.h"
+#include "document/prompts.h"
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
 #include "model/praxiselement.h"
-#include "project/athlodexdoc.h"
-#include "project/prompts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,11 +2,11 @@
 
 #include "controls/myedit.h"
 #include "controls/myricheditctrl.h"
+#include "format/checkedsavefile.h"
+#include "format/picturefile.h"
+#include "format/picturefilter.h"
 #include "imagecontanerdlg.h"
 #include "print/printsheets.h"
-#include "project/checkedsavefile.h"
-#include "project/picturefile.h"
-#include "project/picturefilter.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,6 +2,8 @@
 
 #include "controls/dialogrunner.h"
 #include "controls/editcolumnlistctrl.h"
+#include "document/athlodexdoc.h"
+#include "document/prompts.h"
 #include "history/trainingmarks.h"
 #include "journalleftpanedlg.h"
 #include "journalrightdownpanedlg.h"
@@ -13,8 +15,6 @@
 #include "model/localdates.h"
 #include "modifyprogelemdlg.h"
 #include "print/printsheets.h"
-#include "project/athlodexdoc.h"
-#include "project/prompts.h"
 #include "resttimerbar.h"
 
 #include <QPushButton>

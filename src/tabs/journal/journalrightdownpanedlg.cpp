@@ -1,10 +1,10 @@
 #include "journalrightdownpanedlg.h"
 
 #include "controls/editcolumnlistctrl.h"
+#include "document/athlodexdoc.h"
 #include "journaldlg.h"
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
-#include "project/athlodexdoc.h"
 #include "restnotifier.h"
 #include "resttimerbar.h"
 

@@ -1,11 +1,11 @@
 #include "modifyprogelemdlg.h"
 
+#include "document/athlodexdoc.h"
+#include "document/prompts.h"
 #include "lang/langdictionary.h"
 #include "model/clock.h"
 #include "model/localdates.h"
 #include "model/programelement.h"
-#include "project/athlodexdoc.h"
-#include "project/prompts.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "commands/projectedits.h"
+#include "commands/recordkind.h"
 #include "controls/myedit.h"
 #include "controls/reportlistctrl.h"
+#include "document/athlodexdoc.h"
+#include "document/prompts.h"
 #include "editorpane.h"
 #include "lang/langdictionary.h"
 #include "model/uniquename.h"
-#include "project/athlodexdoc.h"
-#include "project/projectedits.h"
-#include "project/prompts.h"
-#include "project/recordkind.h"
 #include "tabcontroller.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/projectchange.h"
+#include "document/projectchange.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
 #include "progressdlg.h"
 
 #include "dateaxisticker.h"
+#include "document/athlodexdoc.h"
+#include "document/prompts.h"
+#include "format/checkedsavefile.h"
+#include "format/projectfolder.h"
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
 #include "model/clock.h"
 #include "model/localdates.h"
-#include "project/athlodexdoc.h"
-#include "project/checkedsavefile.h"
-#include "project/projectfolder.h"
-#include "project/prompts.h"
 #include "qcustomplotheader.h"
 
 #include <QBuffer>

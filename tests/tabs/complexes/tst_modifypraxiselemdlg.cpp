@@ -1,7 +1,7 @@
 #include "controls/editcolumnlistctrl.h"
+#include "document/athlodexdoc.h"
 #include "guitest.h"
 #include "lang/langdictionary.h"
-#include "project/athlodexdoc.h"
 #include "scriptedprompts.h"
 #include "tabs/complexes/modifypraxiselemdlg.h"
 

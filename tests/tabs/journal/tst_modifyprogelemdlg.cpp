@@ -1,7 +1,7 @@
+#include "document/athlodexdoc.h"
 #include "guitest.h"
 #include "lang/langdictionary.h"
 #include "model/clock.h"
-#include "project/athlodexdoc.h"
 #include "scriptedprompts.h"
 #include "tabs/journal/modifyprogelemdlg.h"
 #include "testtimezone.h"

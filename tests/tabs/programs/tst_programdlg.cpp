@@ -1,7 +1,7 @@
 #include "controls/myedit.h"
 #include "controls/reportlistctrl.h"
 #include "filebytes.h"
-#include "project/projectwriter.h"
+#include "format/projectwriter.h"
 #include "runningapp.h"
 #include "tabs/complexes/complexdlg.h"
 #include "tabs/programs/daymover.h"

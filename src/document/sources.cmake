@@ -1,0 +1,9 @@
+# Sources of src/document: the open project (CAthlodexDoc), the view interface it talks
+# to (DocumentView), the prompts it asks through, and what a change tells the view.
+target_sources(athlodex_core PRIVATE
+    document/athlodexdoc.cpp document/athlodexdoc.h
+    document/documentview.h
+    document/projectchange.h
+    document/projectstate.h
+    document/prompts.cpp document/prompts.h
+)
