@@ -187,7 +187,7 @@ stage() {
     stage_dir="$build/Athlodex-$(version)"
     rm -rf "$stage_dir"
     mkdir -p "$stage_dir/licenses"
-    (cd "$build/bin" && cp -r athlodex.exe qxtool.exe lang translations platforms styles \
+    (cd "$build/bin" && cp -r athlodex.exe qxtool.exe lang help starter translations platforms styles \
         imageformats libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
         Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll "$stage_dir/")
     local qt_src

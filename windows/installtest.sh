@@ -46,6 +46,7 @@ check_install() { # MODE FOLDER CLASSES_ROOT START_MENU
     local mode="$1" folder="$2" classes="$3" start_menu="$4" file
     for file in athlodex.exe qxtool.exe uninstall.exe Qt6Core.dll Qt6Widgets.dll \
         platforms/qwindows.dll imageformats/qjpeg.dll lang/German.lng lang/Russian.lng \
+        help/en.html help/de.html help/ru.html starter/en.qx \
         translations/qtbase_ru.qm licenses/QCustomPlot-GPL-3.0.txt; do
         [ -f "$folder/$file" ] || fail "$mode: $file is not installed in $folder"
     done
