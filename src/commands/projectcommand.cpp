@@ -15,6 +15,7 @@ struct StepApplier
         step.Apply(RecordKind<Record>::Array(records), forward);
     }
     void operator()(const ResultStep& step) const { step.Apply(records.journals, forward); }
+    void operator()(const JournalEntryStep& step) const { step.Apply(records.journals, forward); }
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "commandname.h"
 #include "document/projectchange.h"
+#include "journalentrystep.h"
 #include "model/complex.h"
 #include "model/praxis.h"
 #include "model/program.h"
@@ -18,15 +19,16 @@ class CAthlodexDoc;
 class ProjectRecords;
 
 // One change of the project as the undo history keeps it: the steps that
-// make it (records inserted, removed or replaced, results stored), done in
-// order and undone in reverse; the journal guards of the records it changes,
-// asked before it is done, undone or redone; its name, told in the language
-// in force; and what it touched, which the document tells its view each time.
+// make it (records inserted, removed or replaced, results stored, a journal
+// entry replaced), done in order and undone in reverse; the journal guards
+// of the records it changes, asked before it is done, undone or redone; its
+// name, told in the language in force; and what it touched, which the
+// document tells its view each time.
 class ProjectCommand : public QUndoCommand
 {
 public:
     using Step = std::variant<RecordStep<CPraxis>, RecordStep<CComplex>, RecordStep<CProgram>,
-                              RecordStep<CProgramElement>, ResultStep>;
+                              RecordStep<CProgramElement>, ResultStep, JournalEntryStep>;
     using Guard = bool (CAthlodexDoc::*)(qint32 id) const;
 
     // `change` is the change as doing the command makes it.

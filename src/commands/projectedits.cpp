@@ -366,6 +366,63 @@ bool ProjectEdits::StoreResults(qint64 date, const QList<SetResult>& results, Re
     return true;
 }
 
+bool ProjectEdits::StoreRpe(qint64 date, qint32 setId, Weight rpe)
+{
+    for (const CProgramElement& journal : m_doc.ProgramElemArray()) {
+        const qsizetype day = journal.DayIndexOn(date);
+        if (day < 0)
+            continue;
+        const CJournalPraxisElemArray& entries = journal.days.at(day).entries;
+        for (qsizetype e = 0; e < entries.size(); ++e) {
+            const qint32 position = entries.at(e).approaches.IndexOfId(setId);
+            if (position < 0)
+                continue;
+            if (entries.at(e).approaches.at(position).rpe == rpe)
+                return true;
+            CJournalPraxisElem after = entries.at(e);
+            after.approaches[position].rpe = rpe;
+            return ReplaceJournalEntry(journal.id, date, e, entries.at(e), after, setId,
+                                       CommandName("UNDO_ENTER_RPE", {after.GetName()}));
+        }
+    }
+    return false;
+}
+
+bool ProjectEdits::StoreNote(qint32 journalId, qint64 date, qsizetype entry, const QString& note)
+{
+    const CProgramElement* journal = m_doc.ProgramElemArray().FindById(journalId);
+    const qsizetype day = journal ? journal->DayIndexOn(date) : -1;
+    if (day < 0 || entry < 0 || entry >= journal->days.at(day).entries.size())
+        return false;
+    const CJournalPraxisElem& before = journal->days.at(day).entries.at(entry);
+    if (before.note == note)
+        return true;
+    CJournalPraxisElem after = before;
+    after.note = note;
+    const qint32 setId = before.approaches.isEmpty() ? -1 : before.approaches.at(0).id;
+    return ReplaceJournalEntry(journalId, date, entry, before, after, setId,
+                               CommandName("UNDO_ENTRY_NOTE", {after.GetName()}));
+}
+
+bool ProjectEdits::ReplaceJournalEntry(qint32 journalId, qint64 date, qsizetype entry,
+                                       const CJournalPraxisElem& before,
+                                       const CJournalPraxisElem& after, qint32 setId,
+                                       const CommandName& name)
+{
+    Change change;
+    change.record = Change::Record::Journal;
+    change.id = journalId;
+    change.detail = setId;
+    change.date = date;
+    auto command = std::make_unique<ProjectCommand>(m_doc, name, change);
+    command->AddStep(JournalEntryStep(journalId, date, entry, before, after));
+    if (!Perform(std::move(command)))
+        return false;
+    // Typed at the gym like the results, and as dear: kept at once.
+    m_doc.KeepForRecoveryNow();
+    return true;
+}
+
 template bool ProjectEdits::Add(const CPraxis&);
 template bool ProjectEdits::Add(const CComplex&);
 template bool ProjectEdits::Add(const CProgram&);

@@ -78,6 +78,12 @@ public:
     };
     // Results of sets of the journal days on `date`, as one command.
     bool StoreResults(qint64 date, const QList<SetResult>& results, ResultScope scope);
+    // How hard a set of the journal days on `date` felt (0: none; see
+    // model/rpe.h), as one command.
+    bool StoreRpe(qint64 date, qint32 setId, Weight rpe);
+    // The note on the exercise entry at `entry` of the day on `date` of the
+    // journal `journalId` (empty: none), as one command.
+    bool StoreNote(qint32 journalId, qint64 date, qsizetype entry, const QString& note);
 
 private:
     template <typename Record>
@@ -86,6 +92,11 @@ private:
     // The journal guard of the record, when its kind has one.
     template <typename Record> bool Allows(qint32 id) const;
     bool Perform(std::unique_ptr<ProjectCommand> command);
+    // One command of one journal entry replaced; `setId` is the set to show
+    // after an undo or a redo (-1: none).
+    bool ReplaceJournalEntry(qint32 journalId, qint64 date, qsizetype entry,
+                             const CJournalPraxisElem& before, const CJournalPraxisElem& after,
+                             qint32 setId, const CommandName& name);
 
     CAthlodexDoc& m_doc;
 };

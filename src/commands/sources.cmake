@@ -2,6 +2,7 @@
 # the program changes the records of the open project.
 target_sources(athlodex_core PRIVATE
     commands/commandname.cpp commands/commandname.h
+    commands/journalentrystep.cpp commands/journalentrystep.h
     commands/projectcommand.cpp commands/projectcommand.h
     commands/projectedits.cpp commands/projectedits.h
     commands/recordkind.h

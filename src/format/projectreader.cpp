@@ -302,7 +302,7 @@ void ProjectReader::BeginEntry(const MarkupElement& element)
     m_entry.SetName(Text(element, "name"));
     m_entry.praxisID = element.GetAttrInt("praxisID");
     m_entry.id = element.GetAttrInt("id");
-    m_entry.timeOut = element.GetAttrInt("timeOut");
+    m_entry.timeOut = WeightAttr(element, "timeOut");
 }
 
 void ProjectReader::BeginProgram(const MarkupElement& element)
@@ -353,6 +353,7 @@ void ProjectReader::BeginJournalEntry(const MarkupElement& element)
     m_journalEntry = CJournalPraxisElem();
     m_journalEntry.id = element.GetAttrInt("id");
     m_journalEntry.SetName(Text(element, "name"));
+    m_journalEntry.note = Text(element, "note");
 }
 
 void ProjectReader::BeginJournalSet(const MarkupElement& element)
@@ -360,8 +361,9 @@ void ProjectReader::BeginJournalSet(const MarkupElement& element)
     m_journalSet = CJournalApproach();
     m_journalSet.id = element.GetAttrInt("id");
     m_journalSet.countRep = element.GetAttrInt("countRep");
-    m_journalSet.timeOut = element.GetAttrInt("timeOut");
+    m_journalSet.timeOut = WeightAttr(element, "timeOut");
     m_journalSet.weightDef = WeightAttr(element, "weightDef");
     m_journalSet.weightComp = WeightAttr(element, "weightComp");
     m_journalSet.CountRepCompl = element.GetAttrInt("CountRepCompl");
+    m_journalSet.rpe = WeightAttr(element, "rpe");
 }

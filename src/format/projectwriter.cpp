@@ -285,16 +285,45 @@ void ProjectWriter::WriteJournal(const CProgramElement& journal)
         Line("<journal_day id=", day.id, ">");
         for (const CJournalPraxisElem& entry : day.entries) {
             const QString entryName = entry.GetName();
-            Line("<journal_prax_el id=", entry.id, " name=\"", Escaped{entryName}, "\">");
-            for (const CJournalApproach& set : entry.approaches) {
-                Line("<journal_day_appr id=", set.id, " countRep=", set.countRep,
-                     " timeOut=", set.timeOut, " weightDef=", set.weightDef,
-                     " weightComp=", set.weightComp, " CountRepCompl=", set.CountRepCompl,
-                     "></journal_day_appr>");
+            Put("<journal_prax_el id=");
+            Put(entry.id);
+            Put(" name=\"");
+            Put(Escaped{entryName});
+            Put('"');
+            if (!entry.note.isEmpty()) {
+                Put(" note=\"");
+                Put(Escaped{entry.note});
+                Put('"');
             }
+            Line(">");
+            for (const CJournalApproach& set : entry.approaches)
+                WriteJournalSet(set);
             Line("</journal_prax_el>");
         }
         Line("</journal_day>");
     }
     Line("</prog_elem>");
+}
+
+// The attributes after the ones every reader knows are written only when set,
+// so a project without them is written as it always was.
+void ProjectWriter::WriteJournalSet(const CJournalApproach& set)
+{
+    Put("<journal_day_appr id=");
+    Put(set.id);
+    Put(" countRep=");
+    Put(set.countRep);
+    Put(" timeOut=");
+    Put(set.timeOut);
+    Put(" weightDef=");
+    Put(set.weightDef);
+    Put(" weightComp=");
+    Put(set.weightComp);
+    Put(" CountRepCompl=");
+    Put(set.CountRepCompl);
+    if (set.rpe != 0) {
+        Put(" rpe=");
+        Put(set.rpe);
+    }
+    Line("></journal_day_appr>");
 }

@@ -63,6 +63,7 @@ private:
     void WriteProgramArray();
     void WriteJournalArray();
     void WriteJournal(const CProgramElement& journal);
+    void WriteJournalSet(const CJournalApproach& set);
 
     // Lines are composed straight into the output buffer, piece by piece.
     template <typename... Pieces> void Line(const Pieces&... pieces)

@@ -314,6 +314,13 @@ constexpr DefaultText kDefaultTexts[] = {
     {"JOURNAL_DAY_DONE_SET", "Set done as planned"},
     {"JOURNAL_DAY_DONE_ENTRY", "All sets of this exercise done as planned"},
     {"JOURNAL_DAY_DONE_DAY", "Whole day done as planned"},
+    {"JOURNAL_DAY_RPE", "RPE"},
+    {"JOURNAL_DAY_RPE_TIP", "Rate of perceived exertion: how hard the set felt, 1 to 10 in halves "
+                            "(10: nothing left)"},
+    {"JOURNAL_DAY_RPE_INVALID", "\"%1\" is no RPE. An RPE is a number from 1 to 10 in halves, "
+                                "such as 8 or 8.5; an empty cell is none."},
+    {"JOURNAL_DAY_NOTE", "Note on %1:"},
+    {"JOURNAL_DAY_NOTE_NONE", "Note:"},
     {"PROGRESS_TITLE", "Progress"},
     {"PROGRESS_FIGURE", "Figure:"},
     {"PROGRESS_TOP_WEIGHT", "Heaviest weight"},
@@ -372,6 +379,8 @@ constexpr DefaultText kDefaultTexts[] = {
     {"UNDO_DONE_SET", "Set of '%1' done as planned"},
     {"UNDO_DONE_ENTRY", "Sets of '%1' done as planned"},
     {"UNDO_DONE_DAY", "Day of journal '%1' done as planned"},
+    {"UNDO_ENTER_RPE", "Enter an RPE of '%1'"},
+    {"UNDO_ENTRY_NOTE", "Change the note on '%1'"},
     {"UNDO_REOPEN", "Reopen with encoding %1"},
     {"UNDO_IMPORT", "Import '%1'"},
     {"DELETED_PRAXIS", "Exercise '%1' deleted — Ctrl+Z restores it"},

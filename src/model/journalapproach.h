@@ -2,6 +2,7 @@
 
 // A set of a journal: the plan copied from the workout and what was done.
 
+#include "restminutes.h"
 #include "unique.h"
 #include "uniqueelemarray.h"
 #include "weight.h"
@@ -10,10 +11,11 @@ class CJournalApproach : public CUnique
 {
 public:
     qint32 countRep = 0;      // planned repetitions
-    qint32 timeOut = 0;       // rest after the set, minutes
+    RestMinutes timeOut;      // rest after the set
     Weight weightDef;         // planned weight
     Weight weightComp;        // weight actually used
     qint32 CountRepCompl = 0; // repetitions actually done
+    Weight rpe;               // how hard it felt (see rpe.h); 0: none
 
     // Something was entered as done: reps or weight (both 0: nothing yet).
     bool HasResult() const { return CountRepCompl != 0 || weightComp != 0; }

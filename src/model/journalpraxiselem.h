@@ -10,6 +10,7 @@ class CJournalPraxisElem : public CUnique
 {
 public:
     CJournalApproachArray approaches;
+    QString note; // the lifter's note on the exercise that day; empty: none
 };
 
 using CJournalPraxisElemArray = CUniqueElemArray<CJournalPraxisElem>;

@@ -3,6 +3,7 @@
 // An exercise entry of a workout, and the array of them.
 
 #include "approach.h"
+#include "restminutes.h"
 #include "unique.h"
 #include "uniqueelemarray.h"
 
@@ -12,7 +13,7 @@ class CPraxisElement : public CUnique
 {
 public:
     CApproachArray approaches;
-    qint32 timeOut = 0; // rest after each set, whole minutes
+    RestMinutes timeOut; // rest after each set
     qint32 praxisID = 0;
 };
 

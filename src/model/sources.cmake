@@ -17,6 +17,8 @@ target_sources(athlodex_core PRIVATE
     model/programelemarray.cpp model/programelemarray.h
     model/programelement.cpp model/programelement.h
     model/recordindex.h
+    model/restminutes.h
+    model/rpe.cpp model/rpe.h
     model/unique.cpp model/unique.h
     model/weight.cpp model/weight.h
     model/uniqueelemarray.h

@@ -93,7 +93,7 @@ void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalD
             const bool done = set.HasResult();
             sheet.AddRow({k == 0 ? entry.GetName() : QString(), QString::number(k + 1),
                           QString::number(set.countRep), WeightText(set.weightDef),
-                          QString::number(set.timeOut),
+                          WeightText(set.timeOut),
                           done ? QString::number(set.CountRepCompl) : QString(),
                           done ? WeightText(set.weightComp) : QString()});
         }
@@ -113,7 +113,7 @@ QString ComplexSheet(const CComplex& complex)
                       {Caption("PRAX_ELEM_COL_WEIGHT_NUM"), 16},
                       {Caption("PRAX_ELEM_COL_TIMEOUT"), 16}});
     for (const CPraxisElement& entry : complex.entries) {
-        const QString timeOut = QString::number(entry.timeOut);
+        const QString timeOut = WeightText(entry.timeOut);
         if (entry.approaches.isEmpty()) {
             sheet.AddRow({entry.GetName(), QStringLiteral("-"), QStringLiteral("-"),
                           QStringLiteral("-"), timeOut});

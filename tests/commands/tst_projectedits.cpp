@@ -64,16 +64,20 @@ QString Sets(const CApproachArray& sets)
     return texts.join(u' ');
 }
 
-// A journal day's sets as planned/done: "10x60/10x60 8x70/0x0".
+// A journal day's sets as planned/done, and the RPE where there is one:
+// "10x60/10x60@8.5 8x70/0x0".
 QString Sets(const CJournalApproachArray& sets)
 {
     QStringList texts;
-    for (const CJournalApproach& set : sets)
+    for (const CJournalApproach& set : sets) {
         texts << QStringLiteral("%1x%2/%3x%4")
                      .arg(set.countRep)
                      .arg(set.weightDef.ToText())
                      .arg(set.CountRepCompl)
                      .arg(set.weightComp.ToText());
+        if (set.rpe != 0)
+            texts.last() += u'@' + QString::fromLatin1(set.rpe.ToText());
+    }
     return texts.join(u' ');
 }
 
@@ -108,7 +112,7 @@ QStringList Describe(const ProjectRecords& records)
             entries << QStringLiteral("%1(%2) rest %3: %4")
                            .arg(entry.GetName())
                            .arg(entry.praxisID)
-                           .arg(entry.timeOut)
+                           .arg(entry.timeOut.Text(QLocale::c()))
                            .arg(Sets(entry.approaches));
         if (!entries.isEmpty())
             line += QStringLiteral(": ") + entries.join(QStringLiteral("; "));
@@ -137,10 +141,12 @@ QStringList Describe(const ProjectRecords& records)
             const CJournalDay& day = journal.days.at(k);
             QStringList entries;
             for (const CJournalPraxisElem& entry : day.entries)
-                entries << QStringLiteral("%1(%2) %3")
+                entries << QStringLiteral("%1(%2) %3%4")
                                .arg(entry.GetName())
                                .arg(entry.id)
-                               .arg(Sets(entry.approaches));
+                               .arg(Sets(entry.approaches))
+                               .arg(entry.note.isEmpty() ? QString()
+                                                         : QStringLiteral(" note ") + entry.note);
             lines << QStringLiteral("journal %1 day %2: %3")
                          .arg(i)
                          .arg(k)
@@ -242,6 +248,14 @@ const QList<EditCase>& Edits()
          },
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ complex 1: 22 Arms: Curl(12) rest 3: 12x12.5 10x15 8x20; Curl(12) rest 1: 10x12"}},
+        {"change entry, a rest of 90 seconds",
+         [](ProjectEdits& e, ProjectRecords& r) {
+             CPraxisElement entry = r.complexes.at(1).entries.at(1);
+             entry.timeOut = RestMinutes::FromHundredths(150);
+             return e.ChangeEntry(kArms, entry);
+         },
+         {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
+          "+ complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1.5: 10x12"}},
         {"delete the first entry",
          [](ProjectEdits& e, ProjectRecords& r) {
              return e.DeleteEntry(kArms, r.complexes.at(1).entries.at(0).id);
@@ -332,6 +346,26 @@ const QList<EditCase>& Edits()
          },
          {"- journal 0 day 0: 21: Squat(11) 10x60/10x60 8x70/0x0 6x80/0x0",
           "+ journal 0 day 0: 21: Squat(11) 10x60/10x60 8x70/8x70 6x80/6x80"}},
+        {"RPE of a set",
+         [](ProjectEdits& e, ProjectRecords& r) {
+             return e.StoreRpe(kStart, FirstDaySets(r).at(0), Weight::FromHundredths(850));
+         },
+         {"- journal 0 day 0: 21: Squat(11) 10x60/10x60 8x70/0x0 6x80/0x0",
+          "+ journal 0 day 0: 21: Squat(11) 10x60/10x60@8.5 8x70/0x0 6x80/0x0"}},
+        {"RPE of a set without a result, in the second journal",
+         [](ProjectEdits& e, ProjectRecords& r) {
+             const qint32 set = r.journals.at(1).days.at(0).entries.at(0).approaches.at(2).id;
+             return e.StoreRpe(kStart + kWeek, set, 10);
+         },
+         {"- journal 1 day 0: 21: Squat(11) 10x60/0x0 8x70/0x0 6x80/0x0",
+          "+ journal 1 day 0: 21: Squat(11) 10x60/0x0 8x70/0x0 6x80/0x0@10"}},
+        {"note on an entry",
+         [](ProjectEdits& e, ProjectRecords&) {
+             return e.StoreNote(kJournal, kStart, 0, "Knees \"out\" & <slow>\nnext: +2.5");
+         },
+         {"- journal 0 day 0: 21: Squat(11) 10x60/10x60 8x70/0x0 6x80/0x0",
+          "+ journal 0 day 0: 21: Squat(11) 10x60/10x60 8x70/0x0 6x80/0x0 note Knees \"out\" & "
+          "<slow>\nnext: +2.5"}},
     };
     return edits;
 }
@@ -462,6 +496,11 @@ void TestProjectEdits::editThatChangesNothingLeavesNoTrace_data()
     QTest::newRow("entry stored unchanged") << Edit([](ProjectEdits& e, ProjectRecords& r) {
         return e.ChangeEntry(kArms, r.complexes.at(1).entries.at(0));
     });
+    QTest::newRow("no RPE stored as none") << Edit([](ProjectEdits& e, ProjectRecords& r) {
+        return e.StoreRpe(kStart, FirstDaySets(r).at(1), 0);
+    });
+    QTest::newRow("no note stored as none") << Edit(
+        [](ProjectEdits& e, ProjectRecords&) { return e.StoreNote(kJournal, kStart, 0, ""); });
 }
 
 // The tabs store a name or a text whenever their box loses the focus: one

@@ -108,7 +108,7 @@ QString Summary(const ProjectRecords& records)
     for (const CComplex& complex : records.complexes) {
         for (const CPraxisElement& entry : complex.entries) {
             parts << QStringLiteral("entry timeOut %1 weight %2")
-                         .arg(entry.timeOut)
+                         .arg(QString::fromLatin1(entry.timeOut.ToText()))
                          .arg(QString::fromLatin1(entry.approaches.value(0).weight.ToText()));
         }
     }

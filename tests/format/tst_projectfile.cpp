@@ -1,5 +1,6 @@
 #include "damagedproject.h"
 #include "filebytes.h"
+#include "format/markupreader.h"
 #include "format/picturefile.h"
 #include "format/projectfolder.h"
 #include "format/projectreader.h"
@@ -9,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -80,6 +82,11 @@ private Q_SLOTS:
     void identifierRules();
     void weights_data();
     void weights();
+    void everyFixtureRoundTripsByteForByte_data();
+    void everyFixtureRoundTripsByteForByte();
+    void extensionsRoundTrip_data();
+    void extensionsRoundTrip();
+    void extensionsAreWrittenOnlyWhenSet();
     void journalDates_data();
     void journalDates();
     void invalidJournalDateStopsAndKeepsWhatWasRead();
@@ -378,6 +385,168 @@ void TestProjectFile::weights()
              out.constData());
     QVERIFY2(out.contains(" weightDef=" + written + " weightComp=" + written + " CountRepCompl=5>"),
              out.constData());
+}
+
+void TestProjectFile::everyFixtureRoundTripsByteForByte_data()
+{
+    QTest::addColumn<QString>("path");
+    // The files the tests read, the starter projects and the fuzz regressions.
+    const QStringList folders{QStringLiteral(ATHLODEX_TEST_DATA),
+                              QStringLiteral(ATHLODEX_SOURCE_DIR "/starter"),
+                              QStringLiteral(ATHLODEX_SOURCE_DIR "/fuzz/regressions")};
+    for (const QString& folder : folders) {
+        QDirIterator it(folder, {QStringLiteral("*.qx")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QTest::newRow(
+                qPrintable(QDir(QStringLiteral(ATHLODEX_SOURCE_DIR)).relativeFilePath(path)))
+                << path;
+        }
+    }
+}
+
+// A project written before RPE, notes and rests with seconds is written again
+// exactly as it was; only the fixtures that are damaged on purpose are read
+// in part, and they are named here.
+void TestProjectFile::everyFixtureRoundTripsByteForByte()
+{
+    QFETCH(QString, path);
+    static const QStringList kDamaged{QStringLiteral("baddate.qx"), QStringLiteral("truncated.qx")};
+    const QByteArray image = FileBytes(path);
+    QVERIFY(!image.isEmpty());
+    ProjectRecords records;
+    ProjectReader reader(records, path, CodePage::Utf8());
+    reader.SetPictures(ProjectReader::Pictures::Names);
+    const ProjectReader::Status status = reader.ReadProjectFile(image);
+    if (kDamaged.contains(QFileInfo(path).fileName())) {
+        QCOMPARE(status, ProjectReader::Status::Partial);
+        return;
+    }
+    QCOMPARE(status, ProjectReader::Status::Ok);
+    const QByteArray written = Write(records, path);
+    QCOMPARE(written.size(), image.size());
+    QVERIFY(written == image);
+}
+
+void TestProjectFile::extensionsRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("restText");
+    QTest::addColumn<QByteArray>("entryAttributes");
+    QTest::addColumn<QByteArray>("setAttributes");
+    QTest::addColumn<qint64>("rest");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<qint64>("rpe");
+    QTest::addColumn<qint32>("restByAnOldReader");
+
+    QTest::newRow("none") << QByteArray("2") << QByteArray() << QByteArray() << qint64(200)
+                          << QString() << qint64(0) << 2;
+    QTest::newRow("rest of 90 seconds") << QByteArray("1.5") << QByteArray() << QByteArray()
+                                        << qint64(150) << QString() << qint64(0) << 1;
+    QTest::newRow("rest of 45 seconds") << QByteArray("0.75") << QByteArray() << QByteArray()
+                                        << qint64(75) << QString() << qint64(0) << 0;
+    QTest::newRow("whole RPE") << QByteArray("2") << QByteArray() << QByteArray(" rpe=8")
+                               << qint64(200) << QString() << qint64(800) << 2;
+    QTest::newRow("half RPE") << QByteArray("2") << QByteArray() << QByteArray(" rpe=9.5")
+                              << qint64(200) << QString() << qint64(950) << 2;
+    // Only a file edited by hand holds one that cannot be entered: it is kept.
+    QTest::newRow("RPE beyond 10, kept")
+        << QByteArray("2") << QByteArray() << QByteArray(" rpe=12.25") << qint64(200) << QString()
+        << qint64(1225) << 2;
+    QTest::newRow("note with markup and lines")
+        << QByteArray("2")
+        << QByteArray(" note=\"Knees &quot;in&quot; &amp; &lt;b&gt;\r\nnext: 2.5 more\"")
+        << QByteArray() << qint64(200) << QStringLiteral("Knees \"in\" & <b>\r\nnext: 2.5 more")
+        << qint64(0) << 2;
+    QTest::newRow("every one") << QByteArray("2.5") << QByteArray(" note=\"Грудь\"")
+                               << QByteArray(" rpe=7") << qint64(250) << QStringLiteral("Грудь")
+                               << qint64(700) << 2;
+}
+
+// The attributes added since the format began stand after the ones every
+// reader asks for, so those readers pass over them; a rest with seconds is a
+// number with a decimal, read by them as its whole minutes.
+void TestProjectFile::extensionsRoundTrip()
+{
+    QFETCH(QByteArray, restText);
+    QFETCH(QByteArray, entryAttributes);
+    QFETCH(QByteArray, setAttributes);
+    QFETCH(qint64, rest);
+    QFETCH(QString, note);
+    QFETCH(qint64, rpe);
+    QFETCH(qint32, restByAnOldReader);
+
+    const QByteArray file =
+        "<PraxisArray>\n</PraxisArray>\n<ComplexArray>\n"
+        "<complex id=21 name=\"A\" muscle=\"\" >\n"
+        "<praxel id=5 praxisID=11 name=\"Squat\" timeOut=" +
+        restText +
+        ">\n<approach countRepetition=5 weight=100></approach>\n</praxel>\n</complex>\n"
+        "</ComplexArray>\n<ProgramArray>\n<program id=31 name=\"P\">\n<day complexID=21></day>\n"
+        "</program>\n</ProgramArray>\n<JournalArray>\n"
+        "<prog_elem id=41 name=\"J\" programId=31 day=5 month=3 year=2026>\n"
+        "<journal_day id=21>\n<journal_prax_el id=11 name=\"Squat\"" +
+        entryAttributes + ">\n<journal_day_appr id=7 countRep=5 timeOut=" + restText +
+        " weightDef=100 weightComp=100 CountRepCompl=5" + setAttributes +
+        "></journal_day_appr>\n</journal_prax_el>\n</journal_day>\n</prog_elem>\n"
+        "</JournalArray>\n";
+    ProjectRecords records;
+    QCOMPARE(Read(file, records), ProjectReader::Status::Ok);
+    QCOMPARE(records.complexes.at(0).entries.at(0).timeOut.Hundredths(), rest);
+    const CJournalPraxisElem& entry = records.journals.at(0).days.at(0).entries.at(0);
+    QCOMPARE(entry.note, note);
+    QCOMPARE(entry.approaches.at(0).timeOut.Hundredths(), rest);
+    QCOMPARE(entry.approaches.at(0).rpe.Hundredths(), rpe);
+    QCOMPARE(Write(records), file);
+
+    // A reader of whole numbers, as every earlier one is.
+    MarkupReader markup(file);
+    MarkupElement root = markup.OpenMarkup();
+    MarkupElement element;
+    for (const char* name : {"ComplexArray", "complex", "praxel"}) {
+        MarkupElement child;
+        do
+            QVERIFY(markup.NextElement(element.Name().isEmpty() ? root : element, child));
+        while (child.Name() != QByteArrayView(name));
+        element = child;
+    }
+    QCOMPARE(element.GetAttrInt("timeOut"), restByAnOldReader);
+}
+
+// Set in the records, the new attributes appear; taken out again, the lines
+// are the ones of a project that never had them.
+void TestProjectFile::extensionsAreWrittenOnlyWhenSet()
+{
+    ProjectRecords records;
+    CProgramElement journal;
+    journal.id = 41;
+    journal.startDate = LocalDates::Midnight(QDate(2026, 3, 5));
+    CJournalDay day;
+    day.id = 21;
+    CJournalPraxisElem entry;
+    entry.id = 11;
+    CJournalApproach set;
+    set.id = 7;
+    set.timeOut = RestMinutes::FromHundredths(150);
+    set.rpe = Weight::FromHundredths(850);
+    entry.approaches.append(set);
+    entry.note = QStringLiteral("easy");
+    day.entries.append(entry);
+    journal.days.append(day);
+    records.journals.append(journal);
+    const QByteArray lines = "<journal_prax_el id=11 name=\"\" note=\"easy\">\n"
+                             "<journal_day_appr id=7 countRep=0 timeOut=1.5 weightDef=0 "
+                             "weightComp=0 CountRepCompl=0 rpe=8.5></journal_day_appr>\n";
+    QVERIFY2(Write(records).contains(lines), Write(records).constData());
+
+    CJournalPraxisElem& stored = records.journals[0].days[0].entries[0];
+    stored.note.clear();
+    stored.approaches[0].rpe = Weight();
+    stored.approaches[0].timeOut = 1;
+    const QByteArray plain = "<journal_prax_el id=11 name=\"\">\n"
+                             "<journal_day_appr id=7 countRep=0 timeOut=1 weightDef=0 "
+                             "weightComp=0 CountRepCompl=0></journal_day_appr>\n";
+    QVERIFY2(Write(records).contains(plain), Write(records).constData());
 }
 
 void TestProjectFile::journalDates_data()

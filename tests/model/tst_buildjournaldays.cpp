@@ -52,7 +52,7 @@ QString Entry(const CJournalPraxisElem& entry)
     for (const CJournalApproach& set : entry.approaches)
         sets << QStringLiteral("%1/%2/%3 done %4/%5")
                     .arg(set.countRep)
-                    .arg(set.timeOut)
+                    .arg(set.timeOut.Text(QLocale::c()))
                     .arg(set.weightDef.Text(QLocale::c()))
                     .arg(set.CountRepCompl)
                     .arg(set.weightComp.Text(QLocale::c()));

@@ -29,11 +29,12 @@ void WriteJournal(QTextStream& out, const CProgramElement& journal,
             const QString exerciseName = CsvTextField(entry.GetName());
             for (qsizetype set = 0; set < entry.approaches.size(); ++set) {
                 const CJournalApproach& a = entry.approaches.at(set);
-                CsvRow(out, {journalName, date, QString::number(k + 1), complexName, exerciseName,
-                             QString::number(set), QString::number(a.countRep),
-                             QString::fromLatin1(a.weightDef.ToText()), QString::number(a.timeOut),
-                             QString::number(a.CountRepCompl),
-                             QString::fromLatin1(a.weightComp.ToText())});
+                CsvRow(out,
+                       {journalName, date, QString::number(k + 1), complexName, exerciseName,
+                        QString::number(set), QString::number(a.countRep),
+                        QString::fromLatin1(a.weightDef.ToText()),
+                        QString::fromLatin1(a.timeOut.ToText()), QString::number(a.CountRepCompl),
+                        QString::fromLatin1(a.weightComp.ToText())});
             }
         }
     }

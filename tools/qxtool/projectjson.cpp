@@ -130,6 +130,9 @@ void ProjectJson::WriteJournalEntries(JsonWriter& json, const CJournalPraxisElem
         json.BeginObject();
         json.Field(QStringLiteral("id"), entry.id);
         json.Field(QStringLiteral("name"), entry.GetName());
+        // As in the file: present only when there is one.
+        if (!entry.note.isEmpty())
+            json.Field(QStringLiteral("note"), entry.note);
         json.Key(QStringLiteral("approaches"));
         json.BeginArray();
         for (const CJournalApproach& set : entry.approaches) {
@@ -140,6 +143,8 @@ void ProjectJson::WriteJournalEntries(JsonWriter& json, const CJournalPraxisElem
             json.Field(QStringLiteral("weightDef"), set.weightDef);
             json.Field(QStringLiteral("weightComp"), set.weightComp);
             json.Field(QStringLiteral("CountRepCompl"), set.CountRepCompl);
+            if (set.rpe != 0)
+                json.Field(QStringLiteral("rpe"), set.rpe);
             json.EndObject();
         }
         json.EndArray();

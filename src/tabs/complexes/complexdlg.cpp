@@ -76,7 +76,7 @@ void CComplexDlg::SelectionChanged()
 void CComplexDlg::AppendEntryRows(const CPraxisElement& entry)
 {
     CPraxisElemListCtrl* list = RightPane()->EntryList();
-    const QString rest = QString::number(entry.timeOut);
+    const QString rest = entry.timeOut.Text(LangLocale::Current());
     if (entry.approaches.isEmpty()) {
         const int row = list->InsertRow(list->RowCount(), entry.GetName(), entry.id);
         for (int column = 1; column <= 3; ++column)

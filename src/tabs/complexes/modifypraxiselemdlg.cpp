@@ -37,7 +37,7 @@ CModifyPraxisElemDlg::CModifyPraxisElemDlg(int mode, CAthlodexDoc& doc, CPraxisE
     SetTexts();
     FillPraxisChoice();
     if (m_nMode == MODE_CHANGE)
-        m_pRestEdit->setText(QString::number(m_pEntry->timeOut));
+        m_pRestEdit->setText(m_pEntry->timeOut.Text(LangLocale::Current()));
     m_approaches = m_pEntry->approaches;
     FillApproaches();
     UpdateButtons();
@@ -59,8 +59,13 @@ void CModifyPraxisElemDlg::CreateWidgets()
     m_pRestLabel = new QLabel(this);
     m_pRestEdit = new QLineEdit(this);
     m_pRestEdit->setObjectName(QStringLiteral("restEdit"));
-    m_pRestEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pRestEdit));
+    // Minutes, and up to two decimals of one (1.5 is 90 seconds) after a
+    // point or a comma, whatever the language: a separator the box refused
+    // would silently make 15 minutes of 1,5.
+    const QString separator = QRegularExpression::escape(LangLocale::Current().decimalPoint());
+    m_pRestEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*(?:(?:[.,]|%1)[0-9]{0,2})?").arg(separator)),
+        m_pRestEdit));
     m_pUnitLabel = new QLabel(this);
     m_pUnitLabel->setObjectName(QStringLiteral("unitLabel"));
 
@@ -285,7 +290,7 @@ void CModifyPraxisElemDlg::OnOk()
     const int index = m_pPraxisCombo->currentIndex();
     if (index < 0)
         return; // no exercise to point the entry at
-    qint32 rest = 0;
+    RestMinutes rest;
     if (!ReadRest(rest)) {
         Prompts::ShowMessage(LangText("MODIFY_PRAX_EL_REST_TOO_LONG"));
         m_pRestEdit->setFocus(Qt::OtherFocusReason);
@@ -307,19 +312,23 @@ void CModifyPraxisElemDlg::OnOk()
     accept();
 }
 
-// The rest box holds digits only; empty is 0. False when the number does not
-// fit the entry's field, rather than storing it wrapped.
-bool CModifyPraxisElemDlg::ReadRest(qint32& minutes) const
+// The rest box holds minutes with up to two decimals after a point, a comma
+// or the language's separator; empty is 0. False when the minutes are more than the
+// file's whole numbers hold, rather than storing them wrapped.
+bool CModifyPraxisElemDlg::ReadRest(RestMinutes& rest) const
 {
-    const QString text = m_pRestEdit->text();
-    if (text.isEmpty()) {
-        minutes = 0;
-        return true;
-    }
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok);
-    if (!ok || value > qulonglong(std::numeric_limits<qint32>::max()))
+    QString text = m_pRestEdit->text();
+    text.replace(LangLocale::Current().decimalPoint(), QStringLiteral("."));
+    text.replace(u',', u'.');
+    const qsizetype point = text.indexOf(u'.');
+    const QString whole = point < 0 ? text : text.left(point);
+    const QString decimals = point < 0 ? QString() : text.mid(point + 1);
+    bool ok = true;
+    const qulonglong minutes = whole.isEmpty() ? 0 : whole.toULongLong(&ok);
+    constexpr qulonglong kLargest = std::numeric_limits<qint32>::max();
+    if (!ok || minutes > kLargest || (minutes == kLargest && decimals.toInt() != 0))
         return false;
-    minutes = qint32(value);
+    const qint64 hundredths = decimals.isEmpty() ? 0 : decimals.leftJustified(2, u'0').toInt();
+    rest = RestMinutes::FromHundredths(qint64(minutes) * 100 + hundredths);
     return true;
 }

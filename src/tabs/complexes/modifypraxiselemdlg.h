@@ -4,6 +4,7 @@
 
 #include "controls/notifyerendedititem.h"
 #include "model/approach.h"
+#include "model/restminutes.h"
 
 #include <QDialog>
 
@@ -72,7 +73,7 @@ private:
     void OnAddSet();
     void OnDelSet();
     void OnOk();
-    bool ReadRest(qint32& minutes) const;
+    bool ReadRest(RestMinutes& rest) const;
 
     int m_nMode;
     CAthlodexDoc* m_pDoc;

@@ -178,7 +178,7 @@ void CJournalRightDownPaneDlg::ShowResults(int row, const CJournalApproach& set)
 
 void CJournalRightDownPaneDlg::SetDone(const CJournalApproach& set)
 {
-    m_pRestBar->Start(qint64(set.timeOut) * 60);
+    m_pRestBar->Start(RestSeconds(set.timeOut));
 }
 
 void CJournalRightDownPaneDlg::ShowPlannedRest()
@@ -187,7 +187,7 @@ void CJournalRightDownPaneDlg::ShowPlannedRest()
     const qint64 id = row >= 0 ? m_pList->ItemData(row) : kNoSet;
     const CJournalApproach* set =
         m_pController && id != kNoSet ? m_pController->FindShownApproach(qint32(id)) : nullptr;
-    m_pRestBar->ShowPlanned(set ? qint64(set->timeOut) * 60 : -1);
+    m_pRestBar->ShowPlanned(set ? RestSeconds(set->timeOut) : -1);
 }
 
 // One command, in the rows' context menu and on Ctrl+G while the list (or a

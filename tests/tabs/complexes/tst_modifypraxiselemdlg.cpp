@@ -108,6 +108,8 @@ private Q_SLOTS:
     void emptyCatalogueStoresNoEntry();
     void restBeyondTheFileIsRefused_data();
     void restBeyondTheFileIsRefused();
+    void restTakesPartsOfAMinute_data();
+    void restTakesPartsOfAMinute();
     void tabOrder();
     void wholeEntryWithoutAMouse();
 
@@ -452,6 +454,7 @@ void TestModifyPraxisElemDlg::restBeyondTheFileIsRefused_data()
 
     QTest::newRow("the largest that fits") << "2147483647" << true;
     QTest::newRow("one more") << "2147483648" << false;
+    QTest::newRow("half a minute more") << "2147483647.5" << false;
     QTest::newRow("beyond 64 bits") << "99999999999999999999999" << false;
 }
 
@@ -477,6 +480,56 @@ void TestModifyPraxisElemDlg::restBeyondTheFileIsRefused()
     QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Accepted));
     QCOMPARE(Entry().timeOut, fits ? 2147483647 : 5);
     QCOMPARE(m_prompts->TakeLog(), QStringList());
+}
+
+void TestModifyPraxisElemDlg::restTakesPartsOfAMinute_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("boxHolds");
+    QTest::addColumn<qint64>("hundredths");
+    QTest::addColumn<QString>("shownAgain");
+
+    QTest::newRow("a minute and a half") << "1.5"
+                                         << "1.5" << qint64(150) << "1.5";
+    QTest::newRow("a comma, never 15 minutes") << "1,5"
+                                               << "1,5" << qint64(150) << "1.5";
+    QTest::newRow("45 seconds") << "0.75"
+                                << "0.75" << qint64(75) << "0.75";
+    QTest::newRow("half a minute, no zero") << ".5"
+                                            << ".5" << qint64(50) << "0.5";
+    QTest::newRow("whole minutes") << "2"
+                                   << "2" << qint64(200) << "2";
+    QTest::newRow("a third decimal is refused") << "1.234"
+                                                << "1.23" << qint64(123) << "1.23";
+    QTest::newRow("a second separator is refused") << "1.5.5"
+                                                   << "1.55" << qint64(155) << "1.55";
+    QTest::newRow("a zero decimal") << "3.0"
+                                    << "3.0" << qint64(300) << "3";
+}
+
+// The rest is minutes with a decimal, as a weight has one: 1.5 is 90 seconds.
+void TestModifyPraxisElemDlg::restTakesPartsOfAMinute()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, boxHolds);
+    QFETCH(qint64, hundredths);
+    QFETCH(QString, shownAgain);
+
+    m_dialogs->Then([typed, boxHolds](QDialog& shown) {
+        CModifyPraxisElemDlg& dialog = Dlg(shown);
+        QCOMPARE(dialog.RestEdit()->text(), QStringLiteral("3"));
+        TypeRest(dialog, typed);
+        QCOMPARE(dialog.RestEdit()->text(), boxHolds);
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    });
+    QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Accepted));
+    QCOMPARE(Entry().timeOut.Hundredths(), hundredths);
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+
+    // Opened again, the box shows the minutes as they are stored.
+    m_dialogs->Then(
+        [shownAgain](QDialog& shown) { QCOMPARE(Dlg(shown).RestEdit()->text(), shownAgain); });
+    QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Rejected));
 }
 
 void TestModifyPraxisElemDlg::tabOrder()
