@@ -206,8 +206,13 @@ void CEditColumnListCtrl::BeginEdit(int row, int column, const QString& typed)
         const QString separator = QRegularExpression::escape(LangLocale::Current().decimalPoint());
         pattern += QStringLiteral("(?:(?:\\.|%1)[0-9]{0,2})?").arg(separator);
     }
+    int maxLength = m_decimalColumns.contains(column) ? 7 : 3;
+    if (const auto input = m_inputs.constFind(column); input != m_inputs.cend()) {
+        pattern = input->pattern;
+        maxLength = input->maxLength;
+    }
     m_pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), m_pEdit));
-    m_pEdit->setMaxLength(m_decimalColumns.contains(column) ? 7 : 3);
+    m_pEdit->setMaxLength(maxLength);
     m_pEdit->setGeometry(CellRect(row, column).adjusted(0, -2, 0, 2));
     if (typed.isEmpty()) {
         m_pEdit->setText(CellText(row, column));

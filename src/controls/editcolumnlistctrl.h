@@ -4,6 +4,8 @@
 
 #include "reportlistctrl.h"
 
+#include <QHash>
+
 class NotifyerEndEditItem;
 class QLineEdit;
 
@@ -33,6 +35,12 @@ public:
     // The column holds weights: besides three digits, a decimal separator
     // ('.' or the language's) and two more digits.
     void SetDecimalColumn(int column) { m_decimalColumns.append(column); }
+    // The column's box takes what `pattern` matches, at most `maxLength`
+    // characters, instead of three digits.
+    void SetColumnInput(int column, const QString& pattern, int maxLength)
+    {
+        m_inputs.insert(column, {pattern, maxLength});
+    }
 
     // The column of the open edit, or -1.
     int EditColumn() const { return m_nEditCol; }
@@ -87,6 +95,12 @@ private:
     int m_nEditRow = -1;
     int m_nMarkedCol = -1;
     QList<int> m_decimalColumns;
+    struct Input
+    {
+        QString pattern;
+        int maxLength = 0;
+    };
+    QHash<int, Input> m_inputs;
     QLineEdit* m_pEdit = nullptr;
     bool m_bEnding = false;
 };

@@ -14,6 +14,7 @@ enum EditField
     FIELD_COMPLEX_NAME = 3,
     FIELD_COMPLEX_MUSCLE = 4,
     FIELD_PROGRAM_NAME = 5,
+    FIELD_ENTRY_NOTE = 6, // the note on an exercise entry of a journal day
 };
 
 // Told by an edit box that it lost the focus, so that a pending edit of its

@@ -16,6 +16,7 @@ target_sources(athlodex_ui PRIVATE
     tabs/complexes/complexleftpanedlg.cpp tabs/complexes/complexleftpanedlg.h
     tabs/complexes/complexrightpanedlg.cpp tabs/complexes/complexrightpanedlg.h
     tabs/complexes/modifypraxiselemdlg.cpp tabs/complexes/modifypraxiselemdlg.h
+    tabs/journal/entrynotebox.cpp tabs/journal/entrynotebox.h
     tabs/journal/journaldlg.cpp tabs/journal/journaldlg.h
     tabs/journal/journalleftpanedlg.cpp tabs/journal/journalleftpanedlg.h
     tabs/journal/journalrightdownpanedlg.cpp tabs/journal/journalrightdownpanedlg.h

@@ -4,7 +4,7 @@
 
 // A complex's entry of the exercise `praxisId` with its rest time and planned
 // sets, as test fixtures lay them out.
-inline CPraxisElement PlannedEntry(qint32 praxisId, const char* name, qint32 rest,
+inline CPraxisElement PlannedEntry(qint32 praxisId, const char* name, RestMinutes rest,
                                    const CApproachArray& sets)
 {
     CPraxisElement entry;

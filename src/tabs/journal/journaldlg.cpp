@@ -143,7 +143,7 @@ CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId)
 
 bool CJournalDlg::CommitPending()
 {
-    m_pDayPane->List()->EndEdit();
+    m_pDayPane->CommitPending();
     return CTabController::CommitPending();
 }
 

@@ -36,7 +36,8 @@ public:
     void FillList() override;
     void ApplyLanguage() override;
     void RefreshPanes() override;
-    // Ends a cell edit that is open, storing its value, before a command.
+    // Ends a cell edit that is open and stores the note being typed, before
+    // a command.
     bool CommitPending() override;
     // Print prints the calendar's date as a workout sheet, when a journal
     // has a day on it.

@@ -2,9 +2,12 @@
 
 #include "controls/editcolumnlistctrl.h"
 #include "document/athlodexdoc.h"
+#include "document/prompts.h"
+#include "entrynotebox.h"
 #include "journaldlg.h"
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
+#include "model/rpe.h"
 #include "restnotifier.h"
 #include "resttimerbar.h"
 
@@ -26,6 +29,7 @@ constexpr ColumnDescription kColumns[] = {
     {"JOURNAL_DAY_COL_PRAXIS", 75},  {"JOURNAL_DAY_NUM_APPROACH", 75},
     {"JOURNAL_DAY_REPET", 70},       {"JOURNAL_DAY_WEIGHT", 40},
     {"JOURNAL_DAY_REPET_COMPL", 70}, {"JOURNAL_DAY_WEIGHT_COMPL", 50},
+    {"JOURNAL_DAY_RPE", 40},
 };
 
 constexpr qint64 kNoSet = -1;
@@ -43,13 +47,16 @@ QString ComplexText(const CJournalDay& day, const CComplexArray& complexes)
 CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
     : QWidget(parent), m_pRestBar(new CRestTimerBar),
       m_pList(new CEditColumnListCtrl(this, CJournalRightDownPaneDlg::ColRepsDone, this)),
-      m_pProgressAction(new QAction(this)), m_pDoneSetAction(nullptr), m_pDoneEntryAction(nullptr),
-      m_pDoneDayAction(nullptr), m_pRowMenu(new QMenu(this))
+      m_pNoteBox(new CEntryNoteBox), m_pProgressAction(new QAction(this)),
+      m_pDoneSetAction(nullptr), m_pDoneEntryAction(nullptr), m_pDoneDayAction(nullptr),
+      m_pRowMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("journalDayPane"));
     m_pList->setObjectName(QStringLiteral("journalDayList"));
     m_pList->SetColumnTexts(QStringList(ColumnCount, QString()));
     m_pList->SetDecimalColumn(ColWeightDone);
+    // 8, 8.5 or 8,5 in any language; the value is checked when it is stored.
+    m_pList->SetColumnInput(ColRpe, QStringLiteral("[0-9]{0,2}(?:[.,][0-9]?)?"), 4);
     QHeaderView* header = m_pList->header();
     for (int column = 0; column < ColumnCount; ++column)
         header->resizeSection(column, kColumns[column].width);
@@ -63,14 +70,29 @@ CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(m_pRestBar);
     layout->addWidget(m_pList);
+    layout->addWidget(m_pNoteBox);
     connect(m_pRestBar, &CRestTimerBar::restOver, new CRestNotifier(this), &CRestNotifier::Notify);
     // A click in the list is the lifter back: the "rest is over" notice goes.
     connect(m_pList, &QTreeWidget::itemPressed, m_pRestBar, &CRestTimerBar::Dismiss);
     connect(m_pList, &QTreeWidget::currentItemChanged, this,
             &CJournalRightDownPaneDlg::ShowPlannedRest);
+    connect(m_pList, &QTreeWidget::currentItemChanged, this,
+            &CJournalRightDownPaneDlg::ShowCurrentNote);
     AddProgressCommand();
     AddDoneCommands();
     ApplyLanguage();
+}
+
+void CJournalRightDownPaneDlg::SetController(CJournalDlg* controller)
+{
+    m_pController = controller;
+    m_pNoteBox->SetDocument(controller ? &controller->Doc() : nullptr);
+}
+
+void CJournalRightDownPaneDlg::CommitPending()
+{
+    m_pList->EndEdit();
+    m_pNoteBox->Commit();
 }
 
 // Done as planned: Space on a set, and three commands of the row menu.
@@ -161,11 +183,12 @@ void CJournalRightDownPaneDlg::ShowAllResults()
         if (const CJournalApproach* set = m_pController->FindShownApproach(qint32(id)))
             ShowResults(row, *set);
     }
+    ShowCurrentNote();
 }
 
 void CJournalRightDownPaneDlg::SelectSet(qint32 setId)
 {
-    const int row = m_pList->FindRow(setId);
+    const int row = setId == kNoSet ? -1 : m_pList->FindRow(setId);
     if (row >= 0)
         m_pList->SetCurrentCell(row, ColRepsDone);
 }
@@ -174,6 +197,8 @@ void CJournalRightDownPaneDlg::ShowResults(int row, const CJournalApproach& set)
 {
     m_pList->SetCellText(row, ColRepsDone, QString::number(set.CountRepCompl));
     m_pList->SetCellText(row, ColWeightDone, set.weightComp.Text(LangLocale::Current()));
+    m_pList->SetCellText(row, ColRpe,
+                         set.rpe == 0 ? QString() : set.rpe.Text(LangLocale::Current()));
 }
 
 void CJournalRightDownPaneDlg::SetDone(const CJournalApproach& set)
@@ -188,6 +213,35 @@ void CJournalRightDownPaneDlg::ShowPlannedRest()
     const CJournalApproach* set =
         m_pController && id != kNoSet ? m_pController->FindShownApproach(qint32(id)) : nullptr;
     m_pRestBar->ShowPlanned(set ? RestSeconds(set->timeOut) : -1);
+}
+
+// The row's entry is found again by the day's place among the journals with
+// a day on the shown date (the order the rows were laid out in) and its own
+// place on that day.
+void CJournalRightDownPaneDlg::ShowCurrentNote()
+{
+    // The current item, selected or not yet: a click makes a row current
+    // before it selects it.
+    const RowInfo info = m_rows.value(m_pList->indexOfTopLevelItem(m_pList->currentItem()));
+    if (!m_pController || info.shownDay < 0) {
+        m_pNoteBox->Show({}, QString());
+        return;
+    }
+    const qint64 date = m_pController->ShownDate();
+    int shown = 0;
+    for (const CProgramElement& journal : m_pController->Doc().ProgramElemArray()) {
+        const qsizetype day = journal.DayIndexOn(date);
+        if (day < 0 || shown++ != info.shownDay)
+            continue;
+        const CJournalPraxisElemArray& entries = journal.days.at(day).entries;
+        if (info.position < entries.size()) {
+            const CJournalPraxisElem& entry = entries.at(info.position);
+            m_pNoteBox->Show({journal.id, date, info.position, entry.GetName()}, entry.note);
+            return;
+        }
+        break;
+    }
+    m_pNoteBox->Show({}, QString());
 }
 
 // One command, in the rows' context menu and on Ctrl+G while the list (or a
@@ -243,7 +297,9 @@ void CJournalRightDownPaneDlg::ApplyLanguage()
     m_pDoneSetAction->setText(LangText("JOURNAL_DAY_DONE_SET"));
     m_pDoneEntryAction->setText(LangText("JOURNAL_DAY_DONE_ENTRY"));
     m_pDoneDayAction->setText(LangText("JOURNAL_DAY_DONE_DAY"));
+    m_pList->headerItem()->setToolTip(ColRpe, LangText("JOURNAL_DAY_RPE_TIP"));
     m_pRestBar->ApplyLanguage();
+    m_pNoteBox->ApplyLanguage();
 }
 
 void CJournalRightDownPaneDlg::ShowDays(const QStringList& journalNames,
@@ -256,7 +312,7 @@ void CJournalRightDownPaneDlg::ShowDays(const QStringList& journalNames,
     m_nDays = 0;
     m_nLastEditedRow = -1;
     for (qsizetype i = 0; i < days.size(); ++i)
-        AddDayRows(journalNames.at(i), *days.at(i), complexes);
+        AddDayRows(journalNames.at(i), *days.at(i), complexes, int(i));
     m_pList->setEnabled(!days.isEmpty());
     // Laid out now, the rows and the scroll bar's range are ready for the one
     // paint that follows; left to the list, its layout would come during that
@@ -269,7 +325,7 @@ void CJournalRightDownPaneDlg::ShowDays(const QStringList& journalNames,
 // One day: the journal's and the complex's names on its first row, each
 // entry's name on the entry's first set; sets are counted from 1, as people count them.
 void CJournalRightDownPaneDlg::AddDayRows(const QString& journalName, const CJournalDay& day,
-                                          const CComplexArray& complexes)
+                                          const CComplexArray& complexes, int shownDay)
 {
     if (day.IsRestDay()) {
         AddTextRow(journalName, LangText("PROGRAM_DAY_RELAX"));
@@ -288,7 +344,7 @@ void CJournalRightDownPaneDlg::AddDayRows(const QString& journalName, const CJou
         const CJournalPraxisElem& entry = day.entries.at(i);
         const QString journalText = i == 0 ? journalName : QString();
         const QString complexCell = i == 0 ? complexText : QString();
-        const RowInfo info{entry.id, m_nEntries++, dayNumber};
+        const RowInfo info{entry.id, m_nEntries++, dayNumber, shownDay, i};
         if (entry.approaches.isEmpty()) {
             AddSetRow(journalText, complexCell, entry.GetName(), 0, nullptr, info);
             continue;
@@ -345,11 +401,19 @@ bool CJournalRightDownPaneDlg::CanEditItem(int /*row*/, int /*column*/, qint64 i
 // value as the set holds it.
 void CJournalRightDownPaneDlg::EndEditItem(int row, int column, qint64 itemData, QString& text)
 {
-    if (!m_pController || itemData == kNoSet || (column != ColRepsDone && column != ColWeightDone))
+    if (!m_pController || itemData == kNoSet ||
+        (column != ColRepsDone && column != ColWeightDone && column != ColRpe))
         return;
     const CJournalApproach* set = m_pController->FindShownApproach(qint32(itemData));
     if (!set)
         return;
+    m_nLastEditedRow = row;
+    if (column == ColRpe) {
+        StoreRpe(*set, text);
+        if ((set = m_pController->FindShownApproach(qint32(itemData))))
+            ShowResults(row, *set);
+        return;
+    }
     m_pRestBar->Dismiss();
     const qint32 repsBefore = set->CountRepCompl;
     ProjectEdits::SetResult result{set->id, set->CountRepCompl, set->weightComp};
@@ -361,7 +425,6 @@ void CJournalRightDownPaneDlg::EndEditItem(int row, int column, qint64 itemData,
     // (and stays editable); a planned 0 is body weight and stays 0.
     if (column == ColRepsDone && result.reps > 0 && result.weight == 0)
         result.weight = set->weightDef;
-    m_nLastEditedRow = row;
     const qint64 date = m_pController->ShownDate();
     m_pController->Doc().Edits().StoreResults(date, {result}, ProjectEdits::ResultScope::Typed);
     // As every weight is written: "112.5", never "112.50".
@@ -372,4 +435,15 @@ void CJournalRightDownPaneDlg::EndEditItem(int row, int column, qint64 itemData,
     // A set done just now, not one corrected: its planned rest begins.
     if (column == ColRepsDone && repsBefore == 0 && set->CountRepCompl > 0)
         SetDone(*set);
+}
+
+// The cell's text is what the box held, "0" for an emptied one: none.
+void CJournalRightDownPaneDlg::StoreRpe(const CJournalApproach& set, const QString& text)
+{
+    const std::optional<Weight> rpe = Rpe::FromUserText(text);
+    if (!rpe) {
+        Prompts::ShowMessage(LangText("JOURNAL_DAY_RPE_INVALID").arg(text));
+        return;
+    }
+    m_pController->Doc().Edits().StoreRpe(m_pController->ShownDate(), set.id, *rpe);
 }

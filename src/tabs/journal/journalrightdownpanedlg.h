@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class CEditColumnListCtrl;
+class CEntryNoteBox;
 class CJournalApproach;
 class CJournalDlg;
 class CRestTimerBar;
@@ -17,9 +18,10 @@ class QAction;
 class QMenu;
 
 // The training of the date selected in the calendar, one row per set of every
-// journal with a day on that date, the plan next to what was done. "Reps done"
-// and "With weight" are edited in place; a value is written into its journal
-// set, as a command of the document's history, when the edit ends. Each row
+// journal with a day on that date, the plan next to what was done. "Reps done",
+// "With weight" and "RPE" are edited in place; a value is written into its
+// journal set, as a command of the document's history, when the edit ends.
+// Below the list, the note on the current row's exercise entry. Each row
 // carries its set's identifier, or -1 for a row without a set (a rest day, an
 // entry without sets), which is never edited. A "Reps done" value above 0
 // starts the countdown of the set's rest in the bar above the list. The
@@ -40,15 +42,17 @@ public:
         ColWeight,
         ColRepsDone,
         ColWeightDone,
+        ColRpe,
         ColumnCount
     };
 
     explicit CJournalRightDownPaneDlg(QWidget* parent = nullptr);
     ~CJournalRightDownPaneDlg() override;
 
-    void SetController(CJournalDlg* controller) { m_pController = controller; }
+    void SetController(CJournalDlg* controller);
     CEditColumnListCtrl* List() const { return m_pList; }
     CRestTimerBar* RestBar() const { return m_pRestBar; }
+    CEntryNoteBox* NoteBox() const { return m_pNoteBox; }
     QAction* ProgressAction() const { return m_pProgressAction; }
     QMenu* RowMenu() const { return m_pRowMenu; }
 
@@ -66,8 +70,11 @@ public:
     // no result yet (reps and weight done both 0), as one command. True when
     // one was stored.
     bool DoneAsPlanned(int row, Scope scope);
-    // The results of every row's set as the records hold them now.
+    // The results of every row's set, and the current row's note, as the
+    // records hold them now.
     void ShowAllResults();
+    // Stores what is being typed: a cell, the note.
+    void CommitPending();
     // Makes the row of the set current (after an undo of its result).
     void SelectSet(qint32 setId);
 
@@ -96,6 +103,8 @@ private:
         qint32 exerciseId = -1;
         int entry = -1;
         int day = -1;
+        int shownDay = -1;       // the day's place among the days shown
+        qsizetype position = -1; // the entry's place in its day
     };
 
     void AddProgressCommand();
@@ -110,12 +119,16 @@ private:
     void SetDone(const CJournalApproach& set);
     // The idle rest bar shows the current set's planned rest.
     void ShowPlannedRest();
+    // The note box shows the note on the current row's entry.
+    void ShowCurrentNote();
+    // An RPE typed into a set's cell: stored, or refused with a message.
+    void StoreRpe(const CJournalApproach& set, const QString& text);
     void ShowRowMenu(const QPoint& position);
     // The selected row's exercise, else that of the row whose value was
     // entered last (an edit leaves no row selected).
     void RequestProgress();
     void AddDayRows(const QString& journalName, const CJournalDay& day,
-                    const CComplexArray& complexes);
+                    const CComplexArray& complexes, int shownDay);
     void AddSetRow(const QString& journalText, const QString& complexText, const QString& entryText,
                    int position, const CJournalApproach* set, const RowInfo& info);
     void AddTextRow(const QString& journalName, const QString& complexText);
@@ -123,6 +136,7 @@ private:
     CJournalDlg* m_pController = nullptr;
     CRestTimerBar* m_pRestBar;
     CEditColumnListCtrl* m_pList;
+    CEntryNoteBox* m_pNoteBox;
     QList<RowInfo> m_rows; // one per row
     int m_nEntries = 0;    // entries and days numbered so far while filling
     int m_nDays = 0;

@@ -1,5 +1,6 @@
 #include "controls/editcolumnlistctrl.h"
 #include "controls/myedit.h"
+#include "controls/myricheditctrl.h"
 #include "controls/reportlistctrl.h"
 #include "filebytes.h"
 #include "format/projectwriter.h"
@@ -17,6 +18,7 @@
 #include "tabs/exercises/praxdlg.h"
 #include "tabs/exercises/praxisleftpanedlg.h"
 #include "tabs/exercises/praxisrightpanedlg.h"
+#include "tabs/journal/entrynotebox.h"
 #include "tabs/journal/journaldlg.h"
 #include "tabs/journal/journalleftpanedlg.h"
 #include "tabs/journal/journalrightdownpanedlg.h"
@@ -199,6 +201,11 @@ private Q_SLOTS:
     void calendarFollowsTheChosenJournal();
     void decimalCommaInGerman();
     void restTimerMovesNoCell();
+    void restTimerCountsPartsOfAMinute();
+    void rpeIsTypedIntoItsCell_data();
+    void rpeIsTypedIntoItsCell();
+    void noteOnTheCurrentEntry();
+    void noteIsStoredBeforeACommand();
     void restTimerStopsWithTheProject_data();
     void restTimerStopsWithTheProject();
 
@@ -403,11 +410,11 @@ void TestJournalDlg::roadOfATrainingDay()
 
     // The calendar is on today: A's rows.
     QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0"}));
+             (QStringList{"Spring|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|"}));
     QVERIFY(DayList()->isEnabled());
     EditCell(1, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("12"));
     EditCell(1, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("50"));
-    QCOMPARE(Rows(DayList()).at(1), QStringLiteral("|||2|8|55|12|50"));
+    QCOMPARE(Rows(DayList()).at(1), QStringLiteral("|||2|8|55|12|50|"));
     QVERIFY(Doc().IsChanged());
 
     QTest::keyClick(m_app->MainFrame(), Qt::Key_S, Qt::ControlModifier);
@@ -478,8 +485,8 @@ void TestJournalDlg::twoJournalsOnOneDateKeepTheirOwnResults()
     QCOMPARE(Rows(List()), (QStringList{"Summer|Three days|10 March 2026|3|Active",
                                         "Spring|Three days|10 March 2026|3|Active"}));
     QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0",
-                          "Summer|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0"}));
+             (QStringList{"Spring|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|",
+                          "Summer|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|"}));
 
     EditCell(4, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("9"));
     EditCell(5, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("45"));
@@ -511,13 +518,13 @@ void TestJournalDlg::setIdsSharedInTheFileReachTheirOwnSets()
              QStringLiteral("Journal sets whose identifier another set already had were given "
                             "new ones: 6."));
     QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0",
-                          "Summer|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0"}));
+             (QStringList{"Spring|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|",
+                          "Summer|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|"}));
 
     EditCell(4, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("9"));
     EditCell(3, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("45"));
-    QCOMPARE(Rows(DayList()).mid(3),
-             (QStringList{"Summer|A|Squat|1|10|50|0|45", "|||2|8|55|9|55", "||Row|1|12|40|0|0"}));
+    QCOMPARE(Rows(DayList()).mid(3), (QStringList{"Summer|A|Squat|1|10|50|0|45|", "|||2|8|55|9|55|",
+                                                  "||Row|1|12|40|0|0|"}));
     const CProgramElemArray& journals = Doc().ProgramElemArray();
     QCOMPARE(Results(journals.at(0)),
              (QStringList{"10/50 done 0/0", "8/55 done 0/0", "12/40 done 0/0", "10/50 done 0/0",
@@ -537,8 +544,8 @@ void TestJournalDlg::otherDatesOfTheJournal()
 {
     Start(Catalogue());
     StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
-    const QStringList trainingDay{"Spring|A|Squat|1|10|50|0|0", "|||2|8|55|0|0",
-                                  "||Row|1|12|40|0|0"};
+    const QStringList trainingDay{"Spring|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|",
+                                  "||Row|1|12|40|0|0|"};
 
     // Tomorrow, by the arrow key in the calendar: the rest day, not editable.
     auto* days = Calendar()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
@@ -546,7 +553,7 @@ void TestJournalDlg::otherDatesOfTheJournal()
     days->setFocus(Qt::TabFocusReason);
     QTest::keyClick(days, Qt::Key_Right);
     QCOMPARE(Calendar()->selectedDate(), QDate(2026, 3, 11));
-    QCOMPARE(Rows(DayList()), QStringList{"Spring|Relax||||||"});
+    QCOMPARE(Rows(DayList()), QStringList{"Spring|Relax|||||||"});
     QVERIFY(DayList()->isEnabled());
     ClickCell(0, CJournalRightDownPaneDlg::ColRepsDone);
     QVERIFY(!DayList()->EditBox());
@@ -663,8 +670,8 @@ void TestJournalDlg::deletedJournalComesBackWithItsResults()
     QCOMPARE(Rows(List()), QStringList{"Spring|Three days|10 March 2026|3|Active"});
     QCOMPARE(List()->SelectedRow(), 0);
     QCOMPARE(Calendar()->selectedDate(), kToday);
-    QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|1|10|50|0|0", "|||2|8|55|12|50", "||Row|1|12|40|0|0"}));
+    QCOMPARE(Rows(DayList()), (QStringList{"Spring|A|Squat|1|10|50|0|0|", "|||2|8|55|12|50|",
+                                           "||Row|1|12|40|0|0|"}));
     QCOMPARE(undo->text(), QStringLiteral("&Undo Enter a result of 'Squat'"));
     auto* redo = m_app->MainFrame()->findChild<QAction*>(QStringLiteral("redoAction"));
     QCOMPARE(redo->text(), QStringLiteral("&Redo Delete journal 'Spring'"));
@@ -723,7 +730,7 @@ void TestJournalDlg::listAndDetailsFollowTheSelection()
 
     // An entry without sets: one row of "-", never edited.
     SelectDate(QDate(2026, 4, 1));
-    QCOMPARE(Rows(DayList()), QStringList{"Next|B|Plank|-|-|-|-|-"});
+    QCOMPARE(Rows(DayList()), QStringList{"Next|B|Plank|-|-|-|-|-|-"});
     ClickCell(0, CJournalRightDownPaneDlg::ColRepsDone);
     QVERIFY(!DayList()->EditBox());
     QVERIFY(!Doc().IsChanged());
@@ -767,8 +774,8 @@ void TestJournalDlg::missingProgramEmptiesTheListWithAMessage()
     QCOMPARE(List()->RowCount(), 0);
     // The day pane still shows the training of both.
     QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0",
-                          "Lost|A|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0"}));
+             (QStringList{"Spring|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|",
+                          "Lost|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|"}));
 }
 
 void TestJournalDlg::missingComplexShownByItsIdentifier()
@@ -782,15 +789,15 @@ void TestJournalDlg::missingComplexShownByItsIdentifier()
     records.journals.append(FileJournal(records, "Spring", kThreeDays, kToday));
     records.journals[0].days[0].id = 998; // its complex gone, its entries kept
     Start(records);
-    QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|[998]|Squat|1|10|50|0|0", "|||2|8|55|0|0", "||Row|1|12|40|0|0"}));
+    QCOMPARE(Rows(DayList()), (QStringList{"Spring|[998]|Squat|1|10|50|0|0|", "|||2|8|55|0|0|",
+                                           "||Row|1|12|40|0|0|"}));
 
     StartJournal(QStringLiteral("Summer"), QStringLiteral("Edited"));
     const CProgramElement& journal = Doc().ProgramElemArray().at(1);
     QCOMPARE(journal.days.size(), 1);
     QCOMPARE(journal.days.at(0).id, 999);
     QVERIFY(journal.days.at(0).entries.isEmpty());
-    QCOMPARE(Rows(DayList()).mid(3), QStringList{"Summer|[999]||||||"});
+    QCOMPARE(Rows(DayList()).mid(3), QStringList{"Summer|[999]|||||||"});
     ClickCell(3, CJournalRightDownPaneDlg::ColRepsDone);
     QVERIFY(!DayList()->EditBox());
 }
@@ -874,7 +881,9 @@ void TestJournalDlg::languageReachesTheTab()
         return Headers(List()) +
                QStringList{Tab()->LeftPane()->AddButton()->text(),
                            Tab()->LeftPane()->DelButton()->text()} +
-               captions + Headers(DayList());
+               captions + Headers(DayList()) +
+               QStringList{DayList()->headerItem()->toolTip(CJournalRightDownPaneDlg::ColRpe),
+                           Tab()->DayPane()->NoteBox()->Label()->text()};
     };
     m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction1"))->trigger();
     QCOMPARE(texts(), (QStringList{"Tagebuch",
@@ -896,13 +905,38 @@ void TestJournalDlg::languageReachesTheTab()
                                    "Wiederholungen",
                                    "Gewicht",
                                    "Wdh. geschafft",
-                                   "Mit Gewicht"}));
+                                   "Mit Gewicht",
+                                   "RPE",
+                                   QStringLiteral("Empfundene Anstrengung (RPE): wie schwer der "
+                                                  "Satz fiel, 1 bis 10 in halben Schritten (10: "
+                                                  "nichts mehr übrig)"),
+                                   "Notiz:"}));
     m_app->MainFrame()->findChild<QAction*>(QStringLiteral("languageAction0"))->trigger();
     QCOMPARE(texts(),
-             (QStringList{"Journal",   "Program", "Start date", "Duration",  "Status",
-                          "Add",       "Del",     "Journal:",   "Program:",  "Start date:",
-                          "Duration:", "Status:", "Journal",    "Complex",   "Exercise",
-                          "Set",       "Reps",    "Weight",     "Reps done", "With weight"}));
+             (QStringList{"Journal",
+                          "Program",
+                          "Start date",
+                          "Duration",
+                          "Status",
+                          "Add",
+                          "Del",
+                          "Journal:",
+                          "Program:",
+                          "Start date:",
+                          "Duration:",
+                          "Status:",
+                          "Journal",
+                          "Complex",
+                          "Exercise",
+                          "Set",
+                          "Reps",
+                          "Weight",
+                          "Reps done",
+                          "With weight",
+                          "RPE",
+                          "Rate of perceived exertion: how hard the set felt, 1 to 10 in halves "
+                          "(10: nothing left)",
+                          "Note:"}));
 }
 
 QStringList TestJournalDlg::CalendarMarks() const
@@ -1033,7 +1067,7 @@ void TestJournalDlg::trainingDayByKeyboardAlone()
     Press("7 Esc");               // abandoned: the third set stays as it was
     QCOMPARE(DayList()->CurrentRow(), 5);
     QCOMPARE(Rows(DayList()).mid(3),
-             (QStringList{"||Row|1|12|40|11|112.5", "|||2|12|40|9|2.5", "|||3|12|40|0|0"}));
+             (QStringList{"||Row|1|12|40|11|112.5|", "|||2|12|40|9|2.5|", "|||3|12|40|0|0|"}));
     Press("Ctrl+S");
     QVERIFY(!Doc().IsChanged());
     QCOMPARE(
@@ -1275,6 +1309,196 @@ void TestJournalDlg::restTimerStopsWithTheProject()
     bar->Tick();
     QVERIFY(!bar->IsOver());
     m_prompts->TakeLog();
+}
+
+// A rest of 1.5 minutes is 90 seconds, idle and counted down.
+void TestJournalDlg::restTimerCountsPartsOfAMinute()
+{
+    ProjectRecords records = Catalogue();
+    records.complexes[0].entries[0].timeOut = RestMinutes::FromHundredths(150);
+    records.complexes[0].entries[1].timeOut = RestMinutes::FromHundredths(25);
+    Start(records);
+    StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
+    CRestTimerBar* bar = Tab()->DayPane()->RestBar();
+    EditCell(1, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("8"));
+    QVERIFY(bar->IsRunning());
+    QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("01:30"));
+    QCOMPARE(bar->ProgressBar()->maximum(), 90);
+    m_nNow += 89;
+    bar->Tick();
+    QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("00:01"));
+    // A quarter of a minute: 15 seconds.
+    EditCell(2, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("12"));
+    QCOMPARE(bar->TimeLabel()->text(), QStringLiteral("00:15"));
+}
+
+void TestJournalDlg::rpeIsTypedIntoItsCell_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("a half, with a point") << "8.5"
+                                          << "8.5" << qint64(850) << false;
+    QTest::newRow("a half, with a comma") << "8,5"
+                                          << "8.5" << qint64(850) << false;
+    QTest::newRow("the highest") << "10"
+                                 << "10" << qint64(1000) << false;
+    QTest::newRow("the lowest") << "1"
+                                << "1" << qint64(100) << false;
+    QTest::newRow("a zero decimal") << "9.0"
+                                    << "9" << qint64(900) << false;
+    QTest::newRow("emptied: none") << ""
+                                   << "" << qint64(0) << false;
+    QTest::newRow("0: none") << "0"
+                             << "" << qint64(0) << false;
+    QTest::newRow("a letter is not taken") << "9x"
+                                           << "9" << qint64(900) << false;
+    QTest::newRow("a second decimal is not taken") << "8.55"
+                                                   << "8.5" << qint64(850) << false;
+    QTest::newRow("no half") << "7.3"
+                             << "7" << qint64(700) << true;
+    QTest::newRow("above 10") << "11"
+                              << "7" << qint64(700) << true;
+    QTest::newRow("above 10 by a half") << "10.5"
+                                        << "7" << qint64(700) << true;
+    QTest::newRow("below 1") << "0.5"
+                             << "7" << qint64(700) << true;
+}
+
+// The RPE of a set (7 in the file) typed over, as one command Ctrl+Z takes
+// back; a value no lifter rates with is refused with a message and changes
+// nothing.
+void TestJournalDlg::rpeIsTypedIntoItsCell()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(qint64, stored);
+    QFETCH(bool, refused);
+
+    ProjectRecords records = Catalogue();
+    records.journals.append(FileJournal(records, "Spring", kThreeDays, kToday));
+    records.journals[0].days[0].entries[0].approaches[0].rpe = 7;
+    Start(records);
+    m_app->MainFrame()->resize(1200, 700); // the RPE column in sight
+    QTRY_VERIFY(DayList()->viewport()->width() > 700);
+    // Found again each time: a command replaces the entry that holds it.
+    const auto set = [this] {
+        return Doc().ProgramElemArray().at(0).days.at(0).entries.at(0).approaches.at(0);
+    };
+    QCOMPARE(Headers(DayList()).last(), QStringLiteral("RPE"));
+    QCOMPARE(Rows(DayList()).first(), QStringLiteral("Spring|A|Squat|1|10|50|0|0|7"));
+
+    ClickCell(0, CJournalRightDownPaneDlg::ColRpe);
+    QLineEdit* box = DayList()->EditBox();
+    QVERIFY(box);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(DayList()->CellText(0, CJournalRightDownPaneDlg::ColRpe), shown);
+    QCOMPARE(set().rpe.Hundredths(), stored);
+    QCOMPARE(set().CountRepCompl, 0); // an RPE is no result
+    auto* undo = m_app->MainFrame()->findChild<QAction*>(QStringLiteral("undoAction"));
+    if (refused) {
+        QCOMPARE(m_prompts->TakeLog(),
+                 QStringList{QStringLiteral("message: \"") + typed +
+                             "\" is no RPE. An RPE is a number from 1 to 10 in halves, such as 8 "
+                             "or 8.5; an empty cell is none."});
+        QVERIFY(!Doc().IsChanged());
+        QVERIFY(!undo->isEnabled());
+        return;
+    }
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
+    QVERIFY(Doc().IsChanged());
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Enter an RPE of 'Squat'"));
+    QTest::keyClick(DayList(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(set().rpe.Hundredths(), qint64(700));
+    QCOMPARE(DayList()->CellText(0, CJournalRightDownPaneDlg::ColRpe), QStringLiteral("7"));
+    QVERIFY(!Doc().IsChanged());
+}
+
+// The box below the list holds the note on the current row's exercise
+// entry: typed, it is stored when the box is left, as one command; the rows
+// of the entry show it, the other entry has its own; Ctrl+Z takes it back,
+// and the file is the one it was.
+void TestJournalDlg::noteOnTheCurrentEntry()
+{
+    ProjectRecords records = Catalogue();
+    records.journals.append(FileJournal(records, "Spring", kThreeDays, kToday));
+    Start(records);
+    const QByteArray file = FileBytes(m_strPath);
+    CEntryNoteBox* note = Tab()->DayPane()->NoteBox();
+    CMyRichEditCtrl* box = note->Box();
+    QCOMPARE(note->Label()->text(), QStringLiteral("Note:"));
+    QVERIFY(!box->isEnabled());
+
+    ClickCell(1, CJournalRightDownPaneDlg::ColPraxis); // Squat's second set
+    QCOMPARE(note->Label()->text(), QStringLiteral("Note on Squat:"));
+    QVERIFY(box->isEnabled());
+    QCOMPARE(box->toPlainText(), QString());
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::keyClicks(box, QStringLiteral("Knees out & <slow>"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("next: +2.5"));
+    QVERIFY(!Doc().IsChanged());                       // nothing stored while typing
+    ClickCell(2, CJournalRightDownPaneDlg::ColPraxis); // Row: the box is left
+    // Found again each time: a command replaces the entry.
+    const auto entries = [this] { return Doc().ProgramElemArray().at(0).days.at(0).entries; };
+    QCOMPARE(entries().at(0).note, QStringLiteral("Knees out & <slow>\nnext: +2.5"));
+    QCOMPARE(entries().at(1).note, QString());
+    QCOMPARE(note->Label()->text(), QStringLiteral("Note on Row:"));
+    QCOMPARE(box->toPlainText(), QString());
+    auto* undo = m_app->MainFrame()->findChild<QAction*>(QStringLiteral("undoAction"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Change the note on 'Squat'"));
+    ClickCell(0, CJournalRightDownPaneDlg::ColPraxis);
+    QCOMPARE(box->toPlainText(), QStringLiteral("Knees out & <slow>\nnext: +2.5"));
+
+    Press("Ctrl+S");
+    QVERIFY(FileBytes(m_strPath).contains(
+        "<journal_prax_el id=11 name=\"Squat\" note=\"Knees out &amp; &lt;slow&gt;\n"
+        "next: +2.5\">\n"));
+    QTest::keyClick(DayList(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entries().at(0).note, QString());
+    QCOMPARE(box->toPlainText(), QString());
+    QTest::keyClick(DayList(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), QStringLiteral("Knees out & <slow>\nnext: +2.5"));
+    QTest::keyClick(DayList(), Qt::Key_Z, Qt::ControlModifier);
+    Press("Ctrl+S");
+    QCOMPARE(FileBytes(m_strPath), file);
+}
+
+// Ctrl+S while the box has the focus stores the note first and saves it;
+// what is typed after goes on into the same entry. A note of white space
+// only is none.
+void TestJournalDlg::noteIsStoredBeforeACommand()
+{
+    ProjectRecords records = Catalogue();
+    records.journals.append(FileJournal(records, "Spring", kThreeDays, kToday));
+    Start(records);
+    CMyRichEditCtrl* box = Tab()->DayPane()->NoteBox()->Box();
+    const auto note = [this] {
+        return Doc().ProgramElemArray().at(0).days.at(0).entries.at(1).note;
+    };
+    ClickCell(2, CJournalRightDownPaneDlg::ColPraxis);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::keyClicks(box, QStringLiteral("Grip"));
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(note(), QStringLiteral("Grip"));
+    QVERIFY(!Doc().IsChanged());
+    QVERIFY(FileBytes(m_strPath).contains("<journal_prax_el id=12 name=\"Row\" note=\"Grip\">\n"));
+    QTest::keyClicks(box, QStringLiteral(" wide"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(note(), QStringLiteral("Grip wide"));
+
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("  "));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(note(), QString());
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
 }
 
 ATHLODEX_GUI_TEST_MAIN(TestJournalDlg)
