@@ -72,7 +72,7 @@ void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalD
     sheet.AddHeading(journalName + QStringLiteral(" — ") + DayComplexText(day, complexes));
     if (day.entries.isEmpty())
         return;
-    // The planned columns as wide as their texts, the two to write in wide
+    // The planned columns as wide as their texts, those to write in wide
     // enough for a hand.
     sheet.BeginTable({{Caption("JOURNAL_DAY_COL_PRAXIS"), 0},
                       {Caption("JOURNAL_DAY_NUM_APPROACH"), 0},
@@ -80,11 +80,13 @@ void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalD
                       {Caption("JOURNAL_DAY_WEIGHT"), 0},
                       {Caption("PRAX_ELEM_COL_TIMEOUT"), 0},
                       {Caption("JOURNAL_DAY_REPET_COMPL"), 18},
-                      {Caption("JOURNAL_DAY_WEIGHT_COMPL"), 18}});
+                      {Caption("JOURNAL_DAY_WEIGHT_COMPL"), 18},
+                      {Caption("JOURNAL_DAY_RPE"), 10}});
     for (const CJournalPraxisElem& entry : day.entries) {
         if (entry.approaches.isEmpty()) {
             sheet.AddRow({entry.GetName(), QStringLiteral("-"), QStringLiteral("-"),
-                          QStringLiteral("-"), QStringLiteral("-"), QString(), QString()});
+                          QStringLiteral("-"), QStringLiteral("-"), QString(), QString(),
+                          QString()});
             continue;
         }
         for (qsizetype k = 0; k < entry.approaches.size(); ++k) {
@@ -95,10 +97,16 @@ void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalD
                           QString::number(set.countRep), WeightText(set.weightDef),
                           WeightText(set.timeOut),
                           done ? QString::number(set.CountRepCompl) : QString(),
-                          done ? WeightText(set.weightComp) : QString()});
+                          done ? WeightText(set.weightComp) : QString(),
+                          set.rpe == 0 ? QString() : WeightText(set.rpe)});
         }
     }
     sheet.EndTable();
+    // The notes below the sets, each under its exercise's name.
+    for (const CJournalPraxisElem& entry : day.entries) {
+        if (!entry.note.isEmpty())
+            sheet.AddField(LangText("JOURNAL_DAY_NOTE").arg(entry.GetName()), entry.note);
+    }
 }
 
 } // namespace

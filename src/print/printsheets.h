@@ -30,7 +30,8 @@ QString ProgramSheet(const CProgram& program, const CComplexArray& complexes);
 
 // The workout sheet of one date: for every journal with a day on it (its
 // name beside the day in `journalNames`), the day's complex and one row per
-// planned set with empty "done" columns to fill in by hand at the gym. Its
+// planned set with empty "done" columns (and RPE) to fill in by hand at the
+// gym, what was done already printed in them; the entries' notes below. Its
 // document title is "<journal> <yyyy-MM-dd>", the name of a PDF printed from it.
 QString WorkoutSheet(qint64 date, const QStringList& journalNames,
                      const QList<const CJournalDay*>& days, const CComplexArray& complexes);

@@ -150,7 +150,11 @@ void TestPrintSheets::workoutSheetShowsWhatWasDone()
     training.id = 21;
     training.entries.append(JournalEntry(
         QStringLiteral("Squat"), {JournalSet(10, 50, 3, 10, 55), JournalSet(8, 60, 3, 0, 0)}));
+    training.entries[0].approaches[0].rpe = Weight::FromHundredths(850);
+    training.entries[0].approaches[1].timeOut = RestMinutes::FromHundredths(150);
+    training.entries[0].note = QStringLiteral("Knees out <&>\nnext: +2.5");
     training.entries.append(JournalEntry(QStringLiteral("Plank"), {}));
+    training.entries[1].note = QStringLiteral("60 s");
     CJournalDay rest;
     rest.id = CJournalDay::RestDay;
     CJournalDay gone; // its complex was removed from the file by hand
@@ -161,13 +165,16 @@ void TestPrintSheets::workoutSheetShowsWhatWasDone()
     const QString html = PrintSheets::WorkoutSheet(
         date, {QStringLiteral("Spring"), QStringLiteral("Stretch"), QStringLiteral("Old")},
         {&training, &rest, &gone}, complexes);
-    // What was done is printed; the other sets leave room to write in.
+    // What was done is printed, an RPE too; the other sets leave room to
+    // write in. The notes follow the sets.
     const QString header =
-        QStringLiteral("Exercise|Set|Reps|Weight|Rest (min)|Reps done|With weight");
-    QCOMPARE(Shown(html), (QStringList{"09 March 2026", QStringLiteral("Spring — Leg day"), header,
-                                       "Squat|1|10|50|3|10|55", "|2|8|60|3||", "Plank|-|-|-|-||",
-                                       QStringLiteral("Stretch — Relax"),
-                                       QStringLiteral("Old — [77]"), header, "Row|1|12|30|2||"}));
+        QStringLiteral("Exercise|Set|Reps|Weight|Rest (min)|Reps done|With weight|RPE");
+    QCOMPARE(Shown(html),
+             (QStringList{"09 March 2026", QStringLiteral("Spring — Leg day"), header,
+                          "Squat|1|10|50|3|10|55|8.5", "|2|8|60|1.5|||", "Plank|-|-|-|-|||",
+                          "Note on Squat: Knees out <&>/next: +2.5", "Note on Plank: 60 s",
+                          QStringLiteral("Stretch — Relax"), QStringLiteral("Old — [77]"), header,
+                          "Row|1|12|30|2|||"}));
     // Its title, the name of a PDF file printed from it: the journals and
     // the date as file names sort.
     QTextDocument document;

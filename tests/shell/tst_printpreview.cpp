@@ -287,7 +287,7 @@ void TestPrintPreview::journalDayPrintsAsAWorkoutSheet()
     QCOMPARE(Lines(text),
              (QStringList{"10 March 2026", QStringLiteral("Spring — Legs"),
                           QStringLiteral("Exercise Set Reps Weight Rest (min) Reps done "
-                                         "With weight"),
+                                         "With weight RPE"),
                           "Squat 1 10 50 2", "2 8 55 2", "Row 1 12 40 1 0 42", "1"}));
     // Printed to a file, the sheet is proposed as "<journal> <date>.pdf"
     // beside the project.
