@@ -54,6 +54,23 @@ size_t Walk(const MarkupReader& reader, MarkupElement& parent, int depth)
     return sum;
 }
 
+// The RPEs and notes of the journals' entries, day by day.
+QStringList RpeAndNotes(const ProjectRecords& records)
+{
+    QStringList lines;
+    for (const CProgramElement& journal : records.journals) {
+        for (const CJournalDay& day : journal.days) {
+            for (const CJournalPraxisElem& entry : day.entries) {
+                QString line = entry.note;
+                for (const CJournalApproach& set : entry.approaches)
+                    line += u' ' + QString::fromLatin1(set.rpe.ToText());
+                lines << line;
+            }
+        }
+    }
+    return lines;
+}
+
 QByteArray WriteRecords(const ProjectRecords& records)
 {
     QBuffer buffer;
@@ -161,8 +178,10 @@ void FuzzCsvImport(const uint8_t* data, size_t size)
     // The same file again adds nothing: every workout is present.
     const ImportPlan again = ImportPlan::Prepare(records, history, {});
     Check(again.IsEmpty() && again.alreadyPresent == plan.workouts, "a second import adds");
-    // What is written for other apps reads back with every set.
+    // What is written for other apps reads back with every set, RPE and note.
     ProjectRecords fresh;
     ImportPlan::Prepare(fresh, ReadHistory(StrongCsvWriter::Bytes(records)), {}).Apply(fresh);
     Check(fresh.journals.SetCount() == plan.sets, "an export does not import with every set");
+    Check(RpeAndNotes(fresh) == RpeAndNotes(records),
+          "an export does not import with its RPEs and notes");
 }

@@ -3,6 +3,7 @@
 #include "csvfield.h"
 #include "csvreader.h"
 #include "importlimits.h"
+#include "model/rpe.h"
 
 #include <QHash>
 #include <QIODevice>
@@ -27,6 +28,9 @@ struct Columns
     qsizetype reps = -1;
     qsizetype unit = -1;     // Strong's per-row weight unit
     qsizetype category = -1; // FitNotes' category
+    qsizetype rpe = -1;
+    qsizetype note = -1;        // a set's (Strong), an exercise's (Hevy), a comment (FitNotes)
+    qsizetype workoutNote = -1; // Strong's workout notes, Hevy's description
     WeightUnit headerUnit = WeightUnit::Unknown;
 };
 
@@ -63,6 +67,9 @@ std::optional<Columns> ColumnsOf(ImportFormat format, const QStringList& header)
         c.weight = Find(header, {{"weight"}});
         c.reps = Find(header, {{"reps"}});
         c.unit = Find(header, {{"weight unit"}});
+        c.rpe = Find(header, {{"rpe"}});
+        c.note = Find(header, {{"notes"}});
+        c.workoutNote = Find(header, {{"workout notes"}});
         if (c.name < 0 || c.setKind < 0)
             return std::nullopt;
         break;
@@ -74,6 +81,9 @@ std::optional<Columns> ColumnsOf(ImportFormat format, const QStringList& header)
         c.weight = Find(header, {{"weight_kg", WeightUnit::Kg}, {"weight_lbs", WeightUnit::Lb}},
                         &c.headerUnit);
         c.reps = Find(header, {{"reps"}});
+        c.rpe = Find(header, {{"rpe"}});
+        c.note = Find(header, {{"exercise_notes"}});
+        c.workoutNote = Find(header, {{"description"}});
         if (c.name < 0)
             return std::nullopt;
         break;
@@ -88,6 +98,7 @@ std::optional<Columns> ColumnsOf(ImportFormat format, const QStringList& header)
                          {"weight (lb)", WeightUnit::Lb}},
                         &c.headerUnit);
         c.reps = Find(header, {{"reps"}});
+        c.note = Find(header, {{"comment"}});
         if (c.category < 0)
             return std::nullopt;
         break;
@@ -143,10 +154,15 @@ public:
         QDate date;
         QTime time;
         QString name;
-        if (const std::optional<SkippedRow> skip = Parse(row, set, date, time, name))
+        if (const std::optional<SkippedRow> skip = Parse(row, set, date, time, name)) {
             Skip(*skip);
-        else
-            WorkoutOf(date, time, name).sets.append(std::move(set));
+            return;
+        }
+        ImportedWorkout& workout = WorkoutOf(date, time, name);
+        workout.sets.append(std::move(set));
+        // Every row of a workout repeats its note: the first one there is kept.
+        if (workout.notes.isEmpty())
+            workout.notes = NoteText(row, m_columns.workoutNote);
     }
 
     void Skip(const SkippedRow& row)
@@ -222,8 +238,18 @@ private:
                          ? kind.compare(QLatin1String("W"), Qt::CaseInsensitive) == 0
                          : kind.compare(QLatin1String("warmup"), Qt::CaseInsensitive) == 0;
         set.category = text(c.category);
+        set.rpe = Rpe::FromImport(HistoryCsvReader::ParseWeight(field(c.rpe)));
+        set.note = NoteText(row, c.note);
         name = text(c.name);
         return std::nullopt;
+    }
+
+    // A note as it was written, its spaces and line breaks kept (white space
+    // alone is none), without the apostrophe of a text exported as text.
+    static QString NoteText(const CsvRow& row, qsizetype index)
+    {
+        const QString note = index < 0 ? QString() : CsvFieldText(row.fields.value(index));
+        return note.trimmed().isEmpty() ? QString() : note;
     }
 
     ImportedWorkout& WorkoutOf(QDate date, QTime time, const QString& name)
@@ -236,7 +262,7 @@ private:
             } else {
                 m_lastWorkout = m_history.workouts.size();
                 m_index.insert(key, m_lastWorkout);
-                m_history.workouts.append({name, date, time, {}});
+                m_history.workouts.append({name, date, time, {}, {}});
             }
             m_lastKey = key;
         }

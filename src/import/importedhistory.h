@@ -35,6 +35,8 @@ struct ImportedSet
     Weight weight;
     WeightUnit unit = WeightUnit::Unknown;
     bool warmUp = false;
+    Weight rpe;   // 0: none (see model/rpe.h)
+    QString note; // the set's or its exercise's note, as the format has it
 };
 
 // One workout: its name, when it began and its sets in file order.
@@ -44,6 +46,7 @@ struct ImportedWorkout
     QDate date;
     QTime time;
     QList<ImportedSet> sets;
+    QString notes; // the workout's own note, where the format has one
 };
 
 // What an export file holds, in one layout for every format: the workouts

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <utility>
 
 namespace {
 
@@ -27,12 +28,17 @@ qint64 RoundedQuotient(qint64 numerator, qint64 denominator)
     return numerator >= 0 ? (numerator + half) / denominator : -((-numerator + half) / denominator);
 }
 
-// A set as it will be stored: the exercise's key and the values done.
+// A set as it will be stored: the exercise's key, the values done and the
+// notes that go to its entry: its own, and on a workout's first set the
+// workout's.
 struct PlannedSet
 {
     QString exerciseKey;
     qint32 reps = 0;
     Weight weight;
+    Weight rpe;
+    QString note;
+    QString workoutNote;
 };
 
 // A date's training: its workouts' sets in time order.
@@ -68,6 +74,20 @@ QList<std::pair<QString, QList<const PlannedSet*>>> Entries(const QList<PlannedS
         entries.last().second.append(&set);
     }
     return entries;
+}
+
+// The note of an entry: the notes of its sets, each once, in their order,
+// a workout's note before its first set's.
+QString EntryNote(const QList<const PlannedSet*>& sets)
+{
+    QStringList notes;
+    for (const PlannedSet* set : sets) {
+        for (const QString* note : {&set->workoutNote, &set->note}) {
+            if (!note->isEmpty() && !notes.contains(*note))
+                notes << *note;
+        }
+    }
+    return notes.join(u'\n');
 }
 
 // Whether a journal day holds exactly these sets done, entry by entry.
@@ -155,6 +175,7 @@ ImportPlan ImportPlan::Prepare(const ProjectRecords& records, const ImportedHist
     QMap<QDate, PlannedDay> days;
     for (const ImportedWorkout& workout : history.workouts) {
         PlannedDay* day = nullptr;
+        QString workoutNote = workout.notes; // for the first set taken
         for (const ImportedSet& set : workout.sets) {
             if (set.warmUp && !options.warmUps) {
                 ++plan.warmUpsLeftOut;
@@ -176,7 +197,8 @@ ImportPlan ImportPlan::Prepare(const ProjectRecords& records, const ImportedHist
                 day = &days[workout.date];
                 day->workouts.append(&workout);
             }
-            day->sets.append({key, set.reps, Convert(set.weight, set.unit, options.unit)});
+            day->sets.append({key, set.reps, Convert(set.weight, set.unit, options.unit), set.rpe,
+                              set.note, std::exchange(workoutNote, QString())});
         }
     }
 
@@ -245,8 +267,12 @@ ImportPlan ImportPlan::Prepare(const ProjectRecords& records, const ImportedHist
             QList<PlannedSet> sets;
             for (const ImportedSet& set : workout->sets) {
                 if (!set.warmUp || options.warmUps)
-                    sets.append({NameKey(set.exercise), set.reps,
-                                 Convert(set.weight, set.unit, options.unit)});
+                    sets.append({NameKey(set.exercise),
+                                 set.reps,
+                                 Convert(set.weight, set.unit, options.unit),
+                                 {},
+                                 {},
+                                 {}});
             }
             complex.entries.clear();
             for (const auto& [key, entrySets] : Entries(sets)) {
@@ -291,11 +317,13 @@ ImportPlan ImportPlan::Prepare(const ProjectRecords& records, const ImportedHist
             CJournalPraxisElem entry;
             entry.id = exerciseIds.value(key);
             entry.SetName(exerciseName(key));
+            entry.note = EntryNote(entrySets);
             for (const PlannedSet* set : entrySets) {
                 CJournalApproach done;
                 done.id = GenerateFreshId(setIds);
                 done.countRep = done.CountRepCompl = set->reps;
                 done.weightDef = done.weightComp = set->weight;
+                done.rpe = set->rpe;
                 entry.approaches.append(done);
                 ++plan.sets;
             }

@@ -36,10 +36,12 @@ struct ImportChange
 // The workouts become one program and one journal spanning the first to the
 // last workout date: day k falls on the first date + k, a date without a
 // workout is a rest day, the sets of a date's workouts (in time order) are
-// its entries with planned = done values and no rest. Workouts with the same
-// name share a complex whose plan is the last of them. A date that already
-// has a journal day with the same exercises and the same sets done is
-// present: its workouts are counted, not added.
+// its entries with planned = done values and no rest, each set with its RPE
+// and each entry with the notes of its sets (a workout's note on the entry
+// of its first set). Workouts with the same name share a complex whose plan
+// is the last of them. A date that already has a journal day with the same
+// exercises and the same sets done is present: its workouts are counted,
+// not added.
 class ImportPlan
 {
 public:

@@ -46,8 +46,14 @@ void StrongCsvWriter::Write(const ProjectRecords& records, QTextStream& out)
                     // A weight without repetitions is no set other logs can read.
                     if (!HistoryPoint::Counts(set.CountRepCompl))
                         continue;
+                    // The entry's note once, on its first set.
+                    const QString note = order == 0 ? CsvTextField(entry.note) : QString();
                     out << date << ',' << workout << ",," << name << ',' << ++order << ','
-                        << set.weightComp.ToText() << ',' << set.CountRepCompl << ",,,,,\r\n";
+                        << set.weightComp.ToText() << ',' << set.CountRepCompl << ",,," << note
+                        << ",,";
+                    if (set.rpe != 0)
+                        out << set.rpe.ToText();
+                    out << "\r\n";
                 }
             }
         }

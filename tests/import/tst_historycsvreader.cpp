@@ -22,10 +22,16 @@ QString Describe(const ImportedWorkout& workout)
             text += QStringLiteral(" [") + set.category + u']';
         if (set.warmUp)
             text += QStringLiteral(" W");
+        if (set.rpe != 0)
+            text += QStringLiteral(" @") + QString::fromLatin1(set.rpe.ToText());
+        if (!set.note.isEmpty())
+            text += QStringLiteral(" \"") + set.note + u'"';
         sets << text;
     }
+    const QString notes =
+        workout.notes.isEmpty() ? QString() : QStringLiteral(" (") + workout.notes + u')';
     return workout.date.toString(Qt::ISODate) + u' ' + workout.time.toString(u"HH:mm") + u' ' +
-           workout.name + QStringLiteral(": ") + sets.join(QStringLiteral(", "));
+           workout.name + notes + QStringLiteral(": ") + sets.join(QStringLiteral(", "));
 }
 
 QString SkippedLines(const ImportedHistory& history)
@@ -46,6 +52,14 @@ HistoryCsvReader::Status ReadFile(const QString& name, ImportedHistory& history,
     return HistoryCsvReader::Read(file, forced, history, error);
 }
 
+HistoryCsvReader::Status ReadBytes(QByteArray csv, ImportedHistory& history)
+{
+    QBuffer buffer(&csv);
+    buffer.open(QIODevice::ReadOnly);
+    QString error;
+    return HistoryCsvReader::Read(buffer, std::nullopt, history, error);
+}
+
 } // namespace
 
 class TestHistoryCsvReader : public QObject
@@ -64,6 +78,8 @@ private Q_SLOTS:
     void repsRefusedInTheLanguage();
     void dates_data();
     void dates();
+    void rpeAndNotes_data();
+    void rpeAndNotes();
 };
 
 void TestHistoryCsvReader::fixtures_data()
@@ -72,12 +88,13 @@ void TestHistoryCsvReader::fixtures_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<QStringList>("workouts");
     QTest::addColumn<QString>("skipped");
+    // A note keeps its line breaks as the file has them (CR LF here).
     QTest::newRow("Strong: BOM, CR LF, quoting, rest timer, cardio, warm-up")
         << "strong.csv" << int(ImportFormat::Strong)
         << QStringList{"2024-01-16 07:30 Push Day: Bench Press (Barbell) 10x40 W, "
-                       "Bench Press (Barbell) 8x60, Bench Press (Barbell) 6x62.5, "
-                       "SQUAT (barbell) 5x100",
-                       "2024-01-16 18:00 Evening: Pull Up 10x0, Pull Up 8x0",
+                       "Bench Press (Barbell) 8x60 @8 \"Felt good, easy\", "
+                       "Bench Press (Barbell) 6x62.5 \"two\r\nlines\", SQUAT (barbell) 5x100",
+                       "2024-01-16 18:00 Evening: Pull Up 10x0, Pull Up 8x0 \"He said \"more\"\"",
                        "2024-01-18 08:00 Push Day: Bench Press (Barbell) 5x65, "
                        "Bench Press (Barbell) 3x67.5"}
         << QStringLiteral("6: a rest timer, not a set\n"
@@ -86,19 +103,19 @@ void TestHistoryCsvReader::fixtures_data()
     QTest::newRow("Strong with ';' and a weight unit per row")
         << "strong-semicolon.csv" << int(ImportFormat::Strong)
         << QStringList{"2024-02-01 10:00 Full Body: Deadlift (Barbell) 5x225 lb, "
-                       "Deadlift (Barbell) 5x102.5 kg"}
+                       "Deadlift (Barbell) 5x102.5 kg \"a; b\""}
         << QStringLiteral("4: unknown weight unit \"stone\"");
     QTest::newRow("Hevy in pounds")
         << "hevy.csv" << int(ImportFormat::Hevy)
         << QStringList{"2024-01-16 07:30 Legs, heavy: Squat (Barbell) 5x135 lb W, "
-                       "Squat (Barbell) 5x225 lb, Squat (Barbell) 4x225 lb",
+                       "Squat (Barbell) 5x225 lb @8, Squat (Barbell) 4x225 lb",
                        "2024-01-20 09:05 Legs, heavy: squat (barbell) 8x185.5 lb"}
         << QStringLiteral("5: no repetitions (cardio or a timed set)\n"
                           "6: no repetitions (cardio or a timed set)");
     QTest::newRow("FitNotes with a comment column")
         << "fitnotes.csv" << int(ImportFormat::FitNotes)
         << QStringList{"2024-01-16 00:00 : Flat Barbell Bench Press 8x60 kg [Chest], "
-                       "Flat Barbell Bench Press 8x60 kg [Chest]",
+                       "Flat Barbell Bench Press 8x60 kg [Chest] \"paused\r\nreps\"",
                        "2024-01-17 00:00 : Deadlift 5x140 kg [Back], deadlift 3x142.5 kg [Back]"}
         << QStringLiteral("5: no repetitions (cardio or a timed set)");
     QTest::newRow("FitNotes in pounds")
@@ -220,16 +237,13 @@ void TestHistoryCsvReader::reps()
     if (reps >= 0)
         QCOMPARE(std::get<qint32>(parsed), reps);
 
-    QByteArray csv = "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,Distance,"
-                     "Seconds,Notes,Workout Notes,RPE\n"
-                     "2024-01-16 07:30:00,Push Day,1h,Squat,1,100,\"" +
-                     text.toUtf8() + "\",,,,,\n";
-    QBuffer buffer(&csv);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const QByteArray csv =
+        "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,Distance,"
+        "Seconds,Notes,Workout Notes,RPE\n"
+        "2024-01-16 07:30:00,Push Day,1h,Squat,1,100,\"" +
+        text.toUtf8() + "\",,,,,\n";
     ImportedHistory history;
-    QString error;
-    QCOMPARE(HistoryCsvReader::Read(buffer, std::nullopt, history, error),
-             HistoryCsvReader::Status::Ok);
+    QCOMPARE(ReadBytes(csv, history), HistoryCsvReader::Status::Ok);
     if (reps > 0) {
         QCOMPARE(SkippedLines(history), QString());
         QCOMPARE(Describe(history.workouts.value(0)),
@@ -317,6 +331,60 @@ void TestHistoryCsvReader::dates()
     QCOMPARE(read, !expected.isEmpty());
     if (read)
         QCOMPARE(date.toString(Qt::ISODate) + u' ' + time.toString(u"HH:mm:ss"), expected);
+}
+
+void TestHistoryCsvReader::rpeAndNotes_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("workout");
+    const QByteArray strong = "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,"
+                              "Distance,Seconds,Notes,Workout Notes,RPE\n";
+    const QByteArray hevy = "title,start_time,end_time,description,exercise_title,superset_id,"
+                            "exercise_notes,set_index,set_type,weight_kg,reps,distance_km,"
+                            "duration_seconds,rpe\n";
+    QTest::newRow("Strong: a workout's note, on every row")
+        << strong + "2024-01-16 07:30:00,Push,1h,Squat,1,100,5,,,,Slept badly,8.5\n"
+                    "2024-01-16 07:30:00,Push,1h,Squat,2,100,5,,,Grind,Slept badly,\"9,5\"\n"
+        << "2024-01-16 07:30 Push (Slept badly): Squat 5x100 @8.5, Squat 5x100 @9.5 \"Grind\"";
+    QTest::newRow("Hevy: description, exercise notes, RPE")
+        << hevy + "Legs,\"16 Jan 2024, 07:30\",,\"Deload week\",Squat,,\"Belt on\",0,normal,"
+                  "100,5,,,7\n"
+                  "Legs,\"16 Jan 2024, 07:30\",,\"Deload week\",Squat,,\"Belt on\",1,normal,"
+                  "100,5,,,7.5\n"
+        << "2024-01-16 07:30 Legs (Deload week): Squat 5x100 kg @7 \"Belt on\", "
+           "Squat 5x100 kg @7.5 \"Belt on\"";
+    // What no lifter rates with is no RPE; the set is taken all the same.
+    QTest::newRow("RPE that is none")
+        << strong + "2024-01-16 07:30:00,Push,1h,Squat,1,100,5,,,,,11\n"
+                    "2024-01-16 07:30:00,Push,1h,Squat,2,100,5,,,,,0\n"
+                    "2024-01-16 07:30:00,Push,1h,Squat,3,100,5,,,,,hard\n"
+                    "2024-01-16 07:30:00,Push,1h,Squat,4,100,5,,,,,-8\n"
+                    "2024-01-16 07:30:00,Push,1h,Squat,5,100,5,,,,,0.5\n"
+        << "2024-01-16 07:30 Push: Squat 5x100, Squat 5x100, Squat 5x100, Squat 5x100, "
+           "Squat 5x100";
+    QTest::newRow("RPE of another log, kept to the hundredth")
+        << strong + "2024-01-16 07:30:00,Push,1h,Squat,1,100,5,,,,,7.25\n"
+                    "2024-01-16 07:30:00,Push,1h,Squat,2,100,5,,,,,10.0\n"
+        << "2024-01-16 07:30 Push: Squat 5x100 @7.25, Squat 5x100 @10";
+    // A note keeps its spaces; one of white space only is none; the
+    // apostrophe that kept a spreadsheet from running it goes.
+    QTest::newRow("notes as they were written")
+        << strong + "2024-01-16 07:30:00,Push,1h,Squat,1,100,5,,,\"  two  spaces \",,\n"
+                    "2024-01-16 07:30:00,Push,1h,Squat,2,100,5,,,\"   \",\"\t\",\n"
+                    "2024-01-16 07:30:00,Push,1h,Squat,3,100,5,,,'- easy,'=1+1,\n"
+        << "2024-01-16 07:30 Push (=1+1): Squat 5x100 \"  two  spaces \", Squat 5x100, "
+           "Squat 5x100 \"- easy\"";
+}
+
+void TestHistoryCsvReader::rpeAndNotes()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, workout);
+    ImportedHistory history;
+    QCOMPARE(ReadBytes(csv, history), HistoryCsvReader::Status::Ok);
+    QCOMPARE(SkippedLines(history), QString());
+    QCOMPARE(history.workouts.size(), 1);
+    QCOMPARE(Describe(history.workouts.at(0)), workout);
 }
 
 QTEST_GUILESS_MAIN(TestHistoryCsvReader)

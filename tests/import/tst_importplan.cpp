@@ -1,8 +1,12 @@
+#include "format/projectreader.h"
+#include "format/projectwriter.h"
 #include "import/historycsvreader.h"
 #include "import/importplan.h"
+#include "import/strongcsvwriter.h"
 #include "model/localdates.h"
 #include "testtimezone.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTest>
 
@@ -69,6 +73,50 @@ QStringList DescribeJournal(const ProjectRecords& records, const CProgramElement
     return days;
 }
 
+// The RPEs and notes of a journal, an entry a line: "2024-01-16 Squat: - 9
+// | Slept badly/Grind", "-" for a set without an RPE, "/" for a line break.
+QStringList DescribeRpeAndNotes(const ProjectRecords& records, const CProgramElement& journal)
+{
+    QStringList lines;
+    const QDate start = LocalDates::DateOf(journal.startDate);
+    for (qsizetype k = 0; k < journal.days.size(); ++k) {
+        for (const CJournalPraxisElem& entry : journal.days.at(k).entries) {
+            QStringList rpes;
+            for (const CJournalApproach& set : entry.approaches)
+                rpes << (set.rpe == 0 ? QStringLiteral("-")
+                                      : QString::fromLatin1(set.rpe.ToText()));
+            QString note = entry.note;
+            note.replace(u'\n', u'/');
+            lines << start.addDays(k).toString(Qt::ISODate) + u' ' +
+                         records.praxis.FindById(entry.id)->GetName() + QStringLiteral(": ") +
+                         rpes.join(u' ') + QStringLiteral(" | ") + note;
+        }
+    }
+    return lines;
+}
+
+ImportedHistory ReadCsv(QByteArray csv)
+{
+    ImportedHistory history;
+    QBuffer buffer(&csv);
+    buffer.open(QIODevice::ReadOnly);
+    QString error;
+    HistoryCsvReader::Read(buffer, std::nullopt, history, error);
+    return history;
+}
+
+// Two workouts on one date, with notes of the workouts and of sets, RPEs,
+// and a warm-up with a note of its own.
+const QByteArray kNotedWorkouts =
+    "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,Distance,Seconds,Notes,"
+    "Workout Notes,RPE\r\n"
+    "2024-03-05 07:00:00,Legs,1h,Squat,W,60,5,,,warm,Slept badly,\r\n"
+    "2024-03-05 07:00:00,Legs,1h,Squat,1,100,5,,,Grind,Slept badly,9\r\n"
+    "2024-03-05 07:00:00,Legs,1h,Squat,2,100,5,,,Grind,Slept badly,9.5\r\n"
+    "2024-03-05 07:00:00,Legs,1h,Bench,1,60,8,,,\"Elbows\r\nin\",Slept badly,\r\n"
+    "2024-03-05 18:00:00,Evening,20m,Bench,1,50,10,,,,\"- light\",7\r\n"
+    "2024-03-07 07:00:00,Legs,1h,Squat,1,102.5,5,,,,,8\r\n";
+
 QString DescribeComplex(const CComplex& complex)
 {
     QStringList entries;
@@ -102,6 +150,9 @@ private Q_SLOTS:
     void correctedSetIsImportedAgain();
     void revertTakesOutWhatWasAdded();
     void manyDistinctWorkoutsAndExercises();
+    void rpeAndNotesOfAnImport_data();
+    void rpeAndNotesOfAnImport();
+    void rpeAndNotesComeBackFromAnExport();
 };
 
 void TestImportPlan::initTestCase()
@@ -387,6 +438,66 @@ void TestImportPlan::manyDistinctWorkoutsAndExercises()
     QCOMPARE(journal->days.size(), kWorkouts / 4);
     QCOMPARE(journal->days.last().entries.size(), 4);
     QCOMPARE(journal->days.last().entries.last().GetName(), QStringLiteral("Exercise 99999"));
+}
+
+void TestImportPlan::rpeAndNotesOfAnImport_data()
+{
+    QTest::addColumn<bool>("warmUps");
+    QTest::addColumn<QStringList>("described");
+    // A workout's note goes to the entry of its first set, before that
+    // set's own; the notes of an entry's sets each once, in their order.
+    QTest::newRow("with the warm-up")
+        << true
+        << QStringList{"2024-03-05 Squat: - 9 9.5 | Slept badly/warm/Grind",
+                       "2024-03-05 Bench: - 7 | Elbows\r/in/- light", "2024-03-07 Squat: 8 | "};
+    // A warm-up left out takes its own note along; the workout's goes to
+    // the first set taken.
+    QTest::newRow("without the warm-up")
+        << false
+        << QStringList{"2024-03-05 Squat: 9 9.5 | Slept badly/Grind",
+                       "2024-03-05 Bench: - 7 | Elbows\r/in/- light", "2024-03-07 Squat: 8 | "};
+}
+
+void TestImportPlan::rpeAndNotesOfAnImport()
+{
+    QFETCH(bool, warmUps);
+    QFETCH(QStringList, described);
+    ProjectRecords records;
+    ImportOptions options;
+    options.warmUps = warmUps;
+    ImportPlan::Prepare(records, ReadCsv(kNotedWorkouts), options).Apply(records);
+    QCOMPARE(DescribeRpeAndNotes(records, records.journals.at(0)), described);
+
+    ProjectRecords fromStrong;
+    ImportPlan::Prepare(fromStrong, ReadFixture("strong.csv"), {}).Apply(fromStrong);
+    QCOMPARE(DescribeRpeAndNotes(fromStrong, fromStrong.journals.at(0)),
+             (QStringList{"2024-01-16 Bench Press (Barbell): - 8 - | Felt good, easy/two\r/lines",
+                          "2024-01-16 SQUAT (barbell): - | ",
+                          "2024-01-16 Pull Up: - - | He said \"more\"",
+                          "2024-01-18 Bench Press (Barbell): - - | "}));
+}
+
+// An import saved, read back, exported in Strong's layout and imported
+// into another project: every RPE and note, and every set, as they were.
+void TestImportPlan::rpeAndNotesComeBackFromAnExport()
+{
+    ProjectRecords records;
+    ImportPlan::Prepare(records, ReadCsv(kNotedWorkouts), {}).Apply(records);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QVERIFY(ProjectWriter(records, QString(), CodePage::Utf8()).WriteProjectFile(file));
+    ProjectRecords saved;
+    QCOMPARE(ProjectReader(saved, QString(), CodePage::Utf8()).ReadProjectFile(file.data()),
+             ProjectReader::Status::Ok);
+
+    ProjectRecords again;
+    const ImportPlan plan = ImportPlan::Prepare(again, ReadCsv(StrongCsvWriter::Bytes(saved)), {});
+    QCOMPARE(plan.sets, 6);
+    plan.Apply(again);
+    QCOMPARE(DescribeRpeAndNotes(again, again.journals.at(0)),
+             DescribeRpeAndNotes(records, records.journals.at(0)));
+    QCOMPARE(DescribeJournal(again, again.journals.at(0)),
+             DescribeJournal(records, records.journals.at(0)));
 }
 
 QTEST_GUILESS_MAIN(TestImportPlan)

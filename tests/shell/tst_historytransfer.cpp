@@ -237,7 +237,7 @@ void TestHistoryTransfer::exportInStrongFormat()
     QCOMPARE(file.readAll(),
              QByteArray("Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,Distance,"
                         "Seconds,Notes,Workout Notes,RPE\r\n"
-                        "2024-02-01 00:00:00,Full Body,,Deadlift (Barbell),1,225,5,,,,,\r\n"
+                        "2024-02-01 00:00:00,Full Body,,Deadlift (Barbell),1,225,5,,,a; b,,\r\n"
                         "2024-02-01 00:00:00,Full Body,,Deadlift (Barbell),2,102.5,5,,,,,\r\n"));
 }
 

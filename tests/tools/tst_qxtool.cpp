@@ -324,6 +324,7 @@ private Q_SLOTS:
     void roundtripOfAnEmptyProject();
     void roundtripConvertsCodePages();
     void exportJsonOfTheSample();
+    void exportJsonShowsRpeNotesAndRests();
     void fileOfTheOriginal_data();
     void fileOfTheOriginal();
     void fileOfTheOriginalRoundTripsByteForByte();
@@ -398,6 +399,38 @@ void TestQxtool::exportJsonOfTheSample()
     const Run run = Qxtool(kReadUtf8 + QStringList{"export-json", kData + "/sample/sample.qx"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, FileBytes(kData + "/sample/sample.json"));
+}
+
+// The RPE, the note and a rest with seconds where they are set, as numbers
+// and texts; where they are not, the fields are not there.
+void TestQxtool::exportJsonShowsRpeNotesAndRests()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("noted.qx");
+    ProjectRecords records = ProjectNamed(QStringLiteral("Squat"));
+    records.complexes[0].entries.append(CPraxisElement());
+    records.complexes[0].entries[0].timeOut = RestMinutes::FromHundredths(150);
+    CJournalPraxisElem& entry = records.journals[0].days[0].entries[0];
+    entry.note = QStringLiteral("Knees \"out\"\nnext: +2.5");
+    entry.approaches.append(entry.approaches.at(0));
+    entry.approaches[0].rpe = Weight::FromHundredths(850);
+    entry.approaches[0].timeOut = RestMinutes::FromHundredths(75);
+    ProjectWriter writer(records, path, CodePage::Utf8());
+    QVERIFY2(writer.Save(), qPrintable(writer.ErrorString()));
+
+    const Run run = Qxtool(kReadUtf8 + QStringList{"export-json", path});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json.value("complexes")[0]["entries"][0]["timeOut"].toDouble(), 1.5);
+    const QJsonObject day = json.value("journals")[0]["days"][0].toObject();
+    const QJsonObject shown = day.value("entries")[0].toObject();
+    QCOMPARE(shown.value("note").toString(), QStringLiteral("Knees \"out\"\nnext: +2.5"));
+    const QJsonArray sets = shown.value("approaches").toArray();
+    QCOMPARE(sets.at(0)["rpe"].toDouble(), 8.5);
+    QCOMPARE(sets.at(0)["timeOut"].toDouble(), 0.75);
+    QVERIFY(!sets.at(1).toObject().contains("rpe"));
+    QCOMPARE(sets.at(1)["timeOut"].toInt(), 2);
+    QVERIFY(run.out.contains("\"rpe\": 8.5"));
 }
 
 void TestQxtool::fileOfTheOriginal_data()
@@ -1079,14 +1112,17 @@ void TestQxtool::formulaSafeExports_data()
 
 // Names a spreadsheet would run as formulas: both layouts write them as
 // text (the weight -2.5 stays a number), and the Strong layout imported
-// gives back exactly the names exported.
+// gives back exactly the names exported; so for a note of the same text,
+// beside an RPE.
 void TestQxtool::formulaSafeExports()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, field);
     QTemporaryDir dir;
     const QString path = dir.filePath("named.qx");
-    const ProjectRecords named = ProjectNamed(name);
+    ProjectRecords named = ProjectNamed(name);
+    named.journals[0].days[0].entries[0].note = name;
+    named.journals[0].days[0].entries[0].approaches[0].rpe = Weight::FromHundredths(850);
     ProjectWriter writer(named, path, CodePage::Utf8());
     QVERIFY2(writer.Save(), qPrintable(writer.ErrorString()));
 
@@ -1102,7 +1138,7 @@ void TestQxtool::formulaSafeExports()
     QCOMPARE(strong.out, "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,"
                          "Distance,Seconds,Notes,Workout Notes,RPE\r\n"
                          "2024-01-16 00:00:00," +
-                             field + ",," + field + ",1,-2.5,5,,,,,\r\n");
+                             field + ",," + field + ",1,-2.5,5,,," + field + ",,8.5\r\n");
     const QString exported = dir.filePath("history.csv");
     WriteFile(exported, strong.out);
     const QString imported = dir.filePath("imported.qx");
@@ -1117,8 +1153,10 @@ void TestQxtool::formulaSafeExports()
     QCOMPARE(records.praxis.at(0).GetName(), name);
     QCOMPARE(records.complexes.size(), 1);
     QCOMPARE(records.complexes.at(0).GetName(), name);
-    QCOMPARE(records.journals.at(0).days.at(0).entries.at(0).approaches.at(0).weightComp,
-             Weight::FromHundredths(-250));
+    const CJournalPraxisElem& entry = records.journals.at(0).days.at(0).entries.at(0);
+    QCOMPARE(entry.approaches.at(0).weightComp, Weight::FromHundredths(-250));
+    QCOMPARE(entry.note, name);
+    QCOMPARE(entry.approaches.at(0).rpe, Weight::FromHundredths(850));
 }
 
 QTEST_GUILESS_MAIN(TestQxtool)
