@@ -319,7 +319,7 @@ ImportChange ImportPlan::Apply(ProjectRecords& records) const
     records.programs.append(*m_program);
     change.programId = m_program->id;
     CProgramElement journal = *m_journal;
-    journal.programs = &records.programs;
+    records.Link(journal);
     records.journals.append(journal);
     change.journalId = journal.id;
     return change;

@@ -146,8 +146,7 @@ bool ProjectEdits::AddRecords(const ProjectRecords& added, const CommandName& na
     AddInserted(*command, records.complexes, added.complexes);
     AddInserted(*command, records.programs, added.programs);
     CProgramElemArray journals = added.journals;
-    for (CProgramElement& journal : journals)
-        journal.programs = &records.programs;
+    records.Link(journals);
     AddInserted(*command, records.journals, journals);
     return Perform(std::move(command));
 }

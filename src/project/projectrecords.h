@@ -5,6 +5,8 @@
 #include "model/program.h"
 #include "model/programelemarray.h"
 
+#include <algorithm>
+
 // The four record arrays of one project: exercises, complexes, programs and
 // journals. The document owns one; the project file reads into and writes from it.
 class ProjectRecords
@@ -16,6 +18,22 @@ public:
         complexes.clear();
         programs.clear();
         journals.clear();
+    }
+
+    // A journal looks its program up in the programs of the project that
+    // holds it, or is to hold it (one being read, made or added).
+    void Link(CProgramElement& journal) const { journal.programs = &programs; }
+    // Every journal of `others` (about to become this project's) linked
+    // here. The array is written only when a journal is not linked yet, so
+    // that one the history shares is not copied for it.
+    void Link(CProgramElemArray& others) const
+    {
+        if (std::all_of(others.cbegin(), others.cend(), [this](const CProgramElement& journal) {
+                return journal.programs == &programs;
+            }))
+            return;
+        for (CProgramElement& journal : others)
+            Link(journal);
     }
 
     CPraxisArray praxis;

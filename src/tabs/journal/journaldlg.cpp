@@ -186,7 +186,7 @@ void CJournalDlg::AddRecord()
         return;
     }
     CProgramElement journal;
-    journal.programs = &m_doc.ProgramArray();
+    m_doc.Records().Link(journal);
     {
         CModifyProgElemDlg dialog(&journal, m_doc, window());
         if (DialogRunner::Exec(dialog) != QDialog::Accepted)
