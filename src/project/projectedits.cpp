@@ -109,6 +109,12 @@ template <typename Record> bool ProjectEdits::Allows(qint32 id) const
     return true;
 }
 
+template <typename Record> const Record* ProjectEdits::Find(qint32 id, bool guarded) const
+{
+    const Record* record = RecordKind<Record>::Array(m_doc.Records()).FindById(id);
+    return record && (!guarded || Allows<Record>(id)) ? record : nullptr;
+}
+
 bool ProjectEdits::Perform(std::unique_ptr<ProjectCommand> command)
 {
     return m_doc.Perform(std::move(command));
@@ -187,8 +193,8 @@ bool ProjectEdits::ChangeRecord(const Record& after, const CommandName& name, bo
 
 template <typename Record> bool ProjectEdits::Rename(qint32 id, const QString& name)
 {
-    const Record* record = RecordKind<Record>::Array(m_doc.Records()).FindById(id);
-    if (!record || !Allows<Record>(id))
+    const Record* record = Find<Record>(id);
+    if (!record)
         return false;
     if (record->GetName() == name)
         return true;
@@ -202,7 +208,7 @@ template <typename Record>
 bool ProjectEdits::SetText(qint32 id, QString Record::*field, const QString& text,
                            const char* nameKey)
 {
-    const Record* record = RecordKind<Record>::Array(m_doc.Records()).FindById(id);
+    const Record* record = Find<Record>(id, false);
     if (!record)
         return false;
     if (record->*field == text)
@@ -214,7 +220,7 @@ bool ProjectEdits::SetText(qint32 id, QString Record::*field, const QString& tex
 
 bool ProjectEdits::SetPicture(qint32 praxisId, std::shared_ptr<const ExercisePicture> picture)
 {
-    const CPraxis* praxis = m_doc.PraxisArray().FindById(praxisId);
+    const CPraxis* praxis = Find<CPraxis>(praxisId, false);
     if (!praxis)
         return false;
     if (praxis->picture == picture)
@@ -226,8 +232,8 @@ bool ProjectEdits::SetPicture(qint32 praxisId, std::shared_ptr<const ExercisePic
 
 bool ProjectEdits::AddEntry(qint32 complexId, const CPraxisElement& entry)
 {
-    const CComplex* complex = m_doc.ComplexArray().FindById(complexId);
-    if (!complex || !Allows<CComplex>(complexId))
+    const CComplex* complex = Find<CComplex>(complexId);
+    if (!complex)
         return false;
     CComplex after = *complex;
     after.entries.append(entry);
@@ -237,8 +243,8 @@ bool ProjectEdits::AddEntry(qint32 complexId, const CPraxisElement& entry)
 
 bool ProjectEdits::ChangeEntry(qint32 complexId, const CPraxisElement& entry)
 {
-    const CComplex* complex = m_doc.ComplexArray().FindById(complexId);
-    if (!complex || !Allows<CComplex>(complexId))
+    const CComplex* complex = Find<CComplex>(complexId);
+    if (!complex)
         return false;
     const qint32 position = complex->entries.IndexOfId(entry.id);
     if (position < 0)
@@ -256,8 +262,8 @@ bool ProjectEdits::ChangeEntry(qint32 complexId, const CPraxisElement& entry)
 
 bool ProjectEdits::DeleteEntry(qint32 complexId, qint32 entryId)
 {
-    const CComplex* complex = m_doc.ComplexArray().FindById(complexId);
-    if (!complex || !Allows<CComplex>(complexId))
+    const CComplex* complex = Find<CComplex>(complexId);
+    if (!complex)
         return false;
     const qint32 position = complex->entries.IndexOfId(entryId);
     if (position < 0)
@@ -272,8 +278,8 @@ bool ProjectEdits::DeleteEntry(qint32 complexId, qint32 entryId)
 
 bool ProjectEdits::AddDay(qint32 programId)
 {
-    const CProgram* program = m_doc.ProgramArray().FindById(programId);
-    if (!program || !Allows<CProgram>(programId))
+    const CProgram* program = Find<CProgram>(programId);
+    if (!program)
         return false;
     CProgram after = *program;
     after.days.append(CProgramDay());
@@ -283,8 +289,8 @@ bool ProjectEdits::AddDay(qint32 programId)
 
 bool ProjectEdits::DeleteDay(qint32 programId, int day)
 {
-    const CProgram* program = m_doc.ProgramArray().FindById(programId);
-    if (!program || !Allows<CProgram>(programId))
+    const CProgram* program = Find<CProgram>(programId);
+    if (!program)
         return false;
     if (day < 0 || day >= program->days.size())
         return false;
@@ -297,8 +303,8 @@ bool ProjectEdits::DeleteDay(qint32 programId, int day)
 
 bool ProjectEdits::MoveDay(qint32 programId, int day, int target)
 {
-    const CProgram* program = m_doc.ProgramArray().FindById(programId);
-    if (!program || !Allows<CProgram>(programId))
+    const CProgram* program = Find<CProgram>(programId);
+    if (!program)
         return false;
     if (day < 0 || target < 0 || day >= program->days.size() || target >= program->days.size())
         return false;
@@ -318,8 +324,8 @@ bool ProjectEdits::MoveDay(qint32 programId, int day, int target)
 
 bool ProjectEdits::SetDayComplex(qint32 programId, int day, qint32 complexId)
 {
-    const CProgram* program = m_doc.ProgramArray().FindById(programId);
-    if (!program || !Allows<CProgram>(programId))
+    const CProgram* program = Find<CProgram>(programId);
+    if (!program)
         return false;
     if (day < 0 || day >= program->days.size())
         return false;

@@ -85,6 +85,9 @@ private:
                       qint32 detail = -1, const QString& note = {});
     // The journal guard of the record, when its kind has one.
     template <typename Record> bool Allows(qint32 id) const;
+    // The record a change is about, or null: when there is none, or when
+    // (`guarded`) a journal freezes it, after the guard's message.
+    template <typename Record> const Record* Find(qint32 id, bool guarded = true) const;
     bool Perform(std::unique_ptr<ProjectCommand> command);
 
     CAthlodexDoc& m_doc;
