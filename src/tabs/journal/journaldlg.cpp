@@ -209,25 +209,18 @@ void CJournalDlg::RecordsChanged(const ProjectChange& change)
 {
     if (change.record != ProjectChange::Record::Journal)
         return;
-    const CProgramElemArray& journals = m_doc.ProgramElemArray();
     switch (change.kind) {
     case ProjectChange::Kind::Added:
-        if (const qint32 position = journals.IndexOfId(change.id); position >= 0) {
-            const QSignalBlocker blocker(List());
-            InsertRow(journals.at(position), int(journals.size() - 1 - position));
-        }
+        RowAdded(m_doc.ProgramElemArray(), change.id,
+                 [this](const CProgramElement& journal, int row) {
+                     const QSignalBlocker blocker(List());
+                     InsertRow(journal, row);
+                 });
         ShowCalendarDate();
         break;
     case ProjectChange::Kind::Removed:
-        if (const int row = List()->FindRow(change.id); row >= 0) {
-            const qint32 selected = GetSelectedId();
-            List()->DeleteRow(row);
-            if (selected != change.id)
-                SelectRow(selected);
-        }
+        RowRemoved(change.id);
         ShowCalendarDate();
-        SelectionChanged();
-        RefreshPanes();
         break;
     case ProjectChange::Kind::Changed:
         m_pDayPane->ShowAllResults();

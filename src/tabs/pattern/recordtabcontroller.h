@@ -73,7 +73,8 @@ public:
         }
         switch (change.kind) {
         case ProjectChange::Kind::Added:
-            RowAdded(change.id);
+            RowAdded(Records(), change.id,
+                     [this](const Record& record, int row) { InsertRow(record, row); });
             break;
         case ProjectChange::Kind::Removed:
             RowRemoved(change.id);
@@ -145,9 +146,10 @@ protected:
     virtual void WriteRowCells(int row, const Record& record) = 0;
     // The record's sheet, as Print prints it.
     virtual void WritePrintDocument(QTextDocument& document, const Record& record) const = 0;
-    void InsertRow(const Record& record)
+    // The record's row at `row` (the top one by default).
+    void InsertRow(const Record& record, int row = 0)
     {
-        WriteRowCells(InsertTopRow(record.GetName(), record.id), record);
+        WriteRowCells(List()->InsertRow(row, record.GetName(), record.id), record);
     }
     void UpdateRow(const Record& record)
     {
@@ -220,30 +222,6 @@ protected:
     }
 
 private:
-    // Rows show the records in the reverse of their array order, the last on top.
-    void RowAdded(qint32 id)
-    {
-        const qint32 position = Records().IndexOfId(id);
-        if (position < 0)
-            return;
-        const Record& record = Records().at(position);
-        WriteRowCells(List()->InsertRow(int(Records().size() - 1 - position), record.GetName(), id),
-                      record);
-    }
-    void RowRemoved(qint32 id)
-    {
-        const int row = List()->FindRow(id);
-        if (row < 0)
-            return;
-        const qint32 selected = GetSelectedId();
-        List()->DeleteRow(row);
-        if (selected != id)
-            SelectRow(selected); // another record's row went: the selection stays
-        SelectionChanged();
-        RefreshPanes();
-        Q_EMIT printableChanged();
-    }
-
     bool IsUnchangedOnCommand(QString Record::*field, const QString& text)
     {
         const Record* record = Records().FindById(m_nEditId);

@@ -77,9 +77,18 @@ int CTabController::SelectRow(qint32 id)
     return row;
 }
 
-int CTabController::InsertTopRow(const QString& name, qint32 id)
+void CTabController::RowRemoved(qint32 id)
 {
-    return List()->InsertRow(0, name, id);
+    const int row = List()->FindRow(id);
+    if (row < 0)
+        return;
+    const qint32 selected = GetSelectedId();
+    List()->DeleteRow(row);
+    if (selected != id)
+        SelectRow(selected); // another record's row went: the selection stays
+    SelectionChanged();
+    RefreshPanes();
+    Q_EMIT printableChanged();
 }
 
 bool CTabController::CommitField(int)
