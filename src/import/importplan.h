@@ -75,6 +75,22 @@ public:
     static Weight Convert(Weight weight, WeightUnit from, WeightUnit to);
 
 private:
+    // What the steps of Prepare share.
+    struct Mapping;
+    // The steps of Prepare, in order. The sets of each date, warm-ups left
+    // out when asked.
+    void PlanDays(Mapping& mapping, const ImportedHistory& history);
+    // Dates already recorded are left out.
+    void LeaveOutPresentDays(Mapping& mapping);
+    // The exercises the added workouts name and the catalogue lacks.
+    void MakeExercises(Mapping& mapping);
+    // One complex per workout name, planned as its last workout.
+    void MakeComplexes(Mapping& mapping);
+    // The program and its journal, day k on the first date + k.
+    void MakeProgramAndJournal(const Mapping& mapping, ImportFormat fileFormat);
+    // The name of the exercise of a name key, in the catalogue or made.
+    QString ExerciseName(const Mapping& mapping, const QString& key) const;
+
     CPraxisArray m_exercises;
     CComplexArray m_complexes;
     std::optional<CProgram> m_program;
