@@ -6,6 +6,9 @@
 // already holds it (every workout present, nothing to add).
 #include "import/historycsvreader.h"
 #include "import/importplan.h"
+#include "project/athlodexdoc.h"
+#include "project/commandname.h"
+#include "project/projectedits.h"
 #include "projectgenerator.h"
 
 #include <QBuffer>
@@ -44,16 +47,21 @@ bool ReadHistory(QByteArray& csv, ImportedHistory& history)
            history.skippedCount == 0;
 }
 
+// The records of `plan` added to the empty project of `doc`, as one command.
+bool Add(const ImportPlan& plan, CAthlodexDoc& doc)
+{
+    doc.TakeRecords(ProjectRecords());
+    return doc.Edits().AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {"strong.csv"}));
+}
+
 // The whole import into an empty project; false when it did not add the rows.
-bool Import(QByteArray& csv, ProjectRecords& project)
+bool Import(QByteArray& csv, CAthlodexDoc& doc)
 {
     ImportedHistory history;
     if (!ReadHistory(csv, history))
         return false;
-    project = ProjectRecords();
-    const ImportPlan plan = ImportPlan::Prepare(project, history, ImportOptions());
-    plan.Apply(project);
-    return plan.sets == kRows;
+    const ImportPlan plan = ImportPlan::Prepare(ProjectRecords(), history, ImportOptions());
+    return Add(plan, doc) && plan.sets == kRows;
 }
 
 } // namespace
@@ -63,7 +71,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QByteArray csv = ProjectGenerator::StrongCsv(kRows);
 
-    ProjectRecords project;
+    CAthlodexDoc project;
     bool imported = true;
     const double wholeMs = BestOfFive([&] { imported = imported && Import(csv, project); });
     if (!imported) {
@@ -78,14 +86,11 @@ int main(int argc, char** argv)
     ImportPlan plan;
     const double planMs =
         BestOfFive([&] { plan = ImportPlan::Prepare(empty, history, ImportOptions()); });
-    ProjectRecords target;
-    const double applyMs = BestOfFive([&] {
-        target = ProjectRecords();
-        plan.Apply(target);
-    });
+    CAthlodexDoc target;
+    const double applyMs = BestOfFive([&] { Add(plan, target); });
     ImportPlan again;
-    const double presentMs =
-        BestOfFive([&] { again = ImportPlan::Prepare(target, history, ImportOptions()); });
+    const double presentMs = BestOfFive(
+        [&] { again = ImportPlan::Prepare(target.Records(), history, ImportOptions()); });
     if (!again.IsEmpty())
         return 1;
 

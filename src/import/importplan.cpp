@@ -107,16 +107,6 @@ QMultiHash<QDate, const CJournalDay*> DaysByDate(const CProgramElemArray& journa
 
 } // namespace
 
-void ImportChange::Revert(ProjectRecords& records) const
-{
-    records.journals.RemoveById(journalId);
-    records.programs.RemoveById(programId);
-    for (qint32 id : complexIds)
-        records.complexes.RemoveById(id);
-    for (qint32 id : exerciseIds)
-        records.praxis.RemoveById(id);
-}
-
 Weight ImportPlan::Convert(Weight weight, WeightUnit from, WeightUnit to)
 {
     if (from == to || from == WeightUnit::Unknown || to == WeightUnit::Unknown)
@@ -339,24 +329,14 @@ void ImportPlan::MakeProgramAndJournal(const Mapping& mapping, ImportFormat file
     m_journal = journal;
 }
 
-ImportChange ImportPlan::Apply(ProjectRecords& records) const
+ProjectRecords ImportPlan::Records() const
 {
-    ImportChange change;
+    ProjectRecords added;
     if (IsEmpty())
-        return change;
-    for (const CPraxis& exercise : m_exercises) {
-        records.praxis.append(exercise);
-        change.exerciseIds << exercise.id;
-    }
-    for (const CComplex& complex : m_complexes) {
-        records.complexes.append(complex);
-        change.complexIds << complex.id;
-    }
-    records.programs.append(*m_program);
-    change.programId = m_program->id;
-    CProgramElement journal = *m_journal;
-    records.Link(journal);
-    records.journals.append(journal);
-    change.journalId = journal.id;
-    return change;
+        return added;
+    added.praxis = m_exercises;
+    added.complexes = m_complexes;
+    added.programs.append(*m_program);
+    added.journals.append(*m_journal);
+    return added;
 }

@@ -14,22 +14,9 @@ struct ImportOptions
     WeightUnit unit = WeightUnit::Unknown;
 };
 
-// The records one import added, so that they can be taken out again.
-struct ImportChange
-{
-    QList<qint32> exerciseIds;
-    QList<qint32> complexIds;
-    qint32 programId = 0; // 0: nothing was added
-    qint32 journalId = 0;
-
-    bool IsEmpty() const { return journalId == 0; }
-    // Removes the added records from `records` again.
-    void Revert(ProjectRecords& records) const;
-};
-
 // An import worked out against a project before anything of it is changed:
-// the records to add and what the preview shows. `Prepare` does the mapping,
-// `Apply` adds the records in one step and says which they are.
+// the records to add and what the preview shows. `Prepare` does the mapping;
+// ProjectEdits::AddRecords adds its `Records()` as one command.
 //
 // Exercises are matched by name (trimmed, letter case ignored) with the
 // catalogue; the others are made, FitNotes' category as their muscle group.
@@ -46,10 +33,6 @@ public:
     static ImportPlan Prepare(const ProjectRecords& records, const ImportedHistory& history,
                               const ImportOptions& options);
 
-    // Adds the prepared records to `records` (the ones it was prepared
-    // against), the journal's program looked up there.
-    ImportChange Apply(ProjectRecords& records) const;
-
     bool IsEmpty() const { return !m_journal.has_value(); }
 
     ImportFormat format = ImportFormat::Strong;
@@ -64,12 +47,10 @@ public:
     // The file's units, as the file names them (Unknown when it does not).
     QList<WeightUnit> fileUnits;
 
-    const CProgramElement* Journal() const { return m_journal ? &*m_journal : nullptr; }
-    // The records Apply adds: new exercises and complexes, the program and
-    // the journal (null when there is nothing to add).
-    const CPraxisArray& NewExercises() const { return m_exercises; }
-    const CComplexArray& NewComplexes() const { return m_complexes; }
-    const CProgram* Program() const { return m_program ? &*m_program : nullptr; }
+    // The records to add to the project the plan was prepared against: the
+    // new exercises and complexes, the program and the journal (none when
+    // there is nothing to add).
+    ProjectRecords Records() const;
 
     // Hundredths of one unit in the other, exact to the hundredth.
     static Weight Convert(Weight weight, WeightUnit from, WeightUnit to);

@@ -405,6 +405,14 @@ void CAthlodexDoc::InstallState(ProjectState state)
     m_records.Link(m_records.journals);
 }
 
+void CAthlodexDoc::TakeRecords(ProjectRecords records)
+{
+    ProjectState state;
+    state.records = std::move(records);
+    InstallState(std::move(state));
+    StartHistory(false);
+}
+
 // The bytes a save would write of a state (the project file; the pictures
 // are read from the same folder in every code page).
 QByteArray CAthlodexDoc::SavedBytes(const ProjectState& state) const

@@ -77,6 +77,10 @@ public:
     // A state of the project read from its file takes the place of the
     // shown one (reading the file in another code page, and undoing that).
     void InstallState(ProjectState state);
+    // Records read by other means as the project of a document without a
+    // view (the command-line tool reads and writes its files itself): a new
+    // history, nothing to undo and nothing changed.
+    void TakeRecords(ProjectRecords records);
 
     // The project has changes not saved: the history is not where the
     // project was last read or saved.

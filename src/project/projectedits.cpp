@@ -145,6 +145,8 @@ void AddInserted(ProjectCommand& command, const CUniqueElemArray<Record>& array,
 
 bool ProjectEdits::AddRecords(const ProjectRecords& added, const CommandName& name)
 {
+    if (added.IsEmpty())
+        return true;
     ProjectRecords& records = m_doc.Records();
     // Records of every kind came: every tab is filled again.
     auto command = std::make_unique<ProjectCommand>(m_doc, name, Change());

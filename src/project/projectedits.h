@@ -39,9 +39,10 @@ public:
     bool SetText(qint32 id, QString Record::*field, const QString& text, const char* nameKey);
 
     // Records added together at the ends of their arrays as one command
-    // named `name` (an import): the exercises, complexes, programs and
-    // journals of `added`, in that order. The journals find their programs
-    // in the project's array.
+    // named `name`: the exercises, complexes, programs and journals of
+    // `added`, in that order. The journals find their programs in the
+    // project's array. An import's records come this way alone, in the
+    // application, the command-line tool, the tests and the fuzz target.
     bool AddRecords(const ProjectRecords& added, const CommandName& name);
 
     // An exercise's picture (null: none).

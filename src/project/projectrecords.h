@@ -12,6 +12,10 @@
 class ProjectRecords
 {
 public:
+    bool IsEmpty() const
+    {
+        return praxis.isEmpty() && complexes.isEmpty() && programs.isEmpty() && journals.isEmpty();
+    }
     void Clear()
     {
         praxis.clear();
