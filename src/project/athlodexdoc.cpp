@@ -171,7 +171,7 @@ bool CAthlodexDoc::OnNewDocument()
     m_strReadInPart.clear();
     m_projectCodePage = m_codePage;
     m_bReadInFallback = false;
-    ResetRecords();
+    m_records.Clear();
     KnowPictures(QString());
     StartHistory(IsChanged()); // the modified flag is left as it was
     m_pView->FillAllTabs();
@@ -601,7 +601,7 @@ void CAthlodexDoc::CloseProject()
 {
     if (!m_pView || !AskForSaveIfChanged())
         return;
-    ResetRecords();
+    m_records.Clear();
     KnowPictures(QString());
     m_pView->SetProjectShown(false);
     Unlock();

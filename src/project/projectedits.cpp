@@ -29,7 +29,8 @@ template <typename Record> void Guard(ProjectCommand& command, qint32 id)
 
 // What goes with a deleted record, as steps of the command that deletes it;
 // returns the note the deletion leaves in the status bar.
-QString AddConsequences(ProjectCommand& command, ProjectRecords& records, const CPraxis& praxis)
+QString AddConsequences(ProjectCommand& command, const ProjectRecords& records,
+                        const CPraxis& praxis)
 {
     qsizetype entries = 0;
     for (qsizetype i = 0; i < records.complexes.size(); ++i) {
@@ -47,7 +48,8 @@ QString AddConsequences(ProjectCommand& command, ProjectRecords& records, const 
     return LangText("DELETED_PRAXIS_ENTRIES").arg(praxis.GetName(), QString::number(entries));
 }
 
-QString AddConsequences(ProjectCommand& command, ProjectRecords& records, const CComplex& complex)
+QString AddConsequences(ProjectCommand& command, const ProjectRecords& records,
+                        const CComplex& complex)
 {
     qsizetype days = 0;
     for (qsizetype i = 0; i < records.programs.size(); ++i) {
@@ -74,7 +76,7 @@ QString AddConsequences(ProjectCommand& command, ProjectRecords& records, const 
 }
 
 template <typename Record>
-QString AddConsequences(ProjectCommand& /*command*/, ProjectRecords& /*records*/,
+QString AddConsequences(ProjectCommand& /*command*/, const ProjectRecords& /*records*/,
                         const Record& record)
 {
     return LangText(RecordKind<Record>::kDeletedKey).arg(record.GetName());
@@ -122,7 +124,7 @@ bool ProjectEdits::Perform(std::unique_ptr<ProjectCommand> command)
 
 template <typename Record> bool ProjectEdits::Add(const Record& record)
 {
-    auto& array = RecordKind<Record>::Array(m_doc.Records());
+    const auto& array = RecordKind<Record>::Array(m_doc.Records());
     auto command = std::make_unique<ProjectCommand>(
         m_doc, CommandName(RecordKind<Record>::kAddKey, {record.GetName()}),
         ChangeOf<Record>(Change::Kind::Added, record.id));
@@ -147,7 +149,7 @@ bool ProjectEdits::AddRecords(const ProjectRecords& added, const CommandName& na
 {
     if (added.IsEmpty())
         return true;
-    ProjectRecords& records = m_doc.Records();
+    const ProjectRecords& records = m_doc.Records();
     // Records of every kind came: every tab is filled again.
     auto command = std::make_unique<ProjectCommand>(m_doc, name, Change());
     AddInserted(*command, records.praxis, added.praxis);
@@ -161,7 +163,7 @@ bool ProjectEdits::AddRecords(const ProjectRecords& added, const CommandName& na
 
 template <typename Record> bool ProjectEdits::Delete(qint32 id)
 {
-    auto& array = RecordKind<Record>::Array(m_doc.Records());
+    const auto& array = RecordKind<Record>::Array(m_doc.Records());
     const qint32 position = array.IndexOfId(id);
     if (position < 0 || !Allows<Record>(id))
         return false;
@@ -180,7 +182,7 @@ template <typename Record>
 bool ProjectEdits::ChangeRecord(const Record& after, const CommandName& name, bool guarded,
                                 qint32 detail, const QString& note)
 {
-    auto& array = RecordKind<Record>::Array(m_doc.Records());
+    const auto& array = RecordKind<Record>::Array(m_doc.Records());
     const qint32 position = array.IndexOfId(after.id);
     if (position < 0)
         return false;

@@ -108,35 +108,34 @@ void CJournalDlg::ShowDate(qint64 date)
     // A value still being typed belongs to the date it was typed on.
     m_pDayPane->List()->EndEdit();
     m_nShownDate = date;
-    QList<CJournalDay*> days;
+    QList<const CJournalDay*> days;
     QStringList names;
     CollectShownDays(days, names);
     m_pDayPane->ShowDays(names, days, m_doc.ComplexArray());
     Q_EMIT printableChanged();
 }
 
-qint32 CJournalDlg::CollectShownDays(QList<CJournalDay*>& days, QStringList& names) const
+qint32 CJournalDlg::CollectShownDays(QList<const CJournalDay*>& days, QStringList& names) const
 {
     return m_doc.ProgramElemArray().CollectDaysForDate(m_nShownDate, days, names);
 }
 
 bool CJournalDlg::CanPrint() const
 {
-    QList<CJournalDay*> days;
+    QList<const CJournalDay*> days;
     QStringList names;
     return CollectShownDays(days, names) > 0;
 }
 
 void CJournalDlg::BuildPrintDocument(QTextDocument& document) const
 {
-    QList<CJournalDay*> days;
+    QList<const CJournalDay*> days;
     QStringList names;
     CollectShownDays(days, names);
-    const QList<const CJournalDay*> shown(days.begin(), days.end());
-    document.setHtml(PrintSheets::WorkoutSheet(m_nShownDate, names, shown, m_doc.ComplexArray()));
+    document.setHtml(PrintSheets::WorkoutSheet(m_nShownDate, names, days, m_doc.ComplexArray()));
 }
 
-CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId)
+const CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId) const
 {
     return m_doc.ProgramElemArray().FindApproachOnDate(setId, m_nShownDate);
 }

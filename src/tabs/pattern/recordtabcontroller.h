@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <utility>
 
 // A tab controller over one of the document's record arrays (exercises,
 // complexes, programs) with its list pane and editor pane: the list rows and
@@ -33,7 +32,7 @@ public:
     // What tells one kind of record from another.
     struct Kind
     {
-        Array& (CAthlodexDoc::*array)();
+        const Array& (CAthlodexDoc::*array)() const;
         bool (CAthlodexDoc::*guard)(qint32 id) const; // shows its own message when it refuses
         const char* uniqueNameKey;                    // the base of new records' names
         const char* emptyNameKey;                     // the message for an empty name
@@ -132,14 +131,13 @@ protected:
         SetPanes(m_pLeftPane, m_pRightPane, m_pRightPane);
     }
 
-    Array& Records() { return (m_doc.*m_kind.array)(); }
+    const Array& Records() const { return (m_doc.*m_kind.array)(); }
     bool CanChange(qint32 id) const { return (m_doc.*m_kind.guard)(id); }
     // The record of the selected row, or null.
-    Record* SelectedRecord() { return const_cast<Record*>(std::as_const(*this).SelectedRecord()); }
     const Record* SelectedRecord() const
     {
         const qint32 id = GetSelectedId();
-        return id == -1 ? nullptr : (m_doc.*m_kind.array)().FindById(id);
+        return id == -1 ? nullptr : Records().FindById(id);
     }
 
     // The cells of a record's row, column 0 included.
@@ -179,9 +177,9 @@ protected:
     // The update pass's part every record tab shares: the name box shows
     // the selected record's name and Del is enabled with a selected row.
     // Returns the selected record, or null.
-    Record* RefreshRecordPanes()
+    const Record* RefreshRecordPanes()
     {
-        Record* record = SelectedRecord();
+        const Record* record = SelectedRecord();
         ShowField(NameBox(), record, &Record::name);
         m_pLeftPane->DelButton()->setEnabled(List()->SelectedRow() >= 0);
         return record;
