@@ -27,16 +27,16 @@ public:
     // A journal looks its program up in the programs of the project that
     // holds it, or is to hold it (one being read, made or added).
     void Link(CProgramElement& journal) const { journal.programs = &programs; }
-    // Every journal of `others` (about to become this project's) linked
-    // here. The array is written only when a journal is not linked yet, so
-    // that one the history shares is not copied for it.
-    void Link(CProgramElemArray& others) const
+    // Every journal of `journals` (this project's own, or those about to
+    // become its) linked here. The array is written only when a journal is
+    // not linked yet, so that one the history shares is not copied for it.
+    void Link(CProgramElemArray& journals) const
     {
-        if (std::all_of(others.cbegin(), others.cend(), [this](const CProgramElement& journal) {
+        if (std::all_of(journals.cbegin(), journals.cend(), [this](const CProgramElement& journal) {
                 return journal.programs == &programs;
             }))
             return;
-        for (CProgramElement& journal : others)
+        for (CProgramElement& journal : journals)
             Link(journal);
     }
 

@@ -4,10 +4,10 @@
 #include "projectchange.h"
 
 // What the undo history knows of each kind of record: where the document
-// keeps it, the journal guard that protects it (none for journals), and the
-// dictionary keys of its commands' names and of the note a deletion leaves
-// in the status bar. A tab built on the record tab pattern gets its undo
-// from here.
+// keeps it (its array, read-only but to a command's steps), the journal
+// guard that protects it (none for journals), and the dictionary keys of its
+// commands' names and of the note a deletion leaves in the status bar. A tab
+// built on the record tab pattern gets its undo from here.
 template <typename Record> struct RecordKind;
 
 using RecordGuard = bool (CAthlodexDoc::*)(qint32 id) const;
