@@ -36,7 +36,7 @@ bool ProjectCommand::IsAllowed() const
 
 void ProjectCommand::Apply(bool forward)
 {
-    const StepApplier applier{m_doc.Records(), forward};
+    const StepApplier applier{m_doc.m_records, forward};
     if (forward) {
         for (const Step& step : m_steps)
             std::visit(applier, step);

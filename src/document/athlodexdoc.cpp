@@ -171,7 +171,7 @@ bool CAthlodexDoc::OnNewDocument()
     m_strReadInPart.clear();
     m_projectCodePage = m_codePage;
     m_bReadInFallback = false;
-    ResetRecords();
+    m_records.Clear();
     KnowPictures(QString());
     StartHistory(IsChanged()); // the modified flag is left as it was
     m_pView->FillAllTabs();
@@ -384,8 +384,7 @@ ProjectState CAthlodexDoc::ReadState(ProjectRecords&& fresh, const ProjectReader
     state.codePage = reader.UsedCodePage();
     state.readInFallback = reader.UsedCodePage().Name() != asked.Name();
     state.readInPart = status == ProjectReader::Status::Partial ? reader.ErrorText() : QString();
-    for (CProgramElement& journal : state.records.journals)
-        journal.programs = &m_records.programs;
+    m_records.Link(state.records.journals);
     renewed = state.records.journals.RenewDuplicateSetIds();
     return state;
 }
@@ -403,14 +402,15 @@ void CAthlodexDoc::InstallState(ProjectState state)
     m_projectCodePage = state.codePage;
     m_bReadInFallback = state.readInFallback;
     m_strReadInPart = state.readInPart;
-    const CProgramArray* programs = &m_records.programs;
-    const CProgramElemArray& journals = m_records.journals;
-    if (std::any_of(journals.begin(), journals.end(), [programs](const CProgramElement& journal) {
-            return journal.programs != programs;
-        })) {
-        for (CProgramElement& journal : m_records.journals)
-            journal.programs = programs;
-    }
+    m_records.Link(m_records.journals);
+}
+
+void CAthlodexDoc::TakeRecords(ProjectRecords records)
+{
+    ProjectState state;
+    state.records = std::move(records);
+    InstallState(std::move(state));
+    StartHistory(false);
 }
 
 // The bytes a save would write of a state (the project file; the pictures
@@ -601,7 +601,7 @@ void CAthlodexDoc::CloseProject()
 {
     if (!m_pView || !AskForSaveIfChanged())
         return;
-    ResetRecords();
+    m_records.Clear();
     KnowPictures(QString());
     m_pView->SetProjectShown(false);
     Unlock();

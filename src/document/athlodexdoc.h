@@ -48,11 +48,13 @@ public:
     // The shown project's file was not valid UTF-8 and was read in the fallback.
     bool IsReadInFallback() const { return m_bReadInFallback; }
 
-    ProjectRecords& Records() { return m_records; }
-    CPraxisArray& PraxisArray() { return m_records.praxis; }
-    CComplexArray& ComplexArray() { return m_records.complexes; }
-    CProgramArray& ProgramArray() { return m_records.programs; }
-    CProgramElemArray& ProgramElemArray() { return m_records.journals; }
+    // The records, to read: the commands of the history alone write into
+    // them (Edits() makes those), so every change is one.
+    const ProjectRecords& Records() const { return m_records; }
+    const CPraxisArray& PraxisArray() const { return m_records.praxis; }
+    const CComplexArray& ComplexArray() const { return m_records.complexes; }
+    const CProgramArray& ProgramArray() const { return m_records.programs; }
+    const CProgramElemArray& ProgramElemArray() const { return m_records.journals; }
 
     // The changes of the records, each one command of the history.
     ProjectEdits& Edits() { return m_edits; }
@@ -74,9 +76,10 @@ public:
     // A command was just done, undone or redone: the view hears of it once
     // the history is in its new place.
     void QueueChange(const ProjectChange& change) { m_queuedChange = change; }
-    // A state of the project read from its file takes the place of the
-    // shown one (reading the file in another code page, and undoing that).
-    void InstallState(ProjectState state);
+    // Records read by other means as the project of a document without a
+    // view (the command-line tool reads and writes its files itself): a new
+    // history, nothing to undo and nothing changed.
+    void TakeRecords(ProjectRecords records);
 
     // The project has changes not saved: the history is not where the
     // project was last read or saved.
@@ -152,7 +155,6 @@ public:
     // and the caller goes on only when the project was written, so a
     // cancelled or failed save never discards the changes.
     bool AskForSave();
-    void ResetRecords() { m_records.Clear(); }
 
     // True when the record may be changed or deleted; false after a message
     // when a journal was made from it.
@@ -177,6 +179,11 @@ public:
     static QString FileFilter();
 
 private:
+    // The commands write into the records: the steps of a ProjectCommand,
+    // a ReopenCommand's state.
+    friend class ProjectCommand;
+    friend class ReopenCommand;
+
     enum class OpenErrors
     {
         Shown,
@@ -210,6 +217,9 @@ private:
                            const CodePage& asked, ProjectReader::Status status,
                            qsizetype& renewed) const;
     ProjectState CurrentState() const;
+    // A state of the project read from its file takes the place of the
+    // shown one (reading the file in another code page, and undoing that).
+    void InstallState(ProjectState state);
     QByteArray SavedBytes(const ProjectState& state) const;
     // The project file's text of `records`, as a save writes it.
     QByteArray ProjectText(const ProjectRecords& records, const CodePage& codePage) const;

@@ -68,14 +68,8 @@ void CHistoryTransfer::Import(CAthlodexDoc& doc, CAthlodexView& view)
 bool CHistoryTransfer::Apply(const ImportPlan& plan, const QString& fileName, CAthlodexDoc& doc,
                              CAthlodexView& view)
 {
-    if (plan.IsEmpty())
-        return false;
-    ProjectRecords added;
-    added.praxis = plan.NewExercises();
-    added.complexes = plan.NewComplexes();
-    added.programs.append(*plan.Program());
-    added.journals.append(*plan.Journal());
-    if (!doc.Edits().AddRecords(added, CommandName("UNDO_IMPORT", {fileName})))
+    if (plan.IsEmpty() ||
+        !doc.Edits().AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {fileName})))
         return false;
     view.ShowJournalDate(plan.lastDate);
     return true;

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Edit = std::function<bool(ProjectEdits&, ProjectRecords&)>;
+using Edit = std::function<bool(ProjectEdits&, const ProjectRecords&)>;
 
 constexpr qint32 kSquat = 11;
 constexpr qint32 kCurl = 12;
@@ -181,60 +181,60 @@ const QList<EditCase>& Edits()
 {
     static const QList<EditCase> edits = {
         {"add exercise",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Add(Named<CPraxis>(13, "Row")); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Add(Named<CPraxis>(13, "Row")); },
          {"+ exercise 3: 13 Row"}},
         {"delete exercise with entries, in the middle",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Delete<CPraxis>(kCurl); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Delete<CPraxis>(kCurl); },
          {"- exercise 1: 12 Curl", "- exercise 2: 14 Plank",
           "- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ exercise 1: 14 Plank", "+ complex 1: 22 Arms"}},
         {"rename exercise",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Rename<CPraxis>(kCurl, "Hammer"); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Rename<CPraxis>(kCurl, "Hammer"); },
          {"- exercise 1: 12 Curl", "+ exercise 1: 12 Hammer"}},
         {"exercise muscle",
-         [](ProjectEdits& e, ProjectRecords&) {
+         [](ProjectEdits& e, const ProjectRecords&) {
              return e.SetText<CPraxis>(kSquat, &CPraxis::muscle, "Quads", "UNDO_PRAXIS_MUSCLE");
          },
          {"- exercise 0: 11 Squat", "+ exercise 0: 11 Squat, muscle Quads"}},
         {"exercise description",
-         [](ProjectEdits& e, ProjectRecords&) {
+         [](ProjectEdits& e, const ProjectRecords&) {
              return e.SetText<CPraxis>(kSquat, &CPraxis::descr, "Deep", "UNDO_PRAXIS_DESCR");
          },
          {"- exercise 0: 11 Squat", "+ exercise 0: 11 Squat, description Deep"}},
         {"exercise picture",
-         [](ProjectEdits& e, ProjectRecords&) {
+         [](ProjectEdits& e, const ProjectRecords&) {
              QImage image(4, 3, QImage::Format_RGB32);
              image.fill(Qt::red);
              return e.SetPicture(kSquat, ExercisePicture::FromImage(image));
          },
          {"- exercise 0: 11 Squat", "+ exercise 0: 11 Squat, picture 4x3"}},
         {"add complex",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Add(Named<CComplex>(23, "Core")); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Add(Named<CComplex>(23, "Core")); },
          {"+ complex 3: 23 Core"}},
         {"delete complex of a program, in the middle",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Delete<CComplex>(kArms); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Delete<CComplex>(kArms); },
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "- complex 2: 24 Abs", "- program 1: 32 Pump: 22 rest 22", "+ complex 1: 24 Abs",
           "+ program 1: 32 Pump: rest rest rest"}},
         {"rename complex",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Rename<CComplex>(kArms, "Biceps"); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Rename<CComplex>(kArms, "Biceps"); },
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ complex 1: 22 Biceps: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12"}},
         {"complex muscle",
-         [](ProjectEdits& e, ProjectRecords&) {
+         [](ProjectEdits& e, const ProjectRecords&) {
              return e.SetText<CComplex>(kArms, &CComplex::muscle, "Arms", "UNDO_COMPLEX_MUSCLE");
          },
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ complex 1: 22 Arms, muscle Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12"}},
         {"add entry",
-         [](ProjectEdits& e, ProjectRecords&) {
+         [](ProjectEdits& e, const ProjectRecords&) {
              return e.AddEntry(kArms, PlannedEntry(kSquat, "Squat", 2, {{5, 100}}));
          },
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12; Squat(11) rest 2: "
           "5x100"}},
         {"change entry, several sets",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              CPraxisElement entry = r.complexes.at(1).entries.at(0);
              entry.approaches = {{12, Weight::FromHundredths(1250)}, {10, 15}, {8, 20}};
              entry.timeOut = 3;
@@ -243,35 +243,35 @@ const QList<EditCase>& Edits()
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ complex 1: 22 Arms: Curl(12) rest 3: 12x12.5 10x15 8x20; Curl(12) rest 1: 10x12"}},
         {"delete the first entry",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              return e.DeleteEntry(kArms, r.complexes.at(1).entries.at(0).id);
          },
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ complex 1: 22 Arms: Curl(12) rest 1: 10x12"}},
         {"add program",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Add(Program(33, "New", {})); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Add(Program(33, "New", {})); },
          {"+ program 3: 33 New"}},
         {"delete program, in the middle",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Delete<CProgram>(kFree); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Delete<CProgram>(kFree); },
          {"- program 1: 32 Pump: 22 rest 22", "- program 2: 34 Easy: rest",
           "+ program 1: 34 Easy: rest"}},
         {"rename program",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Rename<CProgram>(kFree, "Other"); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Rename<CProgram>(kFree, "Other"); },
          {"- program 1: 32 Pump: 22 rest 22", "+ program 1: 32 Other: 22 rest 22"}},
         {"add day",
-         [](ProjectEdits& e, ProjectRecords&) { return e.AddDay(kFree); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.AddDay(kFree); },
          {"- program 1: 32 Pump: 22 rest 22", "+ program 1: 32 Pump: 22 rest 22 rest"}},
         {"delete the first day",
-         [](ProjectEdits& e, ProjectRecords&) { return e.DeleteDay(kFree, 0); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.DeleteDay(kFree, 0); },
          {"- program 1: 32 Pump: 22 rest 22", "+ program 1: 32 Pump: rest 22"}},
         {"move day",
-         [](ProjectEdits& e, ProjectRecords&) { return e.MoveDay(kFree, 0, 1); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.MoveDay(kFree, 0, 1); },
          {"- program 1: 32 Pump: 22 rest 22", "+ program 1: 32 Pump: rest 22 22"}},
         {"choose day",
-         [](ProjectEdits& e, ProjectRecords&) { return e.SetDayComplex(kFree, 1, kArms); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.SetDayComplex(kFree, 1, kArms); },
          {"- program 1: 32 Pump: 22 rest 22", "+ program 1: 32 Pump: 22 22 22"}},
         {"add journal",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              CProgramElement journal = Named<CProgramElement>(42, "Block 2");
              journal.programId = kFree;
              journal.programs = &r.programs;
@@ -284,7 +284,7 @@ const QList<EditCase>& Edits()
           "+ journal 2 day 1: rest",
           "+ journal 2 day 2: 22: Curl(12) 12x10/0x0; Curl(12) 10x12/0x0"}},
         {"records added together (an import), two of a kind",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              ProjectRecords added;
              added.praxis = {Named<CPraxis>(15, "Lunge"), Named<CPraxis>(16, "Dip")};
              CComplex lower = Named<CComplex>(25, "Imported");
@@ -309,7 +309,7 @@ const QList<EditCase>& Edits()
           "+ journal 2: 45 Imported, program 35, start 1773068400",
           "+ journal 2 day 0: 25: Lunge(15) 10x20/0x0", "+ journal 2 day 1: 26: Dip(16) 8x0/0x0"}},
         {"delete the first journal, with results",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Delete<CProgramElement>(kJournal); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Delete<CProgramElement>(kJournal); },
          {"- journal 0: 41 Block 1, program 31, start 1773068400",
           "- journal 0 day 0: 21: Squat(11) 10x60/10x60 8x70/0x0 6x80/0x0",
           "- journal 1: 44 Block 0, program 31, start 1773673200",
@@ -317,7 +317,7 @@ const QList<EditCase>& Edits()
           "+ journal 0: 44 Block 0, program 31, start 1773673200",
           "+ journal 0 day 0: 21: Squat(11) 10x60/0x0 8x70/0x0 6x80/0x0"}},
         {"typed result",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              return e.StoreResults(kStart,
                                    {{FirstDaySets(r).at(0), 7, Weight::FromHundredths(9550)}},
                                    ProjectEdits::ResultScope::Typed);
@@ -325,7 +325,7 @@ const QList<EditCase>& Edits()
          {"- journal 0 day 0: 21: Squat(11) 10x60/10x60 8x70/0x0 6x80/0x0",
           "+ journal 0 day 0: 21: Squat(11) 10x60/7x95.5 8x70/0x0 6x80/0x0"}},
         {"day done as planned",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              const QList<qint32> sets = FirstDaySets(r);
              return e.StoreResults(kStart, {{sets.at(1), 8, 70}, {sets.at(2), 6, 80}},
                                    ProjectEdits::ResultScope::Day);
@@ -354,7 +354,7 @@ private Q_SLOTS:
     void editThatChangesNothingLeavesNoTrace_data();
     void editThatChangesNothingLeavesNoTrace();
     void deletedComplexComesBackOnItsProgramDays();
-    void undoRefusedByAJournalGuardKeepsTheHistory();
+    void journalOfAChangedRecordIsUndoneFirst();
     void saveMarksTheCleanState();
     void openAndCloseStartAnEmptyHistory();
     void reopenInAnotherCodePageIsUndone();
@@ -374,7 +374,7 @@ private:
 void TestProjectEdits::init()
 {
     StartDocument();
-    ProjectRecords& records = m_doc->Records();
+    ProjectRecords records;
     records.praxis = {Named<CPraxis>(kSquat, "Squat"), Named<CPraxis>(kCurl, "Curl"),
                       Named<CPraxis>(14, "Plank")};
     CComplex legs = Named<CComplex>(kLegs, "Legs");
@@ -399,7 +399,7 @@ void TestProjectEdits::init()
     CJournalApproach& first = records.journals[0].days[0].entries[0].approaches[0];
     first.CountRepCompl = 10;
     first.weightComp = 60;
-    m_doc->SetChanged(false);
+    m_doc->TakeRecords(std::move(records));
 }
 
 QByteArray TestProjectEdits::Bytes() const
@@ -450,16 +450,17 @@ void TestProjectEdits::everyCommandUndoesToTheSameBytes()
 void TestProjectEdits::editThatChangesNothingLeavesNoTrace_data()
 {
     QTest::addColumn<Edit>("edit");
-    QTest::newRow("exercise renamed to its name")
-        << Edit([](ProjectEdits& e, ProjectRecords&) { return e.Rename<CPraxis>(kCurl, "Curl"); });
-    QTest::newRow("complex renamed to its name")
-        << Edit([](ProjectEdits& e, ProjectRecords&) { return e.Rename<CComplex>(kArms, "Arms"); });
-    QTest::newRow("program renamed to its name")
-        << Edit([](ProjectEdits& e, ProjectRecords&) { return e.Rename<CProgram>(kFree, "Pump"); });
-    QTest::newRow("muscle set to the one it has") << Edit([](ProjectEdits& e, ProjectRecords&) {
-        return e.SetText<CPraxis>(kSquat, &CPraxis::muscle, "", "UNDO_PRAXIS_MUSCLE");
-    });
-    QTest::newRow("entry stored unchanged") << Edit([](ProjectEdits& e, ProjectRecords& r) {
+    QTest::newRow("exercise renamed to its name") << Edit(
+        [](ProjectEdits& e, const ProjectRecords&) { return e.Rename<CPraxis>(kCurl, "Curl"); });
+    QTest::newRow("complex renamed to its name") << Edit(
+        [](ProjectEdits& e, const ProjectRecords&) { return e.Rename<CComplex>(kArms, "Arms"); });
+    QTest::newRow("program renamed to its name") << Edit(
+        [](ProjectEdits& e, const ProjectRecords&) { return e.Rename<CProgram>(kFree, "Pump"); });
+    QTest::newRow("muscle set to the one it has")
+        << Edit([](ProjectEdits& e, const ProjectRecords&) {
+               return e.SetText<CPraxis>(kSquat, &CPraxis::muscle, "", "UNDO_PRAXIS_MUSCLE");
+           });
+    QTest::newRow("entry stored unchanged") << Edit([](ProjectEdits& e, const ProjectRecords& r) {
         return e.ChangeEntry(kArms, r.complexes.at(1).entries.at(0));
     });
 }
@@ -498,21 +499,26 @@ void TestProjectEdits::deletedComplexComesBackOnItsProgramDays()
     QCOMPARE(m_doc->RedoName(), QStringLiteral("Delete complex 'Arms'"));
 }
 
-// A journal made outside the history (as a file read in another program
-// could bring) freezes the program: undoing its rename is refused with the
-// guard's message, and the history stays where it is.
-void TestProjectEdits::undoRefusedByAJournalGuardKeepsTheHistory()
+// A journal started on a renamed program freezes it: another rename is
+// refused with the guard's message and leaves the history as it was; undo
+// takes the journal out first, and then the rename.
+void TestProjectEdits::journalOfAChangedRecordIsUndoneFirst()
 {
     QVERIFY(m_doc->Edits().Rename<CProgram>(kFree, "Other"));
     CProgramElement journal = Named<CProgramElement>(43, "Late");
     journal.programId = kFree;
-    m_doc->ProgramElemArray().append(journal);
-    QVERIFY(!m_doc->Undo());
+    QVERIFY(m_doc->Edits().Add(journal));
+    QVERIFY(!m_doc->Edits().Rename<CProgram>(kFree, "Again"));
     QCOMPARE(m_prompts->TakeLog(),
              QStringList{"message: This program is used by a journal and can't be changed."});
     QCOMPARE(m_doc->ProgramArray().FindById(kFree)->GetName(), QStringLiteral("Other"));
-    QCOMPARE(m_doc->History().index(), 1);
-    QVERIFY(m_doc->IsChanged());
+    QCOMPARE(m_doc->History().index(), 2);
+    QVERIFY(m_doc->Undo());
+    QVERIFY(!m_doc->ProgramElemArray().FindById(43));
+    QVERIFY(m_doc->Undo());
+    QCOMPARE(m_doc->ProgramArray().FindById(kFree)->GetName(), QStringLiteral("Pump"));
+    QVERIFY(!m_doc->IsChanged());
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
 }
 
 // A save marks the state clean: undoing past it changes the project again,

@@ -32,8 +32,7 @@ void AddExercise(CAthlodexDoc& doc, const QString& name)
 {
     CPraxis praxis;
     praxis.SetName(name);
-    doc.PraxisArray().append(praxis);
-    doc.SetChanged();
+    doc.Edits().Add(praxis);
 }
 
 } // namespace
@@ -606,13 +605,13 @@ void TestAthlodexDoc::guards()
     CProgram program;
     program.id = 1;
     program.days = {CProgramDay{2}, CProgramDay{5}};
-    m_doc->ProgramArray().append(program);
+    QVERIFY(m_doc->Edits().Add(program));
     CComplex complex;
     complex.id = 5;
     CPraxisElement entry;
     entry.praxisID = 4;
     complex.entries.append(entry);
-    m_doc->ComplexArray().append(complex);
+    QVERIFY(m_doc->Edits().Add(complex));
     CProgramElement journal;
     journal.programId = 1;
     CJournalDay day;
@@ -621,7 +620,7 @@ void TestAthlodexDoc::guards()
     journalEntry.id = 3;
     day.entries.append(journalEntry);
     journal.days.append(day);
-    m_doc->ProgramElemArray().append(journal);
+    QVERIFY(m_doc->Edits().Add(journal));
 
     bool allowed = false;
     if (guard == QLatin1String("program"))

@@ -120,8 +120,7 @@ void TestProjectBackups::EditAndSave(const QString& name)
 {
     CPraxis praxis;
     praxis.SetName(name);
-    m_doc->PraxisArray().append(praxis);
-    m_doc->SetChanged();
+    QVERIFY(m_doc->Edits().Add(praxis));
     QVERIFY(m_doc->SaveProject());
 }
 
@@ -361,8 +360,7 @@ void TestProjectBackups::backupThatCannotBeMadeAsks()
 
     CPraxis praxis;
     praxis.SetName(QStringLiteral("v1"));
-    m_doc->PraxisArray().append(praxis);
-    m_doc->SetChanged();
+    QVERIFY(m_doc->Edits().Add(praxis));
     if (saveAnyway)
         m_prompts->AnswerYes();
     else
@@ -442,8 +440,9 @@ void TestProjectBackups::restoredBackupOpensUnsaved()
     QVERIFY(QFile::copy(QStringLiteral(ATHLODEX_TEST_DATA "/sample/4711.jpg"),
                         m_dir->filePath(QStringLiteral("4711.jpg"))));
     QVERIFY(m_doc->OpenProjectFile(path));
-    m_doc->PraxisArray()[0].SetName(QStringLiteral("Renamed"));
-    m_doc->SetChanged();
+    // A journal freezes the exercise's name, not its muscle group.
+    QVERIFY(m_doc->Edits().SetText<CPraxis>(m_doc->PraxisArray().at(0).id, &CPraxis::muscle,
+                                            QStringLiteral("Legs"), "UNDO_PRAXIS_MUSCLE"));
     QVERIFY(m_doc->SaveProject());
     const QByteArray saved = FileBytes(path);
     const ProjectBackup backup = ProjectBackups::Of(path).at(0);
@@ -477,8 +476,7 @@ void TestProjectBackups::restoringAChangedProjectAsksFirst()
     const ProjectBackup backup = ProjectBackups::Of(path).at(0);
     CPraxis praxis;
     praxis.SetName(QStringLiteral("typed"));
-    m_doc->PraxisArray().append(praxis);
-    m_doc->SetChanged();
+    QVERIFY(m_doc->Edits().Add(praxis));
 
     m_prompts->AnswerCancel();
     QVERIFY(!m_doc->OpenBackup(backup.filePath, backup.projectPath));

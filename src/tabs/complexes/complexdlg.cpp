@@ -161,7 +161,7 @@ void CComplexDlg::RevealPart(const ProjectChange& change)
     SelectEntry(change.detail);
 }
 
-CComplex* CComplexDlg::SelectedComplex(int* row)
+const CComplex* CComplexDlg::SelectedComplex(int* row) const
 {
     const qint32 id = GetSelectedId(row);
     return id == -1 ? nullptr : Records().FindById(id);

@@ -82,7 +82,7 @@ void CPraxDlg::WritePrintDocument(QTextDocument& document, const CPraxis& praxis
 
 void CPraxDlg::RefreshPanes()
 {
-    CPraxis* praxis = RefreshRecordPanes();
+    const CPraxis* praxis = RefreshRecordPanes();
     const bool selected = praxis != nullptr;
     CPraxisRightPaneDlg* pane = RightPane();
     ShowField(pane->MuscleEdit(), praxis, &CPraxis::muscle);

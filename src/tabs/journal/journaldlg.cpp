@@ -108,35 +108,34 @@ void CJournalDlg::ShowDate(qint64 date)
     // A value still being typed belongs to the date it was typed on.
     m_pDayPane->List()->EndEdit();
     m_nShownDate = date;
-    QList<CJournalDay*> days;
+    QList<const CJournalDay*> days;
     QStringList names;
     CollectShownDays(days, names);
     m_pDayPane->ShowDays(names, days, m_doc.ComplexArray());
     Q_EMIT printableChanged();
 }
 
-qint32 CJournalDlg::CollectShownDays(QList<CJournalDay*>& days, QStringList& names) const
+qint32 CJournalDlg::CollectShownDays(QList<const CJournalDay*>& days, QStringList& names) const
 {
     return m_doc.ProgramElemArray().CollectDaysForDate(m_nShownDate, days, names);
 }
 
 bool CJournalDlg::CanPrint() const
 {
-    QList<CJournalDay*> days;
+    QList<const CJournalDay*> days;
     QStringList names;
     return CollectShownDays(days, names) > 0;
 }
 
 void CJournalDlg::BuildPrintDocument(QTextDocument& document) const
 {
-    QList<CJournalDay*> days;
+    QList<const CJournalDay*> days;
     QStringList names;
     CollectShownDays(days, names);
-    const QList<const CJournalDay*> shown(days.begin(), days.end());
-    document.setHtml(PrintSheets::WorkoutSheet(m_nShownDate, names, shown, m_doc.ComplexArray()));
+    document.setHtml(PrintSheets::WorkoutSheet(m_nShownDate, names, days, m_doc.ComplexArray()));
 }
 
-CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId)
+const CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId) const
 {
     return m_doc.ProgramElemArray().FindApproachOnDate(setId, m_nShownDate);
 }
@@ -186,7 +185,7 @@ void CJournalDlg::AddRecord()
         return;
     }
     CProgramElement journal;
-    journal.programs = &m_doc.ProgramArray();
+    m_doc.Records().Link(journal);
     {
         CModifyProgElemDlg dialog(&journal, m_doc, window());
         if (DialogRunner::Exec(dialog) != QDialog::Accepted)
@@ -209,25 +208,18 @@ void CJournalDlg::RecordsChanged(const ProjectChange& change)
 {
     if (change.record != ProjectChange::Record::Journal)
         return;
-    const CProgramElemArray& journals = m_doc.ProgramElemArray();
     switch (change.kind) {
     case ProjectChange::Kind::Added:
-        if (const qint32 position = journals.IndexOfId(change.id); position >= 0) {
-            const QSignalBlocker blocker(List());
-            InsertRow(journals.at(position), int(journals.size() - 1 - position));
-        }
+        RowAdded(m_doc.ProgramElemArray(), change.id,
+                 [this](const CProgramElement& journal, int row) {
+                     const QSignalBlocker blocker(List());
+                     InsertRow(journal, row);
+                 });
         ShowCalendarDate();
         break;
     case ProjectChange::Kind::Removed:
-        if (const int row = List()->FindRow(change.id); row >= 0) {
-            const qint32 selected = GetSelectedId();
-            List()->DeleteRow(row);
-            if (selected != change.id)
-                SelectRow(selected);
-        }
+        RowRemoved(change.id);
         ShowCalendarDate();
-        SelectionChanged();
-        RefreshPanes();
         break;
     case ProjectChange::Kind::Changed:
         m_pDayPane->ShowAllResults();

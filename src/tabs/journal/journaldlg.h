@@ -62,7 +62,7 @@ public:
     qint64 ShownDate() const { return m_nShownDate; }
 
     // The journal set with this identifier on the date the day pane shows, or null.
-    CJournalApproach* FindShownApproach(qint32 setId);
+    const CJournalApproach* FindShownApproach(qint32 setId) const;
     // The calendar's marks of its page, computed from the journals again.
     void RefreshMarks();
 
@@ -90,7 +90,7 @@ private:
     void ShowCalendarDate() { ShowDate(GetCalendarDate()); }
     // The journal days on the shown date and their journals' names; returns
     // how many there are.
-    qint32 CollectShownDays(QList<CJournalDay*>& days, QStringList& names) const;
+    qint32 CollectShownDays(QList<const CJournalDay*>& days, QStringList& names) const;
 
     CJournalLeftPaneDlg* m_pLeftPane;
     CJournalRightUpPaneDlg* m_pCalendarPane;

@@ -247,7 +247,7 @@ void CJournalRightDownPaneDlg::ApplyLanguage()
 }
 
 void CJournalRightDownPaneDlg::ShowDays(const QStringList& journalNames,
-                                        const QList<CJournalDay*>& days,
+                                        const QList<const CJournalDay*>& days,
                                         const CComplexArray& complexes)
 {
     m_pList->DeleteAllRows();

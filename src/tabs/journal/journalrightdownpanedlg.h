@@ -74,7 +74,7 @@ public:
     // The rows of `days` (with their journals' names, in the same order);
     // the complexes give the days' complex names. The list is disabled when
     // there is no day.
-    void ShowDays(const QStringList& journalNames, const QList<CJournalDay*>& days,
+    void ShowDays(const QStringList& journalNames, const QList<const CJournalDay*>& days,
                   const CComplexArray& complexes);
 
     // Column headers from the dictionary.

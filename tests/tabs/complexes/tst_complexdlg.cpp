@@ -418,11 +418,11 @@ void TestComplexDlg::complexInAJournalIsFrozenButItsMuscleGroup()
 void TestComplexDlg::entryOfARenamedExerciseKeepsItsExercise()
 {
     Start(WriteProject(false));
-    Doc().PraxisArray().FindById(11)->SetName(QStringLiteral("Back squat"));
+    QVERIFY(Doc().Edits().Rename<CPraxis>(11, QStringLiteral("Back squat")));
     CPraxis jump;
     jump.id = 13;
     jump.SetName(QStringLiteral("Squat jump"));
-    Doc().PraxisArray().append(jump);
+    QVERIFY(Doc().Edits().Add(jump));
     SelectComplex(0);
     QString shown;
     m_app.Dialogs().Then([&shown](QDialog& dialog) {

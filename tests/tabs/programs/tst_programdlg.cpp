@@ -431,8 +431,8 @@ void TestProgramDlg::complexesChangedElsewhereAreOfferedWhenTheTabIsShown()
     tabs->setCurrentIndex(CAthlodexView::ComplexTab);
     CComplex core;
     core.SetName(QStringLiteral("Core"));
-    Doc().ComplexArray().append(core);
-    Doc().ComplexArray().FindById(21)->SetName(QStringLiteral("Quads"));
+    QVERIFY(Doc().Edits().Add(core));
+    QVERIFY(Doc().Edits().Rename<CComplex>(21, QStringLiteral("Quads")));
     tabs->setCurrentIndex(CAthlodexView::ProgramTab);
     QCOMPARE(DayRows(),
              (QStringList{"Day 1: Relax", "Day 2: Quads", "Day 3: Relax", "Day 4: Back"}));
