@@ -7,9 +7,9 @@
 // whole import of 100,000 workouts that each have a name and an exercise of
 // their own (a complex and an exercise made per workout), "import distinct
 // 100k workouts ms N".
-#include "commands/commandname.h"
 #include "commands/projectedits.h"
 #include "document/athlodexdoc.h"
+#include "document/commandname.h"
 #include "import/historycsvreader.h"
 #include "import/importplan.h"
 #include "projectgenerator.h"

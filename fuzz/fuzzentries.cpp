@@ -1,8 +1,8 @@
 #include "fuzzentries.h"
 
-#include "commands/commandname.h"
 #include "commands/projectedits.h"
 #include "document/athlodexdoc.h"
+#include "document/commandname.h"
 #include "format/markupreader.h"
 #include "format/projectreader.h"
 #include "format/projectwriter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commandname.h"
+#include "document/commandname.h"
 #include "document/projectchange.h"
 #include "model/complex.h"
 #include "model/praxis.h"

@@ -1,7 +1,7 @@
 #include "projectedits.h"
 
-#include "commandname.h"
 #include "document/athlodexdoc.h"
+#include "document/commandname.h"
 #include "format/projectrecords.h"
 #include "lang/langdictionary.h"
 #include "projectcommand.h"

@@ -1,7 +1,6 @@
 # Sources of src/commands: the undo history's commands and ProjectEdits, the one way
 # the program changes the records of the open project.
 target_sources(athlodex_core PRIVATE
-    commands/commandname.cpp commands/commandname.h
     commands/projectcommand.cpp commands/projectcommand.h
     commands/projectedits.cpp commands/projectedits.h
     commands/recordkind.h

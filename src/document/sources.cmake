@@ -2,6 +2,7 @@
 # to (DocumentView), the prompts it asks through, and what a change tells the view.
 target_sources(athlodex_core PRIVATE
     document/athlodexdoc.cpp document/athlodexdoc.h
+    document/commandname.cpp document/commandname.h
     document/documentview.h
     document/projectchange.h
     document/projectstate.h

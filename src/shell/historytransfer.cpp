@@ -1,10 +1,10 @@
 #include "historytransfer.h"
 
 #include "athlodexview.h"
-#include "commands/commandname.h"
 #include "commands/projectedits.h"
 #include "controls/dialogrunner.h"
 #include "document/athlodexdoc.h"
+#include "document/commandname.h"
 #include "document/prompts.h"
 #include "format/checkedsavefile.h"
 #include "format/projectfolder.h"

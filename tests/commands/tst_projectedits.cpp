@@ -1,5 +1,5 @@
-#include "commands/commandname.h"
 #include "commands/projectedits.h"
+#include "document/commandname.h"
 #include "documenttest.h"
 #include "format/projectwriter.h"
 #include "model/buildjournaldays.h"

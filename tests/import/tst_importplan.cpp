@@ -1,6 +1,6 @@
-#include "commands/commandname.h"
 #include "commands/projectedits.h"
 #include "document/athlodexdoc.h"
+#include "document/commandname.h"
 #include "import/historycsvreader.h"
 #include "import/importplan.h"
 #include "model/localdates.h"

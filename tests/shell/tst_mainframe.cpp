@@ -1,4 +1,4 @@
-#include "commands/commandname.h"
+#include "document/commandname.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
 #include "guitest.h"

@@ -1,6 +1,6 @@
-#include "commands/commandname.h"
 #include "commands/projectedits.h"
 #include "document/athlodexdoc.h"
+#include "document/commandname.h"
 #include "format/projectbackups.h"
 #include "format/projectwriter.h"
 #include "import/historycsvreader.h"
