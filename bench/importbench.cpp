@@ -55,7 +55,7 @@ bool ReadHistory(QByteArray& csv, ImportedHistory& history)
 bool Add(const ImportPlan& plan, CAthlodexDoc& doc)
 {
     doc.TakeRecords(ProjectRecords());
-    return doc.Edits().AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {"strong.csv"}));
+    return ProjectEdits(doc).AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {"strong.csv"}));
 }
 
 // The whole import into an empty project; false when it did not add `rows` sets.

@@ -165,7 +165,7 @@ void FuzzCsvImport(const uint8_t* data, size_t size)
     CAthlodexDoc fresh;
     SeedIdGenerator(1);
     const ImportPlan plan = ImportPlan::Prepare(doc.Records(), history, {});
-    Check(doc.Edits().AddRecords(plan.Records(), name), "the import was not added");
+    Check(ProjectEdits(doc).AddRecords(plan.Records(), name), "the import was not added");
     const ProjectRecords& records = doc.Records();
     Check(records.journals.SetCount() == plan.sets, "the sets added differ from the sets counted");
     // The same file again adds nothing: every workout is present.
@@ -174,7 +174,7 @@ void FuzzCsvImport(const uint8_t* data, size_t size)
     // What is written for other apps reads back with every set.
     const ImportPlan back =
         ImportPlan::Prepare(fresh.Records(), ReadHistory(StrongCsvWriter::Bytes(records)), {});
-    fresh.Edits().AddRecords(back.Records(), name);
+    ProjectEdits(fresh).AddRecords(back.Records(), name);
     Check(fresh.Records().journals.SetCount() == plan.sets,
           "an export does not import with every set");
     // Undo takes the whole import out again.

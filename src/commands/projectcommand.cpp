@@ -20,9 +20,8 @@ struct StepApplier
 } // namespace
 
 ProjectCommand::ProjectCommand(CAthlodexDoc& doc, CommandName name, ProjectChange change)
-    : m_doc(doc), m_name(std::move(name)), m_change(std::move(change))
+    : DocumentCommand(std::move(name)), m_doc(doc), m_change(std::move(change))
 {
-    setText(m_name.Text());
 }
 
 bool ProjectCommand::IsAllowed() const

@@ -1,7 +1,6 @@
 #include "athlodexdoc.h"
 
-#include "commands/projectcommand.h"
-#include "commands/reopencommand.h"
+#include "documentcommand.h"
 #include "documentview.h"
 #include "format/filecomparison.h"
 #include "format/fileimage.h"
@@ -13,6 +12,7 @@
 #include "lang/langdictionary.h"
 #include "model/idgenerator.h"
 #include "prompts.h"
+#include "reopencommand.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -73,7 +73,7 @@ void CAthlodexDoc::StartHistory(bool changed)
     SetChanged(changed);
 }
 
-bool CAthlodexDoc::Perform(std::unique_ptr<ProjectCommand> command)
+bool CAthlodexDoc::Perform(std::unique_ptr<DocumentCommand> command)
 {
     if (!command->IsAllowed())
         return false;
@@ -87,7 +87,7 @@ bool CAthlodexDoc::Undo()
     if (!m_history.canUndo())
         return false;
     const auto* command =
-        static_cast<const ProjectCommand*>(m_history.command(m_history.index() - 1));
+        static_cast<const DocumentCommand*>(m_history.command(m_history.index() - 1));
     if (!command->IsAllowed())
         return false;
     m_history.undo();
@@ -99,7 +99,7 @@ bool CAthlodexDoc::Redo()
 {
     if (!m_history.canRedo())
         return false;
-    const auto* command = static_cast<const ProjectCommand*>(m_history.command(m_history.index()));
+    const auto* command = static_cast<const DocumentCommand*>(m_history.command(m_history.index()));
     if (!command->IsAllowed())
         return false;
     m_history.redo();
@@ -111,14 +111,14 @@ QString CAthlodexDoc::UndoName() const
 {
     if (!m_history.canUndo())
         return {};
-    return static_cast<const ProjectCommand*>(m_history.command(m_history.index() - 1))->Name();
+    return static_cast<const DocumentCommand*>(m_history.command(m_history.index() - 1))->Name();
 }
 
 QString CAthlodexDoc::RedoName() const
 {
     if (!m_history.canRedo())
         return {};
-    return static_cast<const ProjectCommand*>(m_history.command(m_history.index()))->Name();
+    return static_cast<const DocumentCommand*>(m_history.command(m_history.index()))->Name();
 }
 
 // Told after the history has moved, never from inside a command: what the

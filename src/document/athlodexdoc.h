@@ -2,7 +2,6 @@
 
 // The document: the one open project; a plain class, not a widget.
 
-#include "commands/projectedits.h"
 #include "format/codepage.h"
 #include "format/projectfilestamp.h"
 #include "format/projectlock.h"
@@ -17,15 +16,15 @@
 #include <memory>
 #include <optional>
 
+class DocumentCommand;
 class DocumentView;
-class ProjectCommand;
 
 // It holds the four record arrays, the path of the project's file and whether
 // it has changes not yet written; it carries out New, Open, Save, Save As and
 // Close, and guards the records that a journal depends on. Questions and
 // messages go through Prompts; their texts come from the dictionary. Every
-// change of the records is a command of its undo history (Edits() makes them);
-// the changed flag follows the history.
+// change of the records is a command of its undo history (ProjectEdits, a
+// layer above, makes them); the changed flag follows the history.
 class CAthlodexDoc
 {
 public:
@@ -49,21 +48,19 @@ public:
     bool IsReadInFallback() const { return m_bReadInFallback; }
 
     // The records, to read: the commands of the history alone write into
-    // them (Edits() makes those), so every change is one.
+    // them (ProjectEdits makes those), so every change is one.
     const ProjectRecords& Records() const { return m_records; }
     const CPraxisArray& PraxisArray() const { return m_records.praxis; }
     const CComplexArray& ComplexArray() const { return m_records.complexes; }
     const CProgramArray& ProgramArray() const { return m_records.programs; }
     const CProgramElemArray& ProgramElemArray() const { return m_records.journals; }
 
-    // The changes of the records, each one command of the history.
-    ProjectEdits& Edits() { return m_edits; }
     // The undo history of the shown project. Undo and redo go through
     // Undo() and Redo(), which ask the journal guards first.
     const QUndoStack& History() const { return m_history; }
     // Does a command: asks its guards (false, after the guard's message,
     // when one refuses), then puts it on the history and tells the view.
-    bool Perform(std::unique_ptr<ProjectCommand> command);
+    bool Perform(std::unique_ptr<DocumentCommand> command);
     // Undoes or redoes the next command of the history, unless a journal now
     // freezes a record it would change: then the guard's message is shown
     // and the history stays where it is. False when nothing was done.
@@ -248,7 +245,6 @@ private:
 
     ProjectRecords m_records;
     QUndoStack m_history;
-    ProjectEdits m_edits{*this};
     std::optional<ProjectChange> m_queuedChange;
     QString m_strProjectPath;
     QString m_strPendingPath;

@@ -69,7 +69,7 @@ bool CHistoryTransfer::Apply(const ImportPlan& plan, const QString& fileName, CA
                              CAthlodexView& view)
 {
     if (plan.IsEmpty() ||
-        !doc.Edits().AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {fileName})))
+        !ProjectEdits(doc).AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {fileName})))
         return false;
     view.ShowJournalDate(plan.lastDate);
     return true;

@@ -425,7 +425,8 @@ void TestProjectEdits::everyCommandUndoesToTheSameBytes()
     const EditCase& command = Edits().at(edit);
     const QByteArray before = Bytes();
     const QStringList described = Describe(m_doc->Records());
-    QVERIFY(command.edit(m_doc->Edits(), m_doc->Records()));
+    ProjectEdits edits(*m_doc);
+    QVERIFY(command.edit(edits, m_doc->Records()));
     QCOMPARE(Difference(described, Describe(m_doc->Records())), command.stored);
     const QByteArray after = Bytes();
     QVERIFY(after != before);
@@ -472,7 +473,8 @@ void TestProjectEdits::editThatChangesNothingLeavesNoTrace()
 {
     QFETCH(Edit, edit);
     const QByteArray before = Bytes();
-    QVERIFY(edit(m_doc->Edits(), m_doc->Records()));
+    ProjectEdits edits(*m_doc);
+    QVERIFY(edit(edits, m_doc->Records()));
     QCOMPARE(m_doc->History().count(), 0);
     QVERIFY(!m_doc->IsChanged());
     QCOMPARE(m_doc->UndoName(), QString());
@@ -482,7 +484,7 @@ void TestProjectEdits::editThatChangesNothingLeavesNoTrace()
 // With the same identifiers, and the status bar told what went.
 void TestProjectEdits::deletedComplexComesBackOnItsProgramDays()
 {
-    QVERIFY(m_doc->Edits().Delete<CComplex>(kArms));
+    QVERIFY(ProjectEdits(*m_doc).Delete<CComplex>(kArms));
     QCOMPARE(m_view->change.note,
              QStringLiteral("Complex 'Arms' deleted; 2 program days became rest "
                             "days — Ctrl+Z restores them"));
@@ -504,11 +506,11 @@ void TestProjectEdits::deletedComplexComesBackOnItsProgramDays()
 // takes the journal out first, and then the rename.
 void TestProjectEdits::journalOfAChangedRecordIsUndoneFirst()
 {
-    QVERIFY(m_doc->Edits().Rename<CProgram>(kFree, "Other"));
+    QVERIFY(ProjectEdits(*m_doc).Rename<CProgram>(kFree, "Other"));
     CProgramElement journal = Named<CProgramElement>(43, "Late");
     journal.programId = kFree;
-    QVERIFY(m_doc->Edits().Add(journal));
-    QVERIFY(!m_doc->Edits().Rename<CProgram>(kFree, "Again"));
+    QVERIFY(ProjectEdits(*m_doc).Add(journal));
+    QVERIFY(!ProjectEdits(*m_doc).Rename<CProgram>(kFree, "Again"));
     QCOMPARE(m_prompts->TakeLog(),
              QStringList{"message: This program is used by a journal and can't be changed."});
     QCOMPARE(m_doc->ProgramArray().FindById(kFree)->GetName(), QStringLiteral("Other"));
@@ -525,7 +527,7 @@ void TestProjectEdits::journalOfAChangedRecordIsUndoneFirst()
 // and redoing back to it makes it unchanged.
 void TestProjectEdits::saveMarksTheCleanState()
 {
-    QVERIFY(m_doc->Edits().Rename<CPraxis>(kCurl, "Hammer"));
+    QVERIFY(ProjectEdits(*m_doc).Rename<CPraxis>(kCurl, "Hammer"));
     m_doc->SetChanged(false); // as a save does
     QVERIFY(m_doc->Undo());
     QVERIFY(m_doc->IsChanged());
@@ -547,7 +549,7 @@ void TestProjectEdits::openAndCloseStartAnEmptyHistory()
 {
     const QString path = SavedAndOpened();
     QCOMPARE(m_doc->ProjectPath(), path);
-    QVERIFY(m_doc->Edits().Rename<CPraxis>(kCurl, "Hammer"));
+    QVERIFY(ProjectEdits(*m_doc).Rename<CPraxis>(kCurl, "Hammer"));
     m_prompts->AnswerNo();
     m_doc->CloseProject();
     QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});
@@ -555,7 +557,7 @@ void TestProjectEdits::openAndCloseStartAnEmptyHistory()
     QVERIFY(!m_doc->IsChanged());
 
     m_doc->OpenProjectPath(path);
-    QVERIFY(m_doc->Edits().Rename<CPraxis>(kCurl, "Hammer"));
+    QVERIFY(ProjectEdits(*m_doc).Rename<CPraxis>(kCurl, "Hammer"));
     m_prompts->AnswerNo();
     m_doc->OpenProjectPath(path);
     QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});

@@ -1,3 +1,4 @@
+#include "commands/projectedits.h"
 #include "documenttest.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
@@ -32,7 +33,7 @@ void AddExercise(CAthlodexDoc& doc, const QString& name)
 {
     CPraxis praxis;
     praxis.SetName(name);
-    doc.Edits().Add(praxis);
+    ProjectEdits(doc).Add(praxis);
 }
 
 } // namespace
@@ -605,13 +606,13 @@ void TestAthlodexDoc::guards()
     CProgram program;
     program.id = 1;
     program.days = {CProgramDay{2}, CProgramDay{5}};
-    QVERIFY(m_doc->Edits().Add(program));
+    QVERIFY(ProjectEdits(*m_doc).Add(program));
     CComplex complex;
     complex.id = 5;
     CPraxisElement entry;
     entry.praxisID = 4;
     complex.entries.append(entry);
-    QVERIFY(m_doc->Edits().Add(complex));
+    QVERIFY(ProjectEdits(*m_doc).Add(complex));
     CProgramElement journal;
     journal.programId = 1;
     CJournalDay day;
@@ -620,7 +621,7 @@ void TestAthlodexDoc::guards()
     journalEntry.id = 3;
     day.entries.append(journalEntry);
     journal.days.append(day);
-    QVERIFY(m_doc->Edits().Add(journal));
+    QVERIFY(ProjectEdits(*m_doc).Add(journal));
 
     bool allowed = false;
     if (guard == QLatin1String("program"))

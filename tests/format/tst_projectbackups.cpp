@@ -1,3 +1,4 @@
+#include "commands/projectedits.h"
 #include "documenttest.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
@@ -120,7 +121,7 @@ void TestProjectBackups::EditAndSave(const QString& name)
 {
     CPraxis praxis;
     praxis.SetName(name);
-    QVERIFY(m_doc->Edits().Add(praxis));
+    QVERIFY(ProjectEdits(*m_doc).Add(praxis));
     QVERIFY(m_doc->SaveProject());
 }
 
@@ -360,7 +361,7 @@ void TestProjectBackups::backupThatCannotBeMadeAsks()
 
     CPraxis praxis;
     praxis.SetName(QStringLiteral("v1"));
-    QVERIFY(m_doc->Edits().Add(praxis));
+    QVERIFY(ProjectEdits(*m_doc).Add(praxis));
     if (saveAnyway)
         m_prompts->AnswerYes();
     else
@@ -441,8 +442,8 @@ void TestProjectBackups::restoredBackupOpensUnsaved()
                         m_dir->filePath(QStringLiteral("4711.jpg"))));
     QVERIFY(m_doc->OpenProjectFile(path));
     // A journal freezes the exercise's name, not its muscle group.
-    QVERIFY(m_doc->Edits().SetText<CPraxis>(m_doc->PraxisArray().at(0).id, &CPraxis::muscle,
-                                            QStringLiteral("Legs"), "UNDO_PRAXIS_MUSCLE"));
+    QVERIFY(ProjectEdits(*m_doc).SetText<CPraxis>(m_doc->PraxisArray().at(0).id, &CPraxis::muscle,
+                                                  QStringLiteral("Legs"), "UNDO_PRAXIS_MUSCLE"));
     QVERIFY(m_doc->SaveProject());
     const QByteArray saved = FileBytes(path);
     const ProjectBackup backup = ProjectBackups::Of(path).at(0);
@@ -476,7 +477,7 @@ void TestProjectBackups::restoringAChangedProjectAsksFirst()
     const ProjectBackup backup = ProjectBackups::Of(path).at(0);
     CPraxis praxis;
     praxis.SetName(QStringLiteral("typed"));
-    QVERIFY(m_doc->Edits().Add(praxis));
+    QVERIFY(ProjectEdits(*m_doc).Add(praxis));
 
     m_prompts->AnswerCancel();
     QVERIFY(!m_doc->OpenBackup(backup.filePath, backup.projectPath));

@@ -1,3 +1,4 @@
+#include "commands/projectedits.h"
 #include "documentrecords.h"
 #include "documenttestcase.h"
 #include "documentwindow.h"
@@ -589,7 +590,7 @@ void TestProjectLock::saveAsOverAnUnreadableLock()
     const QByteArray before = FileBytes(diary);
     QVERIFY(PutUnreadableLock(diary, QStringLiteral("garbage")));
     Window window;
-    QVERIFY(window.doc.Edits().Add(CPraxis()));
+    QVERIFY(ProjectEdits(window.doc).Add(CPraxis()));
     const QString question =
         QStringLiteral("ask: The lock file \"%1\" of \"%2\" cannot be read: it is empty or "
                        "damaged, so it does not tell whether another Athlodex has the project "

@@ -1,3 +1,4 @@
+#include "commands/projectedits.h"
 #include "documentrecords.h"
 #include "documenttest.h"
 #include "filebytes.h"
@@ -335,8 +336,8 @@ void TestProjectPictures::pictureThatCannotBeWrittenFailsTheSave()
     const QByteArray oldProject = FileBytes(path);
     QVERIFY(oldPicture.size() < 2048 && oldProject.size() < 2048);
 
-    QVERIFY(m_doc->Edits().SetPicture(m_doc->PraxisArray().at(0).id,
-                                      ExercisePicture::FromImage(Photo(300, 300))));
+    QVERIFY(ProjectEdits(*m_doc).SetPicture(m_doc->PraxisArray().at(0).id,
+                                            ExercisePicture::FromImage(Photo(300, 300))));
     QVERIFY(m_doc->PraxisArray().at(0).picture->FileBytes().size() > 8192);
     bool saved = true;
     {
@@ -386,8 +387,8 @@ void TestProjectPictures::linkInAPicturesPlaceIsReplaced()
     m_doc->OpenProjectPath(path);
     QCOMPARE(m_doc->PraxisArray().at(0).picture->CanShow(), targetExists);
     if (newPicture) {
-        QVERIFY(m_doc->Edits().SetPicture(m_doc->PraxisArray().at(0).id,
-                                          ExercisePicture::FromImage(Photo(30, 20))));
+        QVERIFY(ProjectEdits(*m_doc).SetPicture(m_doc->PraxisArray().at(0).id,
+                                                ExercisePicture::FromImage(Photo(30, 20))));
     }
     const QByteArray written = m_doc->PraxisArray().at(0).picture->FileBytes();
     QVERIFY(RenameFirstExercise(*m_doc, QStringLiteral("Front squat")));

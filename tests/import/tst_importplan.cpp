@@ -43,7 +43,7 @@ ImportPlan Import(CAthlodexDoc& doc, const ImportedHistory& history,
                   const ImportOptions& options = {})
 {
     ImportPlan plan = ImportPlan::Prepare(doc.Records(), history, options);
-    if (!doc.Edits().AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {"export.csv"})))
+    if (!ProjectEdits(doc).AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {"export.csv"})))
         qWarning("the import was not added");
     return plan;
 }

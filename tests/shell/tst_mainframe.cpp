@@ -1,3 +1,4 @@
+#include "commands/projectedits.h"
 #include "document/commandname.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
@@ -236,7 +237,7 @@ void TestMainFrame::failedOpenKeepsTheProjectShown()
     const QString path = m_env.FilePath(QStringLiteral("kept.qx"));
     m_prompts->ChooseFile(path);
     Action("saveAsAction")->trigger();
-    QVERIFY(m_app->Document().Edits().Add(CPraxis()));
+    QVERIFY(ProjectEdits(m_app->Document()).Add(CPraxis()));
 
     // Not saved on the question: the changes still stay, since nothing opened.
     const QString missing = m_env.FilePath(QStringLiteral("missing.qx"));
@@ -434,8 +435,8 @@ void TestMainFrame::failedSaveAtExitKeepsTheFile()
         praxis.SetName(QString(1000, u'x'));
         large.praxis.append(praxis);
     }
-    QVERIFY(m_app->Document().Edits().AddRecords(
-        large, CommandName("UNDO_IMPORT", {QStringLiteral("large.csv")})));
+    QVERIFY(ProjectEdits(m_app->Document())
+                .AddRecords(large, CommandName("UNDO_IMPORT", {QStringLiteral("large.csv")})));
     {
         const FileSizeLimit limit(64 * 1024);
         if (!limit.Available())

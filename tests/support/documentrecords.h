@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/projectedits.h"
 #include "document/athlodexdoc.h"
 
 #include <functional>
@@ -10,7 +11,7 @@
 // command of the history.
 inline bool RenameFirstExercise(CAthlodexDoc& doc, const QString& name)
 {
-    return doc.Edits().Rename<CPraxis>(doc.PraxisArray().at(0).id, name);
+    return ProjectEdits(doc).Rename<CPraxis>(doc.PraxisArray().at(0).id, name);
 }
 
 // The records as `change` leaves them, taken as the document's project with

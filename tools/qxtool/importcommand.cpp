@@ -117,7 +117,7 @@ int RunImport(const ToolCommandContext& context)
     doc.TakeRecords(std::move(project.records));
     const ImportPlan plan = ImportPlan::Prepare(doc.Records(), *history, options);
     const QString csvName = QFileInfo(context.args.at(0)).fileName();
-    doc.Edits().AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {csvName}));
+    ProjectEdits(doc).AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {csvName}));
     // Nothing new leaves the project's file as it is.
     if (!plan.IsEmpty() || !context.outPath.isEmpty()) {
         const QString target = context.outPath.isEmpty() ? projectPath : context.outPath;

@@ -1,5 +1,6 @@
 #include "complexdlg.h"
 
+#include "commands/projectedits.h"
 #include "controls/dialogrunner.h"
 #include "controls/myedit.h"
 #include "controls/praxiselemlistctrl.h"
@@ -200,7 +201,7 @@ void CComplexDlg::SelectEntry(qint32 entryId)
 void CComplexDlg::DeleteEntry()
 {
     if (const CComplex* complex = SelectedComplex(nullptr))
-        m_doc.Edits().DeleteEntry(complex->id, SelectedEntryId());
+        ProjectEdits(m_doc).DeleteEntry(complex->id, SelectedEntryId());
 }
 
 // No guard is asked here: the dialog asks it before each change and on OK.

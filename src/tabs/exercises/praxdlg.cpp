@@ -1,5 +1,6 @@
 #include "praxdlg.h"
 
+#include "commands/projectedits.h"
 #include "controls/myedit.h"
 #include "controls/myricheditctrl.h"
 #include "format/checkedsavefile.h"
@@ -174,5 +175,5 @@ void CPraxDlg::ChangePicture()
                 .arg(CheckedSaveFile::Quoted(path), PictureFile::Reason(*picture)));
         picture.reset();
     }
-    m_doc.Edits().SetPicture(id, std::move(picture));
+    ProjectEdits(m_doc).SetPicture(id, std::move(picture));
 }

@@ -1,5 +1,6 @@
 #include "journaldlg.h"
 
+#include "commands/projectedits.h"
 #include "controls/dialogrunner.h"
 #include "controls/editcolumnlistctrl.h"
 #include "document/athlodexdoc.h"
@@ -194,14 +195,14 @@ void CJournalDlg::AddRecord()
     QSet<qint32> takenSetIds = m_doc.ProgramElemArray().SetIds();
     if (!BuildJournalDays(journal, m_doc.ComplexArray(), takenSetIds))
         return; // the dialog accepts only a program of the project
-    m_doc.Edits().Add(journal);
+    ProjectEdits(m_doc).Add(journal);
 }
 
 void CJournalDlg::DeleteRecord()
 {
     const qint32 id = GetSelectedId();
     if (id != -1)
-        m_doc.Edits().Delete<CProgramElement>(id);
+        ProjectEdits(m_doc).Delete<CProgramElement>(id);
 }
 
 void CJournalDlg::RecordsChanged(const ProjectChange& change)

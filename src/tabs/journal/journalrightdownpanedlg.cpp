@@ -1,5 +1,6 @@
 #include "journalrightdownpanedlg.h"
 
+#include "commands/projectedits.h"
 #include "controls/editcolumnlistctrl.h"
 #include "document/athlodexdoc.h"
 #include "journaldlg.h"
@@ -143,8 +144,9 @@ bool CJournalRightDownPaneDlg::DoneAsPlanned(int row, Scope scope)
     static constexpr ProjectEdits::ResultScope kScopes[] = {ProjectEdits::ResultScope::Set,
                                                             ProjectEdits::ResultScope::Entry,
                                                             ProjectEdits::ResultScope::Day};
-    if (results.isEmpty() || !m_pController->Doc().Edits().StoreResults(
-                                 m_pController->ShownDate(), results, kScopes[int(scope)]))
+    if (results.isEmpty() ||
+        !ProjectEdits(m_pController->Doc())
+             .StoreResults(m_pController->ShownDate(), results, kScopes[int(scope)]))
         return false;
     m_pRestBar->Dismiss();
     if (const CJournalApproach* set = done == -1 ? nullptr : m_pController->FindShownApproach(done))
@@ -363,7 +365,8 @@ void CJournalRightDownPaneDlg::EndEditItem(int row, int column, qint64 itemData,
         result.weight = set->weightDef;
     m_nLastEditedRow = row;
     const qint64 date = m_pController->ShownDate();
-    m_pController->Doc().Edits().StoreResults(date, {result}, ProjectEdits::ResultScope::Typed);
+    ProjectEdits(m_pController->Doc())
+        .StoreResults(date, {result}, ProjectEdits::ResultScope::Typed);
     // As every weight is written: "112.5", never "112.50".
     set = m_pController->FindShownApproach(qint32(itemData));
     if (!set)

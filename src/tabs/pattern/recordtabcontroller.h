@@ -45,7 +45,7 @@ public:
     {
         Record record = NewRecord();
         record.SetName(MakeUniqueName(Records(), LangText(m_kind.uniqueNameKey)));
-        if (!m_doc.Edits().Add(record))
+        if (!ProjectEdits(m_doc).Add(record))
             return;
         SelectRow(record.id);
         RefreshPanes();
@@ -59,7 +59,7 @@ public:
     {
         const qint32 id = GetSelectedId();
         if (id != -1)
-            m_doc.Edits().Delete<Record>(id);
+            ProjectEdits(m_doc).Delete<Record>(id);
     }
 
     // The rows and panes of a record of this tab that came, went or changed;
@@ -207,7 +207,7 @@ protected:
             box->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        if (!m_doc.Edits().template Rename<Record>(m_nEditId, box->text())) {
+        if (!ProjectEdits(m_doc).Rename<Record>(m_nEditId, box->text())) {
             if (const Record* record = Records().FindById(m_nEditId))
                 box->setText(record->GetName());
         }
@@ -219,7 +219,7 @@ protected:
     void CommitText(QString Record::*field, const QString& text, const char* commandKey)
     {
         if (!IsUnchangedOnCommand(field, text))
-            m_doc.Edits().template SetText<Record>(m_nEditId, field, text, commandKey);
+            ProjectEdits(m_doc).SetText<Record>(m_nEditId, field, text, commandKey);
     }
 
 private:
