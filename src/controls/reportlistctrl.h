@@ -37,6 +37,9 @@ public:
     int InsertRow(int position, const QString& text, qint64 itemData);
     void SetCellText(int row, int column, const QString& text);
     QString CellText(int row, int column) const;
+    // What a pointer resting on the cell shows; empty: nothing.
+    void SetCellToolTip(int row, int column, const QString& text);
+    QString CellToolTip(int row, int column) const;
     qint64 ItemData(int row) const;
     // The first row whose item data equals `itemData`, or -1.
     int FindRow(qint64 itemData) const;

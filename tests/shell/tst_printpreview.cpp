@@ -286,9 +286,10 @@ void TestPrintPreview::journalDayPrintsAsAWorkoutSheet()
     // empty; the page number ends the page.
     QCOMPARE(Lines(text),
              (QStringList{"10 March 2026", QStringLiteral("Spring — Legs"),
-                          QStringLiteral("Exercise Set Reps Weight Rest (min) Reps done "
-                                         "With weight"),
-                          "Squat 1 10 50 2", "2 8 55 2", "Row 1 12 40 1 0 42", "1"}));
+                          QStringLiteral("Exercise Set Reps Weight Rest (min) Last time "
+                                         "Reps done With weight"),
+                          QStringLiteral("Squat 1 10 50 2 –"), QStringLiteral("2 8 55 2 –"),
+                          QStringLiteral("Row 1 12 40 1 – 0 42"), "1"}));
     // Printed to a file, the sheet is proposed as "<journal> <date>.pdf"
     // beside the project.
     QCOMPARE(m_strProposedPdf, m_env.FilePath(QStringLiteral("Spring 2026-03-10.pdf")));

@@ -2,6 +2,8 @@
 
 #include "controls/dialogrunner.h"
 #include "controls/editcolumnlistctrl.h"
+#include "history/dayglance.h"
+#include "history/lastsessions.h"
 #include "history/trainingmarks.h"
 #include "journalleftpanedlg.h"
 #include "journalrightdownpanedlg.h"
@@ -11,11 +13,13 @@
 #include "model/buildjournaldays.h"
 #include "model/clock.h"
 #include "model/localdates.h"
+#include "model/platecalculator.h"
 #include "modifyprogelemdlg.h"
 #include "print/printsheets.h"
 #include "project/athlodexdoc.h"
 #include "project/prompts.h"
 #include "resttimerbar.h"
+#include "settings/appsettings.h"
 
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -32,6 +36,7 @@ CJournalDlg::CJournalDlg(CAthlodexDoc& doc, const CAppSettings& settings,
     // Nothing in this tab is a text field that commits on leaving it.
     SetPanes(m_pLeftPane, NestedSplitter(calendarHeight, m_pCalendarPane, m_pDayPane), nullptr);
     m_pDayPane->SetController(this);
+    m_pDayPane->SetPlates(PlateCalculator::FromSettings(settings.barWeight, settings.plates));
     connect(m_pCalendarPane, &CJournalRightUpPaneDlg::dateSelected, this,
             &CJournalDlg::ShowCalendarDate);
     connect(m_pCalendarPane, &CJournalRightUpPaneDlg::pageShown, this, &CJournalDlg::RefreshMarks);
@@ -62,8 +67,10 @@ void CJournalDlg::RefreshMarks()
 
 void CJournalDlg::FillList()
 {
-    // Another project (or none): the rest of the last one's set is no more.
+    // Another project (or none): the rest of the last one's set is no more,
+    // nor are its histories.
     m_pDayPane->RestBar()->Stop();
+    m_histories.Clear();
     {
         const QSignalBlocker blocker(List());
         List()->DeleteAllRows();
@@ -111,8 +118,33 @@ void CJournalDlg::ShowDate(qint64 date)
     QList<CJournalDay*> days;
     QStringList names;
     CollectShownDays(days, names);
-    m_pDayPane->ShowDays(names, days, m_doc.ComplexArray());
+    const QList<const CJournalDay*> shown(days.begin(), days.end());
+    const LastSessions last = LastSessions::Before(
+        m_doc.ProgramElemArray(), LocalDates::DateOf(date), DayGlance::ExercisesOf(shown));
+    m_pDayPane->ShowDays(names, days, m_doc.ComplexArray(), last);
+    ShowGlance();
     Q_EMIT printableChanged();
+}
+
+void CJournalDlg::ShowGlance()
+{
+    QList<CJournalDay*> days;
+    QStringList names;
+    CollectShownDays(days, names);
+    const QList<const CJournalDay*> shown(days.begin(), days.end());
+    m_histories.Prepare(m_doc.ProgramElemArray(), DayGlance::ExercisesOf(shown));
+    m_pDayPane->ShowGlance(DayGlance::Of(shown, LocalDates::DateOf(m_nShownDate), m_histories));
+}
+
+void CJournalDlg::ForgetHistoryOf(const ProjectChange& change)
+{
+    const CProgramElement* journal = m_doc.ProgramElemArray().FindById(change.id);
+    const qsizetype k = journal && change.date != 0 ? journal->DayIndexOn(change.date) : -1;
+    if (k < 0) {
+        m_histories.Clear();
+        return;
+    }
+    m_histories.Forget(DayGlance::ExercisesOf({&journal->days.at(k)}));
 }
 
 qint32 CJournalDlg::CollectShownDays(QList<CJournalDay*>& days, QStringList& names) const
@@ -133,7 +165,10 @@ void CJournalDlg::BuildPrintDocument(QTextDocument& document) const
     QStringList names;
     CollectShownDays(days, names);
     const QList<const CJournalDay*> shown(days.begin(), days.end());
-    document.setHtml(PrintSheets::WorkoutSheet(m_nShownDate, names, shown, m_doc.ComplexArray()));
+    const LastSessions last = LastSessions::Before(
+        m_doc.ProgramElemArray(), LocalDates::DateOf(m_nShownDate), DayGlance::ExercisesOf(shown));
+    document.setHtml(
+        PrintSheets::WorkoutSheet(m_nShownDate, names, shown, m_doc.ComplexArray(), last));
 }
 
 CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId)
@@ -210,6 +245,10 @@ void CJournalDlg::RecordsChanged(const ProjectChange& change)
     if (change.record != ProjectChange::Record::Journal)
         return;
     const CProgramElemArray& journals = m_doc.ProgramElemArray();
+    if (change.kind == ProjectChange::Kind::Changed)
+        ForgetHistoryOf(change);
+    else
+        m_histories.Clear();
     switch (change.kind) {
     case ProjectChange::Kind::Added:
         if (const qint32 position = journals.IndexOfId(change.id); position >= 0) {
@@ -231,6 +270,7 @@ void CJournalDlg::RecordsChanged(const ProjectChange& change)
         break;
     case ProjectChange::Kind::Changed:
         m_pDayPane->ShowAllResults();
+        ShowGlance();
         break;
     }
     RefreshMarks();

@@ -2,6 +2,7 @@
 
 // The journal tab: a tab page and its controller, not a dialog.
 
+#include "history/historycache.h"
 #include "tabs/pattern/tabcontroller.h"
 
 #include <QDate>
@@ -19,7 +20,8 @@ class CProgramElement;
 // done. Add starts a journal from a program through the create-journal dialog;
 // Del deletes the selected journal with everything entered in it, which frees
 // its program, complexes and exercises for changes again. The calendar marks
-// the training of the page it shows.
+// the training of the page it shows. The histories of the exercises shown are
+// kept (for the records a day set) until the journals change.
 class CJournalDlg : public CTabController
 {
     Q_OBJECT
@@ -91,9 +93,15 @@ private:
     // The journal days on the shown date and their journals' names; returns
     // how many there are.
     qint32 CollectShownDays(QList<CJournalDay*>& days, QStringList& names) const;
+    // The shown days' line at a glance, from the records as they are now.
+    void ShowGlance();
+    // Results of `change` were stored: the histories of the exercises of its
+    // day are computed again when next asked for.
+    void ForgetHistoryOf(const ProjectChange& change);
 
     CJournalLeftPaneDlg* m_pLeftPane;
     CJournalRightUpPaneDlg* m_pCalendarPane;
     CJournalRightDownPaneDlg* m_pDayPane;
     qint64 m_nShownDate = 0;
+    HistoryCache m_histories;
 };
