@@ -94,6 +94,7 @@ CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(0, 0, 4, 0);
     bar->addWidget(m_pRestBar, 1);
+    bar->addSpacing(8);
     bar->addWidget(m_pPlates);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
