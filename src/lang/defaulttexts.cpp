@@ -343,6 +343,7 @@ constexpr DefaultText kDefaultTexts[] = {
     {"JOURNAL_PLATES_PER_SIDE", "Per side: %1"},
     {"JOURNAL_PLATES_BAR_ONLY", "Just the bar"},
     {"JOURNAL_PLATES_IMPOSSIBLE", "%1 cannot be loaded with these plates"},
+    {"JOURNAL_PLATES_COLUMN", "Plates a side"},
     {"JOURNAL_PLATES_TOOLTIP",
      "%1 on a bar of %2, with plates of %3 (the settings barWeight and plates)"},
     {"JOURNAL_DAY_GLANCE", "Sets done: %1 of %2 · Volume: %3 · Records set: %4"},

@@ -7,6 +7,7 @@
 #include "lang/langlocale.h"
 #include "model/journalday.h"
 #include "model/localdates.h"
+#include "model/platetexts.h"
 
 namespace PrintSheets {
 
@@ -72,7 +73,8 @@ QString DayComplexText(const CJournalDay& day, const CComplexArray& complexes)
 }
 
 void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalDay& day,
-                   const CComplexArray& complexes, const LastSessions& last)
+                   const CComplexArray& complexes, const LastSessions& last,
+                   const PlateCalculator& plates)
 {
     if (day.IsRestDay()) {
         sheet.AddHeading(journalName + QStringLiteral(" — ") + LangText("PROGRAM_DAY_RELAX"));
@@ -87,6 +89,7 @@ void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalD
                       {Caption("JOURNAL_DAY_NUM_APPROACH"), 0},
                       {Caption("JOURNAL_DAY_REPET"), 0},
                       {Caption("JOURNAL_DAY_WEIGHT"), 0},
+                      {Caption("JOURNAL_PLATES_COLUMN"), 0},
                       {Caption("PRAX_ELEM_COL_TIMEOUT"), 0},
                       {Caption("JOURNAL_DAY_LAST_TIME"), 0},
                       {Caption("JOURNAL_DAY_REPET_COMPL"), 18},
@@ -94,8 +97,8 @@ void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalD
     for (const CJournalPraxisElem& entry : day.entries) {
         if (entry.approaches.isEmpty()) {
             sheet.AddRow({entry.GetName(), QStringLiteral("-"), QStringLiteral("-"),
-                          QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), QString(),
-                          QString()});
+                          QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
+                          QStringLiteral("-"), QString(), QString()});
             continue;
         }
         const LastSession session = last.Of(entry.id);
@@ -105,6 +108,7 @@ void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalD
             const bool done = set.HasResult();
             sheet.AddRow({k == 0 ? entry.GetName() : QString(), QString::number(k + 1),
                           QString::number(set.countRep), WeightText(set.weightDef),
+                          PlateTexts::Plates(plates, PlateTexts::WeightOnTheBar(set)),
                           QString::number(set.timeOut), LastTimeText(session, k),
                           done ? QString::number(set.CountRepCompl) : QString(),
                           done ? WeightText(set.weightComp) : QString()});
@@ -169,7 +173,7 @@ QString ProgramSheet(const CProgram& program, const CComplexArray& complexes)
 
 QString WorkoutSheet(qint64 date, const QStringList& journalNames,
                      const QList<const CJournalDay*>& days, const CComplexArray& complexes,
-                     const LastSessions& last)
+                     const LastSessions& last, const PlateCalculator& plates)
 {
     // Printed to a file, "Spring 2026-03-10.pdf": the date as file names sort.
     QStringList journals = journalNames;
@@ -178,7 +182,7 @@ QString WorkoutSheet(qint64 date, const QStringList& journalNames,
         journals.join(QStringLiteral(", ")) + u' ' + LocalDates::DateOf(date).toString(Qt::ISODate);
     HtmlSheet sheet(LocalDates::DateText(date, LangLocale::Current()), fileTitle);
     for (qsizetype i = 0; i < days.size() && i < journalNames.size(); ++i)
-        AddWorkoutDay(sheet, journalNames.at(i), *days.at(i), complexes, last);
+        AddWorkoutDay(sheet, journalNames.at(i), *days.at(i), complexes, last, plates);
     return sheet.Html();
 }
 

@@ -176,18 +176,20 @@ void TestPrintSheets::workoutSheetShowsWhatWasDone()
     const QString html = PrintSheets::WorkoutSheet(
         date, {QStringLiteral("Spring"), QStringLiteral("Stretch"), QStringLiteral("Old")},
         {&training, &rest, &gone}, complexes,
-        LastSessions::Before(journals, QDate(2026, 3, 9), {7, 8, 9}));
+        LastSessions::Before(journals, QDate(2026, 3, 9), {7, 8, 9}),
+        PlateCalculator(20, {25, 20, 15, 10, 5, Weight::FromHundredths(250)}));
     // What was done is printed; the other sets leave room to write in. Each
-    // set beside what its exercise came to last time (the last set done for
+    // set with the plates a side for the weight done, else the planned one,
+    // and beside what its exercise came to last time (the last set done for
     // a set more than then).
-    const QString header =
-        QStringLiteral("Exercise|Set|Reps|Weight|Rest (min)|Last time|Reps done|With weight");
+    const QString header = QStringLiteral(
+        "Exercise|Set|Reps|Weight|Plates a side|Rest (min)|Last time|Reps done|With weight");
     QCOMPARE(Shown(html),
              (QStringList{"09 March 2026", QStringLiteral("Spring — Leg day"), header,
-                          QStringLiteral("Squat|1|10|50|3|8 × 62.5|10|55"),
-                          QStringLiteral("|2|8|60|3|8 × 62.5||"), "Plank|-|-|-|-|-||",
+                          QStringLiteral("Squat|1|10|50|15 + 2.5|3|8 × 62.5|10|55"),
+                          QStringLiteral("|2|8|60|20|3|8 × 62.5||"), "Plank|-|-|-|-|-|-||",
                           QStringLiteral("Stretch — Relax"), QStringLiteral("Old — [77]"), header,
-                          QStringLiteral("Row|1|12|30|2|–||")}));
+                          QStringLiteral("Row|1|12|30|5|2|–||")}));
     // Its title, the name of a PDF file printed from it: the journals and
     // the date as file names sort.
     QTextDocument document;

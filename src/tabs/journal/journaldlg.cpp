@@ -167,8 +167,8 @@ void CJournalDlg::BuildPrintDocument(QTextDocument& document) const
     const QList<const CJournalDay*> shown(days.begin(), days.end());
     const LastSessions last = LastSessions::Before(
         m_doc.ProgramElemArray(), LocalDates::DateOf(m_nShownDate), DayGlance::ExercisesOf(shown));
-    document.setHtml(
-        PrintSheets::WorkoutSheet(m_nShownDate, names, shown, m_doc.ComplexArray(), last));
+    document.setHtml(PrintSheets::WorkoutSheet(m_nShownDate, names, shown, m_doc.ComplexArray(),
+                                               last, m_pDayPane->Plates()));
 }
 
 CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId)

@@ -8,6 +8,7 @@
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
 #include "model/localdates.h"
+#include "model/platetexts.h"
 #include "project/athlodexdoc.h"
 #include "restnotifier.h"
 #include "resttimerbar.h"
@@ -237,38 +238,12 @@ void CJournalRightDownPaneDlg::SetPlates(const PlateCalculator& plates)
     ShowCurrentSet();
 }
 
-// The weight on the bar: what was done once it is entered, else the plan.
 void CJournalRightDownPaneDlg::ShowPlates(const CJournalApproach* set)
 {
-    const QLocale locale = LangLocale::Current();
-    const Weight weight = !set ? Weight() : set->weightComp != 0 ? set->weightComp : set->weightDef;
-    const PlateCalculator::Loading loading = m_plates.PerSide(weight);
-    QString text;
-    switch (loading.outcome) {
-    case PlateCalculator::Outcome::BelowBar:
-        break;
-    case PlateCalculator::Outcome::Impossible:
-        text = LangText("JOURNAL_PLATES_IMPOSSIBLE").arg(weight.Text(locale));
-        break;
-    case PlateCalculator::Outcome::Loaded: {
-        QStringList plates;
-        for (const Weight plate : loading.perSide)
-            plates << plate.Text(locale);
-        text = plates.isEmpty()
-                   ? LangText("JOURNAL_PLATES_BAR_ONLY")
-                   : LangText("JOURNAL_PLATES_PER_SIDE").arg(plates.join(QStringLiteral(" + ")));
-        break;
-    }
-    }
+    const Weight weight = set ? PlateTexts::WeightOnTheBar(*set) : Weight();
+    const QString text = PlateTexts::PerSide(m_plates, weight);
     m_pPlates->setText(text);
-    QStringList sizes;
-    for (const Weight plate : m_plates.Plates())
-        sizes << plate.Text(locale);
-    m_pPlates->setToolTip(text.isEmpty()
-                              ? QString()
-                              : LangText("JOURNAL_PLATES_TOOLTIP")
-                                    .arg(weight.Text(locale), m_plates.Bar().Text(locale),
-                                         sizes.join(QStringLiteral(", "))));
+    m_pPlates->setToolTip(text.isEmpty() ? QString() : PlateTexts::Explanation(m_plates, weight));
 }
 
 void CJournalRightDownPaneDlg::ShowGlance(const DayGlance& glance)

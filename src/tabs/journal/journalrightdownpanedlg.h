@@ -90,6 +90,7 @@ public:
     void ShowGlance(const DayGlance& glance);
     // The bar and plates the plate calculator loads with.
     void SetPlates(const PlateCalculator& plates);
+    const PlateCalculator& Plates() const { return m_plates; }
 
     // Column headers from the dictionary.
     void ApplyLanguage();
