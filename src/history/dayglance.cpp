@@ -42,7 +42,7 @@ DayGlance DayGlance::Of(const QList<const CJournalDay*>& days, QDate date,
     glance.m_setsDone = work.sets;
     glance.m_volume = work.volume;
     for (const qint32 id : ExercisesOf(days)) {
-        if (const int figures = histories.Of(id).RecordsSetOn(date))
+        if (const int figures = histories.RecordsSetOn(id, date))
             glance.m_records.append({id, names.value(id), figures});
     }
     return glance;

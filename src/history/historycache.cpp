@@ -2,8 +2,10 @@
 
 #include "historybuilder.h"
 #include "journalwalk.h"
+#include "model/localdates.h"
 
 #include <QSet>
+#include <algorithm>
 
 void HistoryCache::Prepare(const CProgramElemArray& journals, const QList<qint32>& exerciseIds)
 {
@@ -20,11 +22,63 @@ void HistoryCache::Prepare(const CProgramElemArray& journals, const QList<qint32
             builder.AddEntry(entry, date);
     });
     for (const qint32 id : std::as_const(missing))
-        m_histories.insert(id, builder.Take(id));
+        Keep(id, builder.Take(id));
 }
 
-void HistoryCache::Forget(const QList<qint32>& exerciseIds)
+void HistoryCache::Keep(qint32 exerciseId, ExerciseHistory history)
 {
-    for (const qint32 id : exerciseIds)
-        m_histories.remove(id);
+    QList<quint8> recordsSet = PersonalRecords::SetByPoint(history.Points());
+    m_histories.insert(exerciseId, Kept{std::move(history), std::move(recordsSet)});
+}
+
+void HistoryCache::Refresh(const CProgramElemArray& journals, QDate date,
+                           const QList<qint32>& exerciseIds)
+{
+    const qint64 midnight = LocalDates::Midnight(date);
+    QList<const CJournalDay*> days;
+    for (const CProgramElement& journal : journals) {
+        if (const qsizetype k = journal.DayIndexOn(midnight); k >= 0)
+            days.append(&journal.days.at(k));
+    }
+    for (const qint32 id : exerciseIds) {
+        const auto kept = m_histories.constFind(id);
+        if (kept == m_histories.cend())
+            continue; // computed in full when it is asked for
+        // The date's work, journals on it added together as a walk adds them.
+        HistoryBuilder builder;
+        for (const CJournalDay* day : std::as_const(days)) {
+            for (const CJournalPraxisElem& entry : day->entries) {
+                if (entry.id == id)
+                    builder.AddEntry(entry, date);
+            }
+        }
+        const QList<HistoryPoint> work = builder.Take(id).Points();
+        QList<HistoryPoint> points = kept->history.Points();
+        const auto at = std::lower_bound(
+            points.begin(), points.end(), date,
+            [](const HistoryPoint& point, QDate wanted) { return point.date < wanted; });
+        if (at != points.end() && at->date == date) {
+            if (work.isEmpty())
+                points.erase(at);
+            else
+                *at = work.first();
+        } else if (!work.isEmpty()) {
+            points.insert(at, work.first());
+        }
+        Keep(id, ExerciseHistory(id, std::move(points)));
+    }
+}
+
+int HistoryCache::RecordsSetOn(qint32 exerciseId, QDate date) const
+{
+    const auto found = m_histories.constFind(exerciseId);
+    if (found == m_histories.cend())
+        return 0;
+    const QList<HistoryPoint>& points = found->history.Points();
+    const auto at = std::lower_bound(
+        points.cbegin(), points.cend(), date,
+        [](const HistoryPoint& point, QDate wanted) { return point.date < wanted; });
+    if (at == points.cend() || at->date != date)
+        return 0;
+    return found->recordsSet.at(at - points.cbegin());
 }

@@ -26,6 +26,16 @@ PersonalRecords PersonalRecords::Of(const QList<HistoryPoint>& points)
     return records;
 }
 
+QList<quint8> PersonalRecords::SetByPoint(const QList<HistoryPoint>& points)
+{
+    QList<quint8> figures;
+    figures.reserve(points.size());
+    PersonalRecords records;
+    for (const HistoryPoint& point : points)
+        figures.append(quint8(records.Offer(point)));
+    return figures;
+}
+
 int PersonalRecords::SetOn(const QList<HistoryPoint>& points, QDate date)
 {
     // The points up to the date, then the date's own.

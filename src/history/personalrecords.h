@@ -29,6 +29,8 @@ struct PersonalRecords
     // which it beat every earlier date (the first date of an exercise sets
     // all four), as Of() counts a record. 0 for a date without work.
     static int SetOn(const QList<HistoryPoint>& points, QDate date);
+    // The same for every point at once, in the order of the points.
+    static QList<quint8> SetByPoint(const QList<HistoryPoint>& points);
 
 private:
     // Offers one point; the figures whose record it set.

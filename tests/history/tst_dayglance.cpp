@@ -41,7 +41,9 @@ private Q_SLOTS:
     void recordsSetOn();
     void glance_data();
     void glance();
-    void forgottenHistoryIsComputedAgain();
+    void keptUntilCleared();
+    void refreshedDateAsIfComputedAgain_data();
+    void refreshedDateAsIfComputedAgain();
 
 private:
     QList<const CJournalDay*> DaysOn(QDate date) const;
@@ -97,6 +99,7 @@ void TestDayGlance::recordsSetOn()
     cache.Prepare(m_records.journals, {exerciseId});
     QVERIFY(cache.Holds(exerciseId));
     QCOMPARE(cache.Of(exerciseId).RecordsSetOn(date), figures);
+    QCOMPARE(cache.RecordsSetOn(exerciseId, date), figures);
 }
 
 void TestDayGlance::glance_data()
@@ -126,9 +129,9 @@ void TestDayGlance::glance()
     QCOMPARE(Describe(DayGlance::Of(days, date, cache)), glance);
 }
 
-// After a result changes, the exercise forgotten is computed from the
-// journals as they are now; the others stay as they were.
-void TestDayGlance::forgottenHistoryIsComputedAgain()
+// What is kept stays as it was computed until the cache is told of a change;
+// cleared, it is computed from the journals as they are now.
+void TestDayGlance::keptUntilCleared()
 {
     ProjectRecords records = m_records;
     HistoryCache cache;
@@ -139,17 +142,67 @@ void TestDayGlance::forgottenHistoryIsComputedAgain()
     set.CountRepCompl = 12;
     set.weightComp = 160;
     cache.Prepare(records.journals, {kSquat});
-    QCOMPARE(cache.Of(kSquat).Points().size(), qsizetype(3)); // kept
-    cache.Forget({kSquat});
-    QVERIFY(!cache.Holds(kSquat));
-    QVERIFY(cache.Holds(kBench));
-    cache.Prepare(records.journals, {kSquat, kBench});
-    QCOMPARE(cache.Of(kSquat).Points().size(), qsizetype(4));
-    QCOMPARE(cache.Of(kSquat).RecordsSetOn(QDate(2024, 11, 3)),
-             int(PersonalRecords::TopWeight | PersonalRecords::E1rm | PersonalRecords::MostReps |
-                 PersonalRecords::Volume));
+    QCOMPARE(cache.Of(kSquat).Points().size(), qsizetype(3));
     cache.Clear();
     QVERIFY(!cache.Holds(kBench));
+    cache.Prepare(records.journals, {kSquat});
+    QCOMPARE(cache.Of(kSquat).Points().size(), qsizetype(4));
+    QCOMPARE(cache.RecordsSetOn(kSquat, QDate(2024, 11, 3)),
+             int(PersonalRecords::TopWeight | PersonalRecords::E1rm | PersonalRecords::MostReps |
+                 PersonalRecords::Volume));
+}
+
+void TestDayGlance::refreshedDateAsIfComputedAgain_data()
+{
+    QTest::addColumn<int>("journal");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("reps"); // of the day's first squat
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<QString>("points"); // the squat's dates, after the change
+
+    // Top-up's 3 November: a date without work gets some.
+    QTest::newRow("a new date") << 1 << 5 << 12 << 160 << "09-02 10-26 10-29 11-03";
+    // Top-up's 29 October: a date of two journals changes.
+    QTest::newRow("a date of two journals") << 1 << 0 << 2 << 90 << "09-02 10-26 10-29";
+    // September's 2 September: its only work taken away.
+    QTest::newRow("a date loses its work") << 2 << 0 << 0 << 80 << "10-26 10-29";
+}
+
+// A result typed: the kept history takes that date again and is what a
+// walk over every journal makes of them.
+void TestDayGlance::refreshedDateAsIfComputedAgain()
+{
+    QFETCH(int, journal);
+    QFETCH(int, day);
+    QFETCH(int, reps);
+    QFETCH(int, weight);
+    QFETCH(QString, points);
+    ProjectRecords records = m_records;
+    HistoryCache kept;
+    kept.Prepare(records.journals, {kSquat, kBench});
+    CJournalApproach& set = records.journals[journal].days[day].entries[0].approaches[0];
+    set.CountRepCompl = reps;
+    set.weightComp = weight;
+    const QDate date = LocalDates::DateOf(records.journals.at(journal).startDate).addDays(day);
+    kept.Refresh(records.journals, date, {kSquat, 9});
+    QVERIFY(!kept.Holds(9)); // not kept: computed when asked for
+    HistoryCache fresh;
+    fresh.Prepare(records.journals, {kSquat});
+    const QList<HistoryPoint> a = kept.Of(kSquat).Points();
+    const QList<HistoryPoint> b = fresh.Of(kSquat).Points();
+    QStringList dates;
+    for (const HistoryPoint& point : a)
+        dates << point.date.toString(QStringLiteral("MM-dd"));
+    QCOMPARE(dates.join(u' '), points);
+    QCOMPARE(a.size(), b.size());
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        QCOMPARE(a.at(i).date, b.at(i).date);
+        QCOMPARE(a.at(i).topWeight, b.at(i).topWeight);
+        QCOMPARE(a.at(i).volume, b.at(i).volume);
+        QCOMPARE(a.at(i).sets, b.at(i).sets);
+        QCOMPARE(kept.RecordsSetOn(kSquat, a.at(i).date), fresh.RecordsSetOn(kSquat, b.at(i).date));
+    }
+    QCOMPARE(kept.Of(kBench).Points().size(), qsizetype(4)); // untouched
 }
 
 QTEST_GUILESS_MAIN(TestDayGlance)

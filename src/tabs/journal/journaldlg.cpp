@@ -128,6 +128,11 @@ void CJournalDlg::ShowDate(qint64 date)
 
 void CJournalDlg::ShowGlance()
 {
+    // Hidden (another tab in front, the project just opened), the records'
+    // histories wait until the tab is shown.
+    m_bGlancePending = !isVisible();
+    if (m_bGlancePending)
+        return;
     QList<CJournalDay*> days;
     QStringList names;
     CollectShownDays(days, names);
@@ -136,7 +141,7 @@ void CJournalDlg::ShowGlance()
     m_pDayPane->ShowGlance(DayGlance::Of(shown, LocalDates::DateOf(m_nShownDate), m_histories));
 }
 
-void CJournalDlg::ForgetHistoryOf(const ProjectChange& change)
+void CJournalDlg::RefreshHistoryOf(const ProjectChange& change)
 {
     const CProgramElement* journal = m_doc.ProgramElemArray().FindById(change.id);
     const qsizetype k = journal && change.date != 0 ? journal->DayIndexOn(change.date) : -1;
@@ -144,7 +149,15 @@ void CJournalDlg::ForgetHistoryOf(const ProjectChange& change)
         m_histories.Clear();
         return;
     }
-    m_histories.Forget(DayGlance::ExercisesOf({&journal->days.at(k)}));
+    m_histories.Refresh(m_doc.ProgramElemArray(), LocalDates::DateOf(change.date),
+                        DayGlance::ExercisesOf({&journal->days.at(k)}));
+}
+
+void CJournalDlg::showEvent(QShowEvent* event)
+{
+    CTabController::showEvent(event);
+    if (m_bGlancePending)
+        ShowGlance();
 }
 
 qint32 CJournalDlg::CollectShownDays(QList<CJournalDay*>& days, QStringList& names) const
@@ -246,7 +259,7 @@ void CJournalDlg::RecordsChanged(const ProjectChange& change)
         return;
     const CProgramElemArray& journals = m_doc.ProgramElemArray();
     if (change.kind == ProjectChange::Kind::Changed)
-        ForgetHistoryOf(change);
+        RefreshHistoryOf(change);
     else
         m_histories.Clear();
     switch (change.kind) {

@@ -79,6 +79,8 @@ Q_SIGNALS:
 protected:
     // The details of the selected journal.
     void SelectionChanged() override;
+    // The day's line at a glance, when it was left while hidden.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Shows the chosen journal's day to look at: today's while it runs, the
@@ -95,13 +97,14 @@ private:
     qint32 CollectShownDays(QList<CJournalDay*>& days, QStringList& names) const;
     // The shown days' line at a glance, from the records as they are now.
     void ShowGlance();
-    // Results of `change` were stored: the histories of the exercises of its
-    // day are computed again when next asked for.
-    void ForgetHistoryOf(const ProjectChange& change);
+    // Results of `change` were stored: the kept histories of the exercises
+    // of its day take that date's work again.
+    void RefreshHistoryOf(const ProjectChange& change);
 
     CJournalLeftPaneDlg* m_pLeftPane;
     CJournalRightUpPaneDlg* m_pCalendarPane;
     CJournalRightDownPaneDlg* m_pDayPane;
     qint64 m_nShownDate = 0;
     HistoryCache m_histories;
+    bool m_bGlancePending = false;
 };

@@ -1,6 +1,7 @@
 #include "journalrightdownpanedlg.h"
 
 #include "controls/editcolumnlistctrl.h"
+#include "controls/textline.h"
 #include "history/dayglance.h"
 #include "history/lastsessions.h"
 #include "history/personalrecords.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -69,9 +69,9 @@ QString ComplexText(const CJournalDay& day, const CComplexArray& complexes)
 } // namespace
 
 CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
-    : QWidget(parent), m_pRestBar(new CRestTimerBar), m_pPlates(new QLabel),
+    : QWidget(parent), m_pRestBar(new CRestTimerBar), m_pPlates(new CTextLine),
       m_pList(new CEditColumnListCtrl(this, CJournalRightDownPaneDlg::ColRepsDone, this)),
-      m_pGlance(new QLabel),
+      m_pGlance(new CTextLine),
       m_plates(PlateCalculator::kDefaultBar, PlateCalculator::DefaultPlates()),
       m_pProgressAction(new QAction(this)), m_pDoneSetAction(nullptr), m_pDoneEntryAction(nullptr),
       m_pDoneDayAction(nullptr), m_pRowMenu(new QMenu(this))
@@ -89,14 +89,13 @@ CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
     m_pList->setEnabled(false);
     m_pPlates->setObjectName(QStringLiteral("platesLabel"));
     m_pGlance->setObjectName(QStringLiteral("dayGlanceLabel"));
-    m_pGlance->setContentsMargins(2, 2, 2, 0);
 
     // The plates beside the rest, on one bar that never changes its height.
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(0, 0, 4, 0);
-    bar->addWidget(m_pRestBar, 1);
+    bar->addWidget(m_pRestBar, 3);
     bar->addSpacing(8);
-    bar->addWidget(m_pPlates);
+    bar->addWidget(m_pPlates, 2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

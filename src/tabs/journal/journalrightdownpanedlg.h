@@ -14,11 +14,11 @@ class CEditColumnListCtrl;
 class CJournalApproach;
 class CJournalDlg;
 class CRestTimerBar;
+class CTextLine;
 class DayGlance;
 class LastSession;
 class LastSessions;
 class QAction;
-class QLabel;
 class QMenu;
 
 // The training of the date selected in the calendar, one row per set of every
@@ -57,8 +57,8 @@ public:
     void SetController(CJournalDlg* controller) { m_pController = controller; }
     CEditColumnListCtrl* List() const { return m_pList; }
     CRestTimerBar* RestBar() const { return m_pRestBar; }
-    QLabel* PlatesLabel() const { return m_pPlates; }
-    QLabel* GlanceLabel() const { return m_pGlance; }
+    CTextLine* PlatesLabel() const { return m_pPlates; }
+    CTextLine* GlanceLabel() const { return m_pGlance; }
     QAction* ProgressAction() const { return m_pProgressAction; }
     QMenu* RowMenu() const { return m_pRowMenu; }
 
@@ -143,9 +143,9 @@ private:
 
     CJournalDlg* m_pController = nullptr;
     CRestTimerBar* m_pRestBar;
-    QLabel* m_pPlates;
+    CTextLine* m_pPlates;
     CEditColumnListCtrl* m_pList;
-    QLabel* m_pGlance;
+    CTextLine* m_pGlance;
     PlateCalculator m_plates;
     QList<RowInfo> m_rows; // one per row
     int m_nEntries = 0;    // entries and days numbered so far while filling

@@ -1,4 +1,5 @@
 #include "controls/editcolumnlistctrl.h"
+#include "controls/textline.h"
 #include "fixturecopy.h"
 #include "guitest.h"
 #include "model/clock.h"
