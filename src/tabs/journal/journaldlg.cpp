@@ -5,6 +5,8 @@
 #include "controls/editcolumnlistctrl.h"
 #include "document/athlodexdoc.h"
 #include "document/prompts.h"
+#include "history/dayglance.h"
+#include "history/lastsessions.h"
 #include "history/trainingmarks.h"
 #include "journalleftpanedlg.h"
 #include "journalrightdownpanedlg.h"
@@ -14,9 +16,11 @@
 #include "model/buildjournaldays.h"
 #include "model/clock.h"
 #include "model/localdates.h"
+#include "model/platecalculator.h"
 #include "modifyprogelemdlg.h"
 #include "print/printsheets.h"
 #include "resttimerbar.h"
+#include "settings/appsettings.h"
 
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -33,6 +37,7 @@ CJournalDlg::CJournalDlg(CAthlodexDoc& doc, const CAppSettings& settings,
     // Nothing in this tab is a text field that commits on leaving it.
     SetPanes(m_pLeftPane, NestedSplitter(calendarHeight, m_pCalendarPane, m_pDayPane), nullptr);
     m_pDayPane->SetController(this);
+    m_pDayPane->SetPlates(PlateCalculator::FromSettings(settings.barWeight, settings.plates));
     connect(m_pCalendarPane, &CJournalRightUpPaneDlg::dateSelected, this,
             &CJournalDlg::ShowCalendarDate);
     connect(m_pCalendarPane, &CJournalRightUpPaneDlg::pageShown, this, &CJournalDlg::RefreshMarks);
@@ -63,8 +68,10 @@ void CJournalDlg::RefreshMarks()
 
 void CJournalDlg::FillList()
 {
-    // Another project (or none): the rest of the last one's set is no more.
+    // Another project (or none): the rest of the last one's set is no more,
+    // nor are its histories.
     m_pDayPane->RestBar()->Stop();
+    m_histories.Clear();
     {
         const QSignalBlocker blocker(List());
         List()->DeleteAllRows();
@@ -112,8 +119,46 @@ void CJournalDlg::ShowDate(qint64 date)
     QList<const CJournalDay*> days;
     QStringList names;
     CollectShownDays(days, names);
-    m_pDayPane->ShowDays(names, days, m_doc.ComplexArray());
+    const QList<const CJournalDay*> shown(days.begin(), days.end());
+    const LastSessions last = LastSessions::Before(
+        m_doc.ProgramElemArray(), LocalDates::DateOf(date), DayGlance::ExercisesOf(shown));
+    m_pDayPane->ShowDays(names, days, m_doc.ComplexArray(), last);
+    ShowGlance();
     Q_EMIT printableChanged();
+}
+
+void CJournalDlg::ShowGlance()
+{
+    // Hidden (another tab in front, the project just opened), the records'
+    // histories wait until the tab is shown.
+    m_bGlancePending = !isVisible();
+    if (m_bGlancePending)
+        return;
+    QList<const CJournalDay*> days;
+    QStringList names;
+    CollectShownDays(days, names);
+    const QList<const CJournalDay*>& shown = days;
+    m_histories.Prepare(m_doc.ProgramElemArray(), DayGlance::ExercisesOf(shown));
+    m_pDayPane->ShowGlance(DayGlance::Of(shown, LocalDates::DateOf(m_nShownDate), m_histories));
+}
+
+void CJournalDlg::RefreshHistoryOf(const ProjectChange& change)
+{
+    const CProgramElement* journal = m_doc.ProgramElemArray().FindById(change.id);
+    const qsizetype k = journal && change.date != 0 ? journal->DayIndexOn(change.date) : -1;
+    if (k < 0) {
+        m_histories.Clear();
+        return;
+    }
+    m_histories.Refresh(m_doc.ProgramElemArray(), LocalDates::DateOf(change.date),
+                        DayGlance::ExercisesOf({&journal->days.at(k)}));
+}
+
+void CJournalDlg::showEvent(QShowEvent* event)
+{
+    CTabController::showEvent(event);
+    if (m_bGlancePending)
+        ShowGlance();
 }
 
 qint32 CJournalDlg::CollectShownDays(QList<const CJournalDay*>& days, QStringList& names) const
@@ -133,7 +178,11 @@ void CJournalDlg::BuildPrintDocument(QTextDocument& document) const
     QList<const CJournalDay*> days;
     QStringList names;
     CollectShownDays(days, names);
-    document.setHtml(PrintSheets::WorkoutSheet(m_nShownDate, names, days, m_doc.ComplexArray()));
+    const QList<const CJournalDay*>& shown = days;
+    const LastSessions last = LastSessions::Before(
+        m_doc.ProgramElemArray(), LocalDates::DateOf(m_nShownDate), DayGlance::ExercisesOf(shown));
+    document.setHtml(PrintSheets::WorkoutSheet(m_nShownDate, names, shown, m_doc.ComplexArray(),
+                                               last, m_pDayPane->Plates()));
 }
 
 const CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId) const
@@ -209,6 +258,10 @@ void CJournalDlg::RecordsChanged(const ProjectChange& change)
 {
     if (change.record != ProjectChange::Record::Journal)
         return;
+    if (change.kind == ProjectChange::Kind::Changed)
+        RefreshHistoryOf(change);
+    else
+        m_histories.Clear();
     switch (change.kind) {
     case ProjectChange::Kind::Added:
         RowAdded(m_doc.ProgramElemArray(), change.id,
@@ -224,6 +277,7 @@ void CJournalDlg::RecordsChanged(const ProjectChange& change)
         break;
     case ProjectChange::Kind::Changed:
         m_pDayPane->ShowAllResults();
+        ShowGlance();
         break;
     }
     RefreshMarks();
