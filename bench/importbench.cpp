@@ -7,6 +7,9 @@
 // whole import of 100,000 workouts that each have a name and an exercise of
 // their own (a complex and an exercise made per workout), "import distinct
 // 100k workouts ms N".
+#include "commands/projectedits.h"
+#include "document/athlodexdoc.h"
+#include "document/commandname.h"
 #include "import/historycsvreader.h"
 #include "import/importplan.h"
 #include "projectgenerator.h"
@@ -48,16 +51,21 @@ bool ReadHistory(QByteArray& csv, ImportedHistory& history)
            history.skippedCount == 0;
 }
 
+// The records of `plan` added to the empty project of `doc`, as one command.
+bool Add(const ImportPlan& plan, CAthlodexDoc& doc)
+{
+    doc.TakeRecords(ProjectRecords());
+    return ProjectEdits(doc).AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {"strong.csv"}));
+}
+
 // The whole import into an empty project; false when it did not add `rows` sets.
-bool Import(QByteArray& csv, ProjectRecords& project, qsizetype rows)
+bool Import(QByteArray& csv, CAthlodexDoc& doc, qsizetype rows)
 {
     ImportedHistory history;
     if (!ReadHistory(csv, history))
         return false;
-    project = ProjectRecords();
-    const ImportPlan plan = ImportPlan::Prepare(project, history, ImportOptions());
-    plan.Apply(project);
-    return plan.sets == rows;
+    const ImportPlan plan = ImportPlan::Prepare(ProjectRecords(), history, ImportOptions());
+    return Add(plan, doc) && plan.sets == rows;
 }
 
 // The whole import of workouts with names and exercises of their own; -1 when
@@ -65,12 +73,12 @@ bool Import(QByteArray& csv, ProjectRecords& project, qsizetype rows)
 double ImportDistinctWorkouts()
 {
     QByteArray csv = ProjectGenerator::DistinctWorkoutsCsv(kDistinctWorkouts);
-    ProjectRecords project;
+    CAthlodexDoc project;
     bool imported = true;
     const double ms = BestOfFive([&] {
         imported = imported && Import(csv, project, kDistinctWorkouts) &&
-                   project.complexes.size() == kDistinctWorkouts &&
-                   project.praxis.size() == kDistinctWorkouts;
+                   project.ComplexArray().size() == kDistinctWorkouts &&
+                   project.PraxisArray().size() == kDistinctWorkouts;
     });
     return imported ? ms : -1;
 }
@@ -82,7 +90,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QByteArray csv = ProjectGenerator::StrongCsv(kRows);
 
-    ProjectRecords project;
+    CAthlodexDoc project;
     bool imported = true;
     const double wholeMs = BestOfFive([&] { imported = imported && Import(csv, project, kRows); });
     if (!imported) {
@@ -97,14 +105,11 @@ int main(int argc, char** argv)
     ImportPlan plan;
     const double planMs =
         BestOfFive([&] { plan = ImportPlan::Prepare(empty, history, ImportOptions()); });
-    ProjectRecords target;
-    const double applyMs = BestOfFive([&] {
-        target = ProjectRecords();
-        plan.Apply(target);
-    });
+    CAthlodexDoc target;
+    const double applyMs = BestOfFive([&] { Add(plan, target); });
     ImportPlan again;
-    const double presentMs =
-        BestOfFive([&] { again = ImportPlan::Prepare(target, history, ImportOptions()); });
+    const double presentMs = BestOfFive(
+        [&] { again = ImportPlan::Prepare(target.Records(), history, ImportOptions()); });
     if (!again.IsEmpty())
         return 1;
 

@@ -164,7 +164,7 @@ private:
     // sometimes lighter or short.
     void BuildJournalDays(CProgramElement& journal)
     {
-        journal.programs = &m_records.programs;
+        m_records.Link(journal);
         ::BuildJournalDays(journal, m_records.complexes, m_setIds);
         journal.programs = nullptr;
         for (CJournalDay& day : journal.days) {

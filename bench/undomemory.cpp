@@ -3,6 +3,7 @@
 // after opening, after the ten rounds, and the peak: "OPENED AFTER PEAK".
 // The undo history keeps what a deletion removed; this shows what that
 // costs the process.
+#include "commands/projectedits.h"
 #include "document/athlodexdoc.h"
 #include "document/documentview.h"
 #include "lang/langdictionary.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
     const long opened = ResidentKilobytes();
     const qint32 journal = LargestJournal(doc.ProgramElemArray());
     for (int round = 0; round < 10; ++round) {
-        if (!doc.Edits().Delete<CProgramElement>(journal) || !doc.Undo())
+        if (!ProjectEdits(doc).Delete<CProgramElement>(journal) || !doc.Undo())
             return 1;
     }
     if (!doc.ProgramElemArray().FindById(journal))

@@ -90,8 +90,8 @@ void WindowBench::CheckTabsFilled()
     const auto rows = [this](CAthlodexView::Tab tab) {
         return qsizetype(static_cast<CTabController*>(m_view->Page(tab))->List()->RowCount());
     };
-    ProjectRecords& records = m_doc.Records();
-    QList<CJournalDay*> days;
+    const ProjectRecords& records = m_doc.Records();
+    QList<const CJournalDay*> days;
     QStringList names;
     records.journals.CollectDaysForDate(JournalTab()->GetCalendarDate(), days, names);
     if (!m_view->IsProjectShown() || rows(CAthlodexView::PraxisTab) != records.praxis.size() ||

@@ -1,5 +1,8 @@
 #include "fuzzentries.h"
 
+#include "commands/projectedits.h"
+#include "document/athlodexdoc.h"
+#include "document/commandname.h"
 #include "format/markupreader.h"
 #include "format/projectreader.h"
 #include "format/projectwriter.h"
@@ -8,6 +11,7 @@
 #include "import/strongcsvwriter.h"
 #include "lang/langentries.h"
 #include "lang/langfile.h"
+#include "model/idgenerator.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -171,17 +175,27 @@ void FuzzCsvImport(const uint8_t* data, size_t size)
     const ImportedHistory history =
         ReadHistory(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     Check(history.skippedCount >= history.skipped.size(), "more rows listed than skipped");
-    ProjectRecords records;
-    const ImportPlan plan = ImportPlan::Prepare(records, history, {});
-    plan.Apply(records);
+    const CommandName name("UNDO_IMPORT", {QStringLiteral("fuzz.csv")});
+    // Into the project of a document, as the application imports; the same
+    // input draws the same identifiers on every run.
+    CAthlodexDoc doc;
+    CAthlodexDoc fresh;
+    SeedIdGenerator(1);
+    const ImportPlan plan = ImportPlan::Prepare(doc.Records(), history, {});
+    Check(ProjectEdits(doc).AddRecords(plan.Records(), name), "the import was not added");
+    const ProjectRecords& records = doc.Records();
     Check(records.journals.SetCount() == plan.sets, "the sets added differ from the sets counted");
     // The same file again adds nothing: every workout is present.
     const ImportPlan again = ImportPlan::Prepare(records, history, {});
     Check(again.IsEmpty() && again.alreadyPresent == plan.workouts, "a second import adds");
     // What is written for other apps reads back with every set, RPE and note.
-    ProjectRecords fresh;
-    ImportPlan::Prepare(fresh, ReadHistory(StrongCsvWriter::Bytes(records)), {}).Apply(fresh);
-    Check(fresh.journals.SetCount() == plan.sets, "an export does not import with every set");
-    Check(RpeAndNotes(fresh) == RpeAndNotes(records),
+    const ImportPlan back =
+        ImportPlan::Prepare(fresh.Records(), ReadHistory(StrongCsvWriter::Bytes(records)), {});
+    ProjectEdits(fresh).AddRecords(back.Records(), name);
+    Check(fresh.Records().journals.SetCount() == plan.sets,
+          "an export does not import with every set");
+    Check(RpeAndNotes(fresh.Records()) == RpeAndNotes(records),
           "an export does not import with its RPEs and notes");
+    // Undo takes the whole import out again.
+    Check(plan.IsEmpty() || (doc.Undo() && doc.Records().IsEmpty()), "undo leaves records");
 }

@@ -23,6 +23,7 @@ void FuzzProjectReader(const uint8_t* data, size_t size);
 void FuzzLangFile(const uint8_t* data, size_t size);
 
 // Reads the input as a training log's CSV export and imports it into an
-// empty project; importing it again must add nothing, and the project's
-// export must import with every set.
+// empty project, as the application does (a command of a document without
+// a view); importing it again must add nothing, the project's export must
+// import with every set, and undo must take the import out again.
 void FuzzCsvImport(const uint8_t* data, size_t size);

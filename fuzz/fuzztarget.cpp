@@ -2,8 +2,14 @@
 // ATHLODEX_FUZZ_ENTRY (FuzzMarkupReader, FuzzProjectReader, FuzzLangFile or FuzzCsvImport).
 #include "fuzzentries.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+#include <QCoreApplication>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // A document's timers (its recovery) want the thread an application's
+    // event dispatcher; the application lives as long as the process.
+    static QCoreApplication* const app = new QCoreApplication(*argc, *argv);
+    Q_UNUSED(app);
     FuzzSetUp();
     return 0;
 }

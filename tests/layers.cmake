@@ -27,15 +27,6 @@ set(layers
     "shell"
     "app")
 
-# Includes that go up today, each an open fault to be taken away: the
-# document owns the undo history and ProjectEdits, whose commands include the
-# document. An entry that no longer matches an include fails the check, so
-# the list only ever gets shorter.
-set(known_up_includes
-    "src/document/athlodexdoc.h -> commands/projectedits.h"
-    "src/document/athlodexdoc.cpp -> commands/projectcommand.h"
-    "src/document/athlodexdoc.cpp -> commands/reopencommand.h")
-
 if(NOT IS_DIRECTORY "${SOURCE}/src")
     message(FATAL_ERROR "SOURCE is the checkout (with src/ and tools/), not '${SOURCE}'")
 endif()
@@ -94,7 +85,6 @@ if(file_count EQUAL 0)
     message(FATAL_ERROR "no sources under ${SOURCE}/src and ${SOURCE}/tools")
 endif()
 
-set(unused_known ${known_up_includes})
 foreach(file IN LISTS files)
     get_filename_component(dir "${file}" DIRECTORY)
     string(REGEX REPLACE "^src/" "" dir "${dir}")
@@ -117,24 +107,14 @@ foreach(file IN LISTS files)
         if(level_of_${target} LESS level_of_${own})
             continue()
         endif()
-        set(include "${file} -> ${header}")
-        if(include IN_LIST known_up_includes)
-            list(REMOVE_ITEM unused_known "${include}")
-            continue()
-        endif()
         folders_below(${level_of_${own}} allowed)
         list(APPEND problems
             "${file} includes \"${header}\": ${own} may include only ${allowed}")
     endforeach()
-endforeach()
-foreach(include IN LISTS unused_known)
-    list(APPEND problems "${include} is no longer included: take it off known_up_includes")
 endforeach()
 
 if(problems)
     list(JOIN problems "\n  " text)
     message(FATAL_ERROR "The folders do not stand in their layers:\n  ${text}")
 endif()
-list(LENGTH known_up_includes known_count)
-message(STATUS "${file_count} files: every include goes down a layer "
-               "(${known_count} known to go up)")
+message(STATUS "${file_count} files: every include goes down a layer")

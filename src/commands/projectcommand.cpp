@@ -21,9 +21,8 @@ struct StepApplier
 } // namespace
 
 ProjectCommand::ProjectCommand(CAthlodexDoc& doc, CommandName name, ProjectChange change)
-    : m_doc(doc), m_name(std::move(name)), m_change(std::move(change))
+    : DocumentCommand(std::move(name)), m_doc(doc), m_change(std::move(change))
 {
-    setText(m_name.Text());
 }
 
 bool ProjectCommand::IsAllowed() const
@@ -37,7 +36,7 @@ bool ProjectCommand::IsAllowed() const
 
 void ProjectCommand::Apply(bool forward)
 {
-    const StepApplier applier{m_doc.Records(), forward};
+    const StepApplier applier{m_doc.m_records, forward};
     if (forward) {
         for (const Step& step : m_steps)
             std::visit(applier, step);

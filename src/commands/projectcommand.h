@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commandname.h"
+#include "document/documentcommand.h"
 #include "document/projectchange.h"
 #include "journalentrystep.h"
 #include "model/complex.h"
@@ -10,7 +10,6 @@
 #include "recordstep.h"
 #include "resultstep.h"
 
-#include <QUndoCommand>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -24,7 +23,7 @@ class ProjectRecords;
 // of the records it changes, asked before it is done, undone or redone; its
 // name, told in the language in force; and what it touched, which the
 // document tells its view each time.
-class ProjectCommand : public QUndoCommand
+class ProjectCommand : public DocumentCommand
 {
 public:
     using Step = std::variant<RecordStep<CPraxis>, RecordStep<CComplex>, RecordStep<CProgram>,
@@ -43,21 +42,13 @@ public:
     // touched (a day moved back goes to where it came from).
     void SetUndoDetail(qint32 detail) { m_undoDetail = detail; }
 
-    // The name in the language in force.
-    QString Name() const { return m_name.Text(); }
     // Whether every guard allows the command now; the first that refuses
     // shows its message.
-    bool IsAllowed() const;
+    bool IsAllowed() const override;
     const ProjectChange& Change() const { return m_change; }
 
     void redo() override;
     void undo() override;
-
-protected:
-    // Makes the change (forward) or takes it back.
-    virtual void Apply(bool forward);
-
-    CAthlodexDoc& m_doc;
 
 private:
     struct GuardedRecord
@@ -66,7 +57,10 @@ private:
         qint32 id;
     };
 
-    CommandName m_name;
+    // Makes the change (forward) or takes it back.
+    void Apply(bool forward);
+
+    CAthlodexDoc& m_doc;
     ProjectChange m_change;
     std::vector<Step> m_steps;
     QList<GuardedRecord> m_guards;

@@ -1,7 +1,7 @@
 #include "projectedits.h"
 
-#include "commandname.h"
 #include "document/athlodexdoc.h"
+#include "document/commandname.h"
 #include "format/projectrecords.h"
 #include "lang/langdictionary.h"
 #include "projectcommand.h"
@@ -29,7 +29,8 @@ template <typename Record> void Guard(ProjectCommand& command, qint32 id)
 
 // What goes with a deleted record, as steps of the command that deletes it;
 // returns the note the deletion leaves in the status bar.
-QString AddConsequences(ProjectCommand& command, ProjectRecords& records, const CPraxis& praxis)
+QString AddConsequences(ProjectCommand& command, const ProjectRecords& records,
+                        const CPraxis& praxis)
 {
     qsizetype entries = 0;
     for (qsizetype i = 0; i < records.complexes.size(); ++i) {
@@ -47,7 +48,8 @@ QString AddConsequences(ProjectCommand& command, ProjectRecords& records, const 
     return LangText("DELETED_PRAXIS_ENTRIES").arg(praxis.GetName(), QString::number(entries));
 }
 
-QString AddConsequences(ProjectCommand& command, ProjectRecords& records, const CComplex& complex)
+QString AddConsequences(ProjectCommand& command, const ProjectRecords& records,
+                        const CComplex& complex)
 {
     qsizetype days = 0;
     for (qsizetype i = 0; i < records.programs.size(); ++i) {
@@ -74,7 +76,7 @@ QString AddConsequences(ProjectCommand& command, ProjectRecords& records, const 
 }
 
 template <typename Record>
-QString AddConsequences(ProjectCommand& /*command*/, ProjectRecords& /*records*/,
+QString AddConsequences(ProjectCommand& /*command*/, const ProjectRecords& /*records*/,
                         const Record& record)
 {
     return LangText(RecordKind<Record>::kDeletedKey).arg(record.GetName());
@@ -109,6 +111,12 @@ template <typename Record> bool ProjectEdits::Allows(qint32 id) const
     return true;
 }
 
+template <typename Record> const Record* ProjectEdits::Find(qint32 id, bool guarded) const
+{
+    const Record* record = RecordKind<Record>::Array(m_doc.Records()).FindById(id);
+    return record && (!guarded || Allows<Record>(id)) ? record : nullptr;
+}
+
 bool ProjectEdits::Perform(std::unique_ptr<ProjectCommand> command)
 {
     return m_doc.Perform(std::move(command));
@@ -116,7 +124,7 @@ bool ProjectEdits::Perform(std::unique_ptr<ProjectCommand> command)
 
 template <typename Record> bool ProjectEdits::Add(const Record& record)
 {
-    auto& array = RecordKind<Record>::Array(m_doc.Records());
+    const auto& array = RecordKind<Record>::Array(m_doc.Records());
     auto command = std::make_unique<ProjectCommand>(
         m_doc, CommandName(RecordKind<Record>::kAddKey, {record.GetName()}),
         ChangeOf<Record>(Change::Kind::Added, record.id));
@@ -139,22 +147,23 @@ void AddInserted(ProjectCommand& command, const CUniqueElemArray<Record>& array,
 
 bool ProjectEdits::AddRecords(const ProjectRecords& added, const CommandName& name)
 {
-    ProjectRecords& records = m_doc.Records();
+    if (added.IsEmpty())
+        return true;
+    const ProjectRecords& records = m_doc.Records();
     // Records of every kind came: every tab is filled again.
     auto command = std::make_unique<ProjectCommand>(m_doc, name, Change());
     AddInserted(*command, records.praxis, added.praxis);
     AddInserted(*command, records.complexes, added.complexes);
     AddInserted(*command, records.programs, added.programs);
     CProgramElemArray journals = added.journals;
-    for (CProgramElement& journal : journals)
-        journal.programs = &records.programs;
+    records.Link(journals);
     AddInserted(*command, records.journals, journals);
     return Perform(std::move(command));
 }
 
 template <typename Record> bool ProjectEdits::Delete(qint32 id)
 {
-    auto& array = RecordKind<Record>::Array(m_doc.Records());
+    const auto& array = RecordKind<Record>::Array(m_doc.Records());
     const qint32 position = array.IndexOfId(id);
     if (position < 0 || !Allows<Record>(id))
         return false;
@@ -173,7 +182,7 @@ template <typename Record>
 bool ProjectEdits::ChangeRecord(const Record& after, const CommandName& name, bool guarded,
                                 qint32 detail, const QString& note)
 {
-    auto& array = RecordKind<Record>::Array(m_doc.Records());
+    const auto& array = RecordKind<Record>::Array(m_doc.Records());
     const qint32 position = array.IndexOfId(after.id);
     if (position < 0)
         return false;
@@ -188,8 +197,8 @@ bool ProjectEdits::ChangeRecord(const Record& after, const CommandName& name, bo
 
 template <typename Record> bool ProjectEdits::Rename(qint32 id, const QString& name)
 {
-    const Record* record = RecordKind<Record>::Array(m_doc.Records()).FindById(id);
-    if (!record || !Allows<Record>(id))
+    const Record* record = Find<Record>(id);
+    if (!record)
         return false;
     if (record->GetName() == name)
         return true;
@@ -203,7 +212,7 @@ template <typename Record>
 bool ProjectEdits::SetText(qint32 id, QString Record::*field, const QString& text,
                            const char* nameKey)
 {
-    const Record* record = RecordKind<Record>::Array(m_doc.Records()).FindById(id);
+    const Record* record = Find<Record>(id, false);
     if (!record)
         return false;
     if (record->*field == text)
@@ -215,7 +224,7 @@ bool ProjectEdits::SetText(qint32 id, QString Record::*field, const QString& tex
 
 bool ProjectEdits::SetPicture(qint32 praxisId, std::shared_ptr<const ExercisePicture> picture)
 {
-    const CPraxis* praxis = m_doc.PraxisArray().FindById(praxisId);
+    const CPraxis* praxis = Find<CPraxis>(praxisId, false);
     if (!praxis)
         return false;
     if (praxis->picture == picture)
@@ -227,8 +236,8 @@ bool ProjectEdits::SetPicture(qint32 praxisId, std::shared_ptr<const ExercisePic
 
 bool ProjectEdits::AddEntry(qint32 complexId, const CPraxisElement& entry)
 {
-    const CComplex* complex = m_doc.ComplexArray().FindById(complexId);
-    if (!complex || !Allows<CComplex>(complexId))
+    const CComplex* complex = Find<CComplex>(complexId);
+    if (!complex)
         return false;
     CComplex after = *complex;
     after.entries.append(entry);
@@ -238,8 +247,8 @@ bool ProjectEdits::AddEntry(qint32 complexId, const CPraxisElement& entry)
 
 bool ProjectEdits::ChangeEntry(qint32 complexId, const CPraxisElement& entry)
 {
-    const CComplex* complex = m_doc.ComplexArray().FindById(complexId);
-    if (!complex || !Allows<CComplex>(complexId))
+    const CComplex* complex = Find<CComplex>(complexId);
+    if (!complex)
         return false;
     const qint32 position = complex->entries.IndexOfId(entry.id);
     if (position < 0)
@@ -257,8 +266,8 @@ bool ProjectEdits::ChangeEntry(qint32 complexId, const CPraxisElement& entry)
 
 bool ProjectEdits::DeleteEntry(qint32 complexId, qint32 entryId)
 {
-    const CComplex* complex = m_doc.ComplexArray().FindById(complexId);
-    if (!complex || !Allows<CComplex>(complexId))
+    const CComplex* complex = Find<CComplex>(complexId);
+    if (!complex)
         return false;
     const qint32 position = complex->entries.IndexOfId(entryId);
     if (position < 0)
@@ -273,8 +282,8 @@ bool ProjectEdits::DeleteEntry(qint32 complexId, qint32 entryId)
 
 bool ProjectEdits::AddDay(qint32 programId)
 {
-    const CProgram* program = m_doc.ProgramArray().FindById(programId);
-    if (!program || !Allows<CProgram>(programId))
+    const CProgram* program = Find<CProgram>(programId);
+    if (!program)
         return false;
     CProgram after = *program;
     after.days.append(CProgramDay());
@@ -284,8 +293,8 @@ bool ProjectEdits::AddDay(qint32 programId)
 
 bool ProjectEdits::DeleteDay(qint32 programId, int day)
 {
-    const CProgram* program = m_doc.ProgramArray().FindById(programId);
-    if (!program || !Allows<CProgram>(programId))
+    const CProgram* program = Find<CProgram>(programId);
+    if (!program)
         return false;
     if (day < 0 || day >= program->days.size())
         return false;
@@ -298,8 +307,8 @@ bool ProjectEdits::DeleteDay(qint32 programId, int day)
 
 bool ProjectEdits::MoveDay(qint32 programId, int day, int target)
 {
-    const CProgram* program = m_doc.ProgramArray().FindById(programId);
-    if (!program || !Allows<CProgram>(programId))
+    const CProgram* program = Find<CProgram>(programId);
+    if (!program)
         return false;
     if (day < 0 || target < 0 || day >= program->days.size() || target >= program->days.size())
         return false;
@@ -319,8 +328,8 @@ bool ProjectEdits::MoveDay(qint32 programId, int day, int target)
 
 bool ProjectEdits::SetDayComplex(qint32 programId, int day, qint32 complexId)
 {
-    const CProgram* program = m_doc.ProgramArray().FindById(programId);
-    if (!program || !Allows<CProgram>(programId))
+    const CProgram* program = Find<CProgram>(programId);
+    if (!program)
         return false;
     if (day < 0 || day >= program->days.size())
         return false;

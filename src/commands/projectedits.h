@@ -39,9 +39,10 @@ public:
     bool SetText(qint32 id, QString Record::*field, const QString& text, const char* nameKey);
 
     // Records added together at the ends of their arrays as one command
-    // named `name` (an import): the exercises, complexes, programs and
-    // journals of `added`, in that order. The journals find their programs
-    // in the project's array.
+    // named `name`: the exercises, complexes, programs and journals of
+    // `added`, in that order. The journals find their programs in the
+    // project's array. An import's records come this way alone, in the
+    // application, the command-line tool, the tests and the fuzz target.
     bool AddRecords(const ProjectRecords& added, const CommandName& name);
 
     // An exercise's picture (null: none).
@@ -91,6 +92,9 @@ private:
                       qint32 detail = -1, const QString& note = {});
     // The journal guard of the record, when its kind has one.
     template <typename Record> bool Allows(qint32 id) const;
+    // The record a change is about, or null: when there is none, or when
+    // (`guarded`) a journal freezes it, after the guard's message.
+    template <typename Record> const Record* Find(qint32 id, bool guarded = true) const;
     bool Perform(std::unique_ptr<ProjectCommand> command);
     // One command of one journal entry replaced; `setId` is the set to show
     // after an undo or a redo (-1: none).

@@ -4,10 +4,10 @@
 #include "document/projectchange.h"
 
 // What the undo history knows of each kind of record: where the document
-// keeps it, the journal guard that protects it (none for journals), and the
-// dictionary keys of its commands' names and of the note a deletion leaves
-// in the status bar. A tab built on the record tab pattern gets its undo
-// from here.
+// keeps it (its array, read-only but to a command's steps), the journal
+// guard that protects it (none for journals), and the dictionary keys of its
+// commands' names and of the note a deletion leaves in the status bar. A tab
+// built on the record tab pattern gets its undo from here.
 template <typename Record> struct RecordKind;
 
 using RecordGuard = bool (CAthlodexDoc::*)(qint32 id) const;
@@ -15,7 +15,7 @@ using RecordGuard = bool (CAthlodexDoc::*)(qint32 id) const;
 template <> struct RecordKind<CPraxis>
 {
     static constexpr ProjectChange::Record kRecord = ProjectChange::Record::Praxis;
-    static CPraxisArray& Array(ProjectRecords& records) { return records.praxis; }
+    template <typename Records> static auto& Array(Records& records) { return records.praxis; }
     static constexpr RecordGuard kGuard = &CAthlodexDoc::CanChangePraxis;
     static constexpr const char* kAddKey = "UNDO_ADD_PRAXIS";
     static constexpr const char* kDeleteKey = "UNDO_DELETE_PRAXIS";
@@ -26,7 +26,7 @@ template <> struct RecordKind<CPraxis>
 template <> struct RecordKind<CComplex>
 {
     static constexpr ProjectChange::Record kRecord = ProjectChange::Record::Complex;
-    static CComplexArray& Array(ProjectRecords& records) { return records.complexes; }
+    template <typename Records> static auto& Array(Records& records) { return records.complexes; }
     static constexpr RecordGuard kGuard = &CAthlodexDoc::CanChangeComplex;
     static constexpr const char* kAddKey = "UNDO_ADD_COMPLEX";
     static constexpr const char* kDeleteKey = "UNDO_DELETE_COMPLEX";
@@ -37,7 +37,7 @@ template <> struct RecordKind<CComplex>
 template <> struct RecordKind<CProgram>
 {
     static constexpr ProjectChange::Record kRecord = ProjectChange::Record::Program;
-    static CProgramArray& Array(ProjectRecords& records) { return records.programs; }
+    template <typename Records> static auto& Array(Records& records) { return records.programs; }
     static constexpr RecordGuard kGuard = &CAthlodexDoc::CanChangeProgram;
     static constexpr const char* kAddKey = "UNDO_ADD_PROGRAM";
     static constexpr const char* kDeleteKey = "UNDO_DELETE_PROGRAM";
@@ -48,7 +48,7 @@ template <> struct RecordKind<CProgram>
 template <> struct RecordKind<CProgramElement>
 {
     static constexpr ProjectChange::Record kRecord = ProjectChange::Record::Journal;
-    static CProgramElemArray& Array(ProjectRecords& records) { return records.journals; }
+    template <typename Records> static auto& Array(Records& records) { return records.journals; }
     static constexpr RecordGuard kGuard = nullptr; // nothing is made from a journal
     static constexpr const char* kAddKey = "UNDO_ADD_JOURNAL";
     static constexpr const char* kDeleteKey = "UNDO_DELETE_JOURNAL";

@@ -1,12 +1,10 @@
-# Sources of src/commands: the undo history's commands and ProjectEdits, the one way
-# the program changes the records of the open project.
+# Sources of src/commands: the undo history's commands of the records and ProjectEdits,
+# the one way the program changes the records of the open project.
 target_sources(athlodex_core PRIVATE
-    commands/commandname.cpp commands/commandname.h
     commands/journalentrystep.cpp commands/journalentrystep.h
     commands/projectcommand.cpp commands/projectcommand.h
     commands/projectedits.cpp commands/projectedits.h
     commands/recordkind.h
     commands/recordstep.h
-    commands/reopencommand.cpp commands/reopencommand.h
     commands/resultstep.cpp commands/resultstep.h
 )

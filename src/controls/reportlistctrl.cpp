@@ -147,6 +147,18 @@ void CReportListCtrl::SetRowCells(int row, const QStringList& cells)
     }
 }
 
+void CReportListCtrl::SetCellToolTip(int row, int column, const QString& text)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        item->setToolTip(column, text);
+}
+
+QString CReportListCtrl::CellToolTip(int row, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->toolTip(column) : QString();
+}
+
 void CReportListCtrl::SetCellSortKey(int row, int column, const QVariant& key)
 {
     if (QTreeWidgetItem* item = topLevelItem(row)) {

@@ -52,6 +52,9 @@ public:
     // The row's cells from column 0 (the others keep their texts).
     void SetRowCells(int row, const QStringList& cells);
     QString CellText(int row, int column) const;
+    // What a pointer resting on the cell shows; empty: nothing.
+    void SetCellToolTip(int row, int column, const QString& text);
+    QString CellToolTip(int row, int column) const;
     qint64 ItemData(int row) const;
     // The first row whose item data equals `itemData`, or -1.
     int FindRow(qint64 itemData) const;

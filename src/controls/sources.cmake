@@ -12,6 +12,7 @@ target_sources(athlodex_ui PRIVATE
     controls/reportlistctrl.cpp controls/reportlistctrl.h
     controls/rowhighlightdelegate.cpp controls/rowhighlightdelegate.h
     controls/screenfit.cpp controls/screenfit.h
+    controls/textline.cpp controls/textline.h
     controls/widebutton.cpp controls/widebutton.h
     controls/windowfitter.cpp controls/windowfitter.h
 )

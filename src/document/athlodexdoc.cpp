@@ -1,7 +1,6 @@
 #include "athlodexdoc.h"
 
-#include "commands/projectcommand.h"
-#include "commands/reopencommand.h"
+#include "documentcommand.h"
 #include "documentview.h"
 #include "format/filecomparison.h"
 #include "format/fileimage.h"
@@ -13,6 +12,7 @@
 #include "lang/langdictionary.h"
 #include "model/idgenerator.h"
 #include "prompts.h"
+#include "reopencommand.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -73,7 +73,7 @@ void CAthlodexDoc::StartHistory(bool changed)
     SetChanged(changed);
 }
 
-bool CAthlodexDoc::Perform(std::unique_ptr<ProjectCommand> command)
+bool CAthlodexDoc::Perform(std::unique_ptr<DocumentCommand> command)
 {
     if (!command->IsAllowed())
         return false;
@@ -87,7 +87,7 @@ bool CAthlodexDoc::Undo()
     if (!m_history.canUndo())
         return false;
     const auto* command =
-        static_cast<const ProjectCommand*>(m_history.command(m_history.index() - 1));
+        static_cast<const DocumentCommand*>(m_history.command(m_history.index() - 1));
     if (!command->IsAllowed())
         return false;
     m_history.undo();
@@ -99,7 +99,7 @@ bool CAthlodexDoc::Redo()
 {
     if (!m_history.canRedo())
         return false;
-    const auto* command = static_cast<const ProjectCommand*>(m_history.command(m_history.index()));
+    const auto* command = static_cast<const DocumentCommand*>(m_history.command(m_history.index()));
     if (!command->IsAllowed())
         return false;
     m_history.redo();
@@ -111,14 +111,14 @@ QString CAthlodexDoc::UndoName() const
 {
     if (!m_history.canUndo())
         return {};
-    return static_cast<const ProjectCommand*>(m_history.command(m_history.index() - 1))->Name();
+    return static_cast<const DocumentCommand*>(m_history.command(m_history.index() - 1))->Name();
 }
 
 QString CAthlodexDoc::RedoName() const
 {
     if (!m_history.canRedo())
         return {};
-    return static_cast<const ProjectCommand*>(m_history.command(m_history.index()))->Name();
+    return static_cast<const DocumentCommand*>(m_history.command(m_history.index()))->Name();
 }
 
 // Told after the history has moved, never from inside a command: what the
@@ -171,7 +171,7 @@ bool CAthlodexDoc::OnNewDocument()
     m_strReadInPart.clear();
     m_projectCodePage = m_codePage;
     m_bReadInFallback = false;
-    ResetRecords();
+    m_records.Clear();
     KnowPictures(QString());
     StartHistory(IsChanged()); // the modified flag is left as it was
     m_pView->FillAllTabs();
@@ -384,8 +384,7 @@ ProjectState CAthlodexDoc::ReadState(ProjectRecords&& fresh, const ProjectReader
     state.codePage = reader.UsedCodePage();
     state.readInFallback = reader.UsedCodePage().Name() != asked.Name();
     state.readInPart = status == ProjectReader::Status::Partial ? reader.ErrorText() : QString();
-    for (CProgramElement& journal : state.records.journals)
-        journal.programs = &m_records.programs;
+    m_records.Link(state.records.journals);
     renewed = state.records.journals.RenewDuplicateSetIds();
     return state;
 }
@@ -403,14 +402,15 @@ void CAthlodexDoc::InstallState(ProjectState state)
     m_projectCodePage = state.codePage;
     m_bReadInFallback = state.readInFallback;
     m_strReadInPart = state.readInPart;
-    const CProgramArray* programs = &m_records.programs;
-    const CProgramElemArray& journals = m_records.journals;
-    if (std::any_of(journals.begin(), journals.end(), [programs](const CProgramElement& journal) {
-            return journal.programs != programs;
-        })) {
-        for (CProgramElement& journal : m_records.journals)
-            journal.programs = programs;
-    }
+    m_records.Link(m_records.journals);
+}
+
+void CAthlodexDoc::TakeRecords(ProjectRecords records)
+{
+    ProjectState state;
+    state.records = std::move(records);
+    InstallState(std::move(state));
+    StartHistory(false);
 }
 
 // The bytes a save would write of a state (the project file; the pictures
@@ -601,7 +601,7 @@ void CAthlodexDoc::CloseProject()
 {
     if (!m_pView || !AskForSaveIfChanged())
         return;
-    ResetRecords();
+    m_records.Clear();
     KnowPictures(QString());
     m_pView->SetProjectShown(false);
     Unlock();

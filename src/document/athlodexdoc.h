@@ -2,7 +2,6 @@
 
 // The document: the one open project; a plain class, not a widget.
 
-#include "commands/projectedits.h"
 #include "format/codepage.h"
 #include "format/projectfilestamp.h"
 #include "format/projectlock.h"
@@ -17,15 +16,15 @@
 #include <memory>
 #include <optional>
 
+class DocumentCommand;
 class DocumentView;
-class ProjectCommand;
 
 // It holds the four record arrays, the path of the project's file and whether
 // it has changes not yet written; it carries out New, Open, Save, Save As and
 // Close, and guards the records that a journal depends on. Questions and
 // messages go through Prompts; their texts come from the dictionary. Every
-// change of the records is a command of its undo history (Edits() makes them);
-// the changed flag follows the history.
+// change of the records is a command of its undo history (ProjectEdits, a
+// layer above, makes them); the changed flag follows the history.
 class CAthlodexDoc
 {
 public:
@@ -48,20 +47,20 @@ public:
     // The shown project's file was not valid UTF-8 and was read in the fallback.
     bool IsReadInFallback() const { return m_bReadInFallback; }
 
-    ProjectRecords& Records() { return m_records; }
-    CPraxisArray& PraxisArray() { return m_records.praxis; }
-    CComplexArray& ComplexArray() { return m_records.complexes; }
-    CProgramArray& ProgramArray() { return m_records.programs; }
-    CProgramElemArray& ProgramElemArray() { return m_records.journals; }
+    // The records, to read: the commands of the history alone write into
+    // them (ProjectEdits makes those), so every change is one.
+    const ProjectRecords& Records() const { return m_records; }
+    const CPraxisArray& PraxisArray() const { return m_records.praxis; }
+    const CComplexArray& ComplexArray() const { return m_records.complexes; }
+    const CProgramArray& ProgramArray() const { return m_records.programs; }
+    const CProgramElemArray& ProgramElemArray() const { return m_records.journals; }
 
-    // The changes of the records, each one command of the history.
-    ProjectEdits& Edits() { return m_edits; }
     // The undo history of the shown project. Undo and redo go through
     // Undo() and Redo(), which ask the journal guards first.
     const QUndoStack& History() const { return m_history; }
     // Does a command: asks its guards (false, after the guard's message,
     // when one refuses), then puts it on the history and tells the view.
-    bool Perform(std::unique_ptr<ProjectCommand> command);
+    bool Perform(std::unique_ptr<DocumentCommand> command);
     // Undoes or redoes the next command of the history, unless a journal now
     // freezes a record it would change: then the guard's message is shown
     // and the history stays where it is. False when nothing was done.
@@ -74,9 +73,10 @@ public:
     // A command was just done, undone or redone: the view hears of it once
     // the history is in its new place.
     void QueueChange(const ProjectChange& change) { m_queuedChange = change; }
-    // A state of the project read from its file takes the place of the
-    // shown one (reading the file in another code page, and undoing that).
-    void InstallState(ProjectState state);
+    // Records read by other means as the project of a document without a
+    // view (the command-line tool reads and writes its files itself): a new
+    // history, nothing to undo and nothing changed.
+    void TakeRecords(ProjectRecords records);
 
     // The project has changes not saved: the history is not where the
     // project was last read or saved.
@@ -152,7 +152,6 @@ public:
     // and the caller goes on only when the project was written, so a
     // cancelled or failed save never discards the changes.
     bool AskForSave();
-    void ResetRecords() { m_records.Clear(); }
 
     // True when the record may be changed or deleted; false after a message
     // when a journal was made from it.
@@ -177,6 +176,11 @@ public:
     static QString FileFilter();
 
 private:
+    // The commands write into the records: the steps of a ProjectCommand,
+    // a ReopenCommand's state.
+    friend class ProjectCommand;
+    friend class ReopenCommand;
+
     enum class OpenErrors
     {
         Shown,
@@ -210,6 +214,9 @@ private:
                            const CodePage& asked, ProjectReader::Status status,
                            qsizetype& renewed) const;
     ProjectState CurrentState() const;
+    // A state of the project read from its file takes the place of the
+    // shown one (reading the file in another code page, and undoing that).
+    void InstallState(ProjectState state);
     QByteArray SavedBytes(const ProjectState& state) const;
     // The project file's text of `records`, as a save writes it.
     QByteArray ProjectText(const ProjectRecords& records, const CodePage& codePage) const;
@@ -238,7 +245,6 @@ private:
 
     ProjectRecords m_records;
     QUndoStack m_history;
-    ProjectEdits m_edits{*this};
     std::optional<ProjectChange> m_queuedChange;
     QString m_strProjectPath;
     QString m_strPendingPath;

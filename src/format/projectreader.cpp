@@ -315,7 +315,7 @@ void ProjectReader::BeginProgram(const MarkupElement& element)
 void ProjectReader::BeginJournal(const MarkupElement& element)
 {
     m_journal = CProgramElement();
-    m_journal.programs = &m_records.programs;
+    m_records.Link(m_journal);
     m_journal.id = element.GetAttrInt("id");
     m_journal.SetName(Text(element, "name"));
     m_journal.programId = element.GetAttrInt("programId");

@@ -25,6 +25,8 @@ public:
     const QList<HistoryPoint>& Points() const { return m_points; }
     const PersonalRecords& Records() const { return m_records; }
     bool IsEmpty() const { return m_points.isEmpty(); }
+    // The figures (PersonalRecords::Figure) whose record the work of `date` set.
+    int RecordsSetOn(QDate date) const { return PersonalRecords::SetOn(m_points, date); }
 
 private:
     qint32 m_exerciseId = 0;

@@ -128,16 +128,6 @@ QMultiHash<QDate, const CJournalDay*> DaysByDate(const CProgramElemArray& journa
 
 } // namespace
 
-void ImportChange::Revert(ProjectRecords& records) const
-{
-    records.journals.RemoveById(journalId);
-    records.programs.RemoveById(programId);
-    for (qint32 id : complexIds)
-        records.complexes.RemoveById(id);
-    for (qint32 id : exerciseIds)
-        records.praxis.RemoveById(id);
-}
-
 Weight ImportPlan::Convert(Weight weight, WeightUnit from, WeightUnit to)
 {
     if (from == to || from == WeightUnit::Unknown || to == WeightUnit::Unknown)
@@ -150,106 +140,140 @@ Weight ImportPlan::Convert(Weight weight, WeightUnit from, WeightUnit to)
             : RoundedQuotient(h * kGramsPerPoundDenominator, kGramsPerPoundNumerator));
 }
 
+// What the steps of Prepare share: the project and the choices, the
+// catalogue by name, and the training of each date still to add.
+struct ImportPlan::Mapping
+{
+    // The catalogue by name: the first exercise of a name wins. Names are
+    // looked up by identifier as the catalogue finds them (the first record of
+    // an identifier), in a hash: an import is linear in the catalogue and the
+    // file, however many exercises each holds.
+    Mapping(const ProjectRecords& records, const ImportOptions& options)
+        : records(records), options(options)
+    {
+        for (const CPraxis& exercise : records.praxis) {
+            if (!exerciseIds.contains(NameKey(exercise.GetName())))
+                exerciseIds.insert(NameKey(exercise.GetName()), exercise.id);
+            if (!exerciseNames.contains(exercise.id))
+                exerciseNames.insert(exercise.id, exercise.GetName());
+        }
+    }
+
+    const ProjectRecords& records;
+    const ImportOptions& options;
+    // The exercises by name key, those the import makes included.
+    QHash<QString, qint32> exerciseIds;
+    // The exercises' names by identifier, those the import makes included.
+    QHash<qint32, QString> exerciseNames;
+    // Of exercises not in the catalogue: the set that first names each, and
+    // their keys in the order the file names them.
+    QHash<QString, const ImportedSet*> firstSeen;
+    QStringList newKeys;
+    QMap<QDate, PlannedDay> days;
+    QHash<const ImportedWorkout*, qint32> complexOfWorkout;
+};
+
 ImportPlan ImportPlan::Prepare(const ProjectRecords& records, const ImportedHistory& history,
                                const ImportOptions& options)
 {
     ImportPlan plan;
     plan.format = history.format;
+    Mapping mapping(records, options);
+    plan.PlanDays(mapping, history);
+    plan.LeaveOutPresentDays(mapping);
+    if (mapping.days.isEmpty())
+        return plan;
+    plan.MakeExercises(mapping);
+    plan.MakeComplexes(mapping);
+    plan.MakeProgramAndJournal(mapping, history.format);
+    return plan;
+}
 
-    // The catalogue by name: the first exercise of a name wins. Names are
-    // looked up by identifier as the catalogue finds them (the first record of
-    // an identifier), in a hash: an import is linear in the catalogue and the
-    // file, however many exercises each holds.
-    QHash<QString, qint32> exerciseIds;
-    QHash<qint32, QString> exerciseNames;
-    for (const CPraxis& exercise : records.praxis) {
-        if (!exerciseIds.contains(NameKey(exercise.GetName())))
-            exerciseIds.insert(NameKey(exercise.GetName()), exercise.id);
-        if (!exerciseNames.contains(exercise.id))
-            exerciseNames.insert(exercise.id, exercise.GetName());
-    }
-    QHash<QString, const ImportedSet*> firstSeen; // of exercises not in the catalogue
-    QStringList newKeys;
+void ImportPlan::PlanDays(Mapping& mapping, const ImportedHistory& history)
+{
     QSet<QString> matchedKeys;
-
-    QMap<QDate, PlannedDay> days;
     for (const ImportedWorkout& workout : history.workouts) {
         PlannedDay* day = nullptr;
         QString workoutNote = workout.notes; // for the first set taken
         for (const ImportedSet& set : workout.sets) {
-            if (set.warmUp && !options.warmUps) {
-                ++plan.warmUpsLeftOut;
+            if (set.warmUp && !mapping.options.warmUps) {
+                ++warmUpsLeftOut;
                 continue;
             }
-            if (!plan.fileUnits.contains(set.unit))
-                plan.fileUnits.append(set.unit);
+            if (!fileUnits.contains(set.unit))
+                fileUnits.append(set.unit);
             const QString key = NameKey(set.exercise);
-            if (exerciseIds.contains(key)) {
+            if (mapping.exerciseIds.contains(key)) {
                 if (!matchedKeys.contains(key)) {
                     matchedKeys.insert(key);
-                    plan.matchedExercises << exerciseNames.value(exerciseIds.value(key));
+                    matchedExercises << mapping.exerciseNames.value(mapping.exerciseIds.value(key));
                 }
-            } else if (!firstSeen.contains(key)) {
-                firstSeen.insert(key, &set);
-                newKeys << key;
+            } else if (!mapping.firstSeen.contains(key)) {
+                mapping.firstSeen.insert(key, &set);
+                mapping.newKeys << key;
             }
             if (!day) {
-                day = &days[workout.date];
+                day = &mapping.days[workout.date];
                 day->workouts.append(&workout);
             }
-            day->sets.append({key, set.reps, Convert(set.weight, set.unit, options.unit), set.rpe,
-                              set.note, std::exchange(workoutNote, QString())});
+            day->sets.append({key, set.reps, Convert(set.weight, set.unit, mapping.options.unit),
+                              set.rpe, set.note, std::exchange(workoutNote, QString())});
         }
     }
+}
 
-    // Dates already recorded are left out.
-    const QMultiHash<QDate, const CJournalDay*> stored = DaysByDate(records.journals);
-    for (auto it = days.begin(); it != days.end();) {
+void ImportPlan::LeaveOutPresentDays(Mapping& mapping)
+{
+    const QMultiHash<QDate, const CJournalDay*> stored = DaysByDate(mapping.records.journals);
+    for (auto it = mapping.days.begin(); it != mapping.days.end();) {
         const QList<const CJournalDay*> same = stored.values(it.key());
         const bool present = std::any_of(same.cbegin(), same.cend(), [&](const CJournalDay* day) {
-            return SameDay(*day, it->sets, exerciseIds);
+            return SameDay(*day, it->sets, mapping.exerciseIds);
         });
         if (present) {
-            plan.alreadyPresent += it->workouts.size();
-            it = days.erase(it);
+            alreadyPresent += it->workouts.size();
+            it = mapping.days.erase(it);
         } else {
             ++it;
         }
     }
-    if (days.isEmpty())
-        return plan;
+}
 
-    // The exercises the added workouts name and the catalogue lacks.
-    QSet<qint32> praxisIds = IdsOf(records.praxis);
+void ImportPlan::MakeExercises(Mapping& mapping)
+{
+    QSet<qint32> praxisIds = IdsOf(mapping.records.praxis);
     QSet<QString> usedKeys;
-    for (const PlannedDay& day : std::as_const(days)) {
+    for (const PlannedDay& day : std::as_const(mapping.days)) {
         for (const PlannedSet& set : day.sets)
             usedKeys.insert(set.exerciseKey);
     }
-    for (const QString& key : std::as_const(newKeys)) {
+    for (const QString& key : std::as_const(mapping.newKeys)) {
         if (!usedKeys.contains(key))
             continue;
         CPraxis exercise;
         MakeIdFresh(exercise, praxisIds);
-        exercise.SetName(firstSeen.value(key)->exercise);
-        exercise.muscle = firstSeen.value(key)->category;
-        exerciseIds.insert(key, exercise.id);
-        exerciseNames.insert(exercise.id, exercise.GetName());
-        plan.newExercises << exercise.GetName();
-        plan.m_exercises.append(exercise);
+        exercise.SetName(mapping.firstSeen.value(key)->exercise);
+        exercise.muscle = mapping.firstSeen.value(key)->category;
+        mapping.exerciseIds.insert(key, exercise.id);
+        mapping.exerciseNames.insert(exercise.id, exercise.GetName());
+        newExercises << exercise.GetName();
+        m_exercises.append(exercise);
     }
-    const auto exerciseName = [&](const QString& key) {
-        return exerciseNames.value(exerciseIds.value(key));
-    };
+}
 
-    // One complex per workout name, planned as its last workout; its name
-    // is one no complex of the project or of this import has.
+QString ImportPlan::ExerciseName(const Mapping& mapping, const QString& key) const
+{
+    return mapping.exerciseNames.value(mapping.exerciseIds.value(key));
+}
+
+void ImportPlan::MakeComplexes(Mapping& mapping)
+{
     const QString unnamed = LangTextOrBuiltIn("IMPORT_WORKOUT_NAME");
-    QSet<qint32> complexIds = IdsOf(records.complexes);
-    UniqueNames complexNames(records.complexes);
+    QSet<qint32> complexIds = IdsOf(mapping.records.complexes);
+    // Each complex gets a name no complex of the project or of this import has.
+    UniqueNames complexNames(mapping.records.complexes);
     QHash<QString, qsizetype> complexOfName;
-    QHash<const ImportedWorkout*, qint32> complexOfWorkout;
-    for (const PlannedDay& day : std::as_const(days)) {
+    for (const PlannedDay& day : std::as_const(mapping.days)) {
         for (const ImportedWorkout* workout : day.workouts) {
             // The reader trims the names; white space still in front is a
             // name's own, kept through the export by CsvTextField.
@@ -259,17 +283,17 @@ ImportPlan ImportPlan::Prepare(const ProjectRecords& records, const ImportedHist
                 CComplex complex;
                 MakeIdFresh(complex, complexIds);
                 complex.SetName(complexNames.Take(name));
-                found = complexOfName.insert(NameKey(name), plan.m_complexes.size());
-                plan.m_complexes.append(complex);
+                found = complexOfName.insert(NameKey(name), m_complexes.size());
+                m_complexes.append(complex);
             }
-            CComplex& complex = plan.m_complexes[*found];
-            complexOfWorkout.insert(workout, complex.id);
+            CComplex& complex = m_complexes[*found];
+            mapping.complexOfWorkout.insert(workout, complex.id);
             QList<PlannedSet> sets;
             for (const ImportedSet& set : workout->sets) {
-                if (!set.warmUp || options.warmUps)
+                if (!set.warmUp || mapping.options.warmUps)
                     sets.append({NameKey(set.exercise),
                                  set.reps,
-                                 Convert(set.weight, set.unit, options.unit),
+                                 Convert(set.weight, set.unit, mapping.options.unit),
                                  {},
                                  {},
                                  {}});
@@ -277,46 +301,49 @@ ImportPlan ImportPlan::Prepare(const ProjectRecords& records, const ImportedHist
             complex.entries.clear();
             for (const auto& [key, entrySets] : Entries(sets)) {
                 CPraxisElement entry;
-                entry.praxisID = exerciseIds.value(key);
-                entry.SetName(exerciseName(key));
+                entry.praxisID = mapping.exerciseIds.value(key);
+                entry.SetName(ExerciseName(mapping, key));
                 for (const PlannedSet* set : entrySets)
                     entry.approaches.append({set->reps, set->weight});
                 complex.entries.append(entry);
             }
         }
     }
+}
 
-    // The program and its journal, day k on the first date + k.
-    plan.firstDate = days.firstKey();
-    plan.lastDate = days.lastKey();
+void ImportPlan::MakeProgramAndJournal(const Mapping& mapping, ImportFormat fileFormat)
+{
+    const ProjectRecords& records = mapping.records;
+    firstDate = mapping.days.firstKey();
+    lastDate = mapping.days.lastKey();
     CProgram program;
     QSet<qint32> programIds = IdsOf(records.programs);
     MakeIdFresh(program, programIds);
     const QString title =
-        LangTextOrBuiltIn("IMPORT_PROGRAM_NAME").arg(ImportedHistory::FormatName(history.format));
+        LangTextOrBuiltIn("IMPORT_PROGRAM_NAME").arg(ImportedHistory::FormatName(fileFormat));
     program.SetName(MakeUniqueName(records.programs, title));
     CProgramElement journal;
     QSet<qint32> journalIds = IdsOf(records.journals);
     MakeIdFresh(journal, journalIds);
     journal.SetName(MakeUniqueName(records.journals, program.GetName()));
     journal.programId = program.id;
-    journal.startDate = LocalDates::Midnight(plan.firstDate);
+    journal.startDate = LocalDates::Midnight(firstDate);
     QSet<qint32> setIds = records.journals.SetIds();
-    const qint64 span = plan.firstDate.daysTo(plan.lastDate) + 1;
+    const qint64 span = firstDate.daysTo(lastDate) + 1;
     program.days.resize(span);
     journal.days.resize(span);
     for (CJournalDay& day : journal.days)
         day.id = CJournalDay::RestDay;
-    for (auto it = days.cbegin(); it != days.cend(); ++it) {
-        const qint64 k = plan.firstDate.daysTo(it.key());
-        const qint32 complexId = complexOfWorkout.value(it->workouts.first());
+    for (auto it = mapping.days.cbegin(); it != mapping.days.cend(); ++it) {
+        const qint64 k = firstDate.daysTo(it.key());
+        const qint32 complexId = mapping.complexOfWorkout.value(it->workouts.first());
         program.days[k].complexID = complexId;
         CJournalDay& day = journal.days[k];
         day.id = complexId;
         for (const auto& [key, entrySets] : Entries(it->sets)) {
             CJournalPraxisElem entry;
-            entry.id = exerciseIds.value(key);
-            entry.SetName(exerciseName(key));
+            entry.id = mapping.exerciseIds.value(key);
+            entry.SetName(ExerciseName(mapping, key));
             entry.note = EntryNote(entrySets);
             for (const PlannedSet* set : entrySets) {
                 CJournalApproach done;
@@ -325,35 +352,24 @@ ImportPlan ImportPlan::Prepare(const ProjectRecords& records, const ImportedHist
                 done.weightDef = done.weightComp = set->weight;
                 done.rpe = set->rpe;
                 entry.approaches.append(done);
-                ++plan.sets;
+                ++sets;
             }
             day.entries.append(entry);
         }
-        plan.workouts += it->workouts.size();
+        workouts += it->workouts.size();
     }
-    plan.m_program = program;
-    plan.m_journal = journal;
-    return plan;
+    m_program = program;
+    m_journal = journal;
 }
 
-ImportChange ImportPlan::Apply(ProjectRecords& records) const
+ProjectRecords ImportPlan::Records() const
 {
-    ImportChange change;
+    ProjectRecords added;
     if (IsEmpty())
-        return change;
-    for (const CPraxis& exercise : m_exercises) {
-        records.praxis.append(exercise);
-        change.exerciseIds << exercise.id;
-    }
-    for (const CComplex& complex : m_complexes) {
-        records.complexes.append(complex);
-        change.complexIds << complex.id;
-    }
-    records.programs.append(*m_program);
-    change.programId = m_program->id;
-    CProgramElement journal = *m_journal;
-    journal.programs = &records.programs;
-    records.journals.append(journal);
-    change.journalId = journal.id;
-    return change;
+        return added;
+    added.praxis = m_exercises;
+    added.complexes = m_complexes;
+    added.programs.append(*m_program);
+    added.journals.append(*m_journal);
+    return added;
 }

@@ -14,22 +14,9 @@ struct ImportOptions
     WeightUnit unit = WeightUnit::Unknown;
 };
 
-// The records one import added, so that they can be taken out again.
-struct ImportChange
-{
-    QList<qint32> exerciseIds;
-    QList<qint32> complexIds;
-    qint32 programId = 0; // 0: nothing was added
-    qint32 journalId = 0;
-
-    bool IsEmpty() const { return journalId == 0; }
-    // Removes the added records from `records` again.
-    void Revert(ProjectRecords& records) const;
-};
-
 // An import worked out against a project before anything of it is changed:
-// the records to add and what the preview shows. `Prepare` does the mapping,
-// `Apply` adds the records in one step and says which they are.
+// the records to add and what the preview shows. `Prepare` does the mapping;
+// ProjectEdits::AddRecords adds its `Records()` as one command.
 //
 // Exercises are matched by name (trimmed, letter case ignored) with the
 // catalogue; the others are made, FitNotes' category as their muscle group.
@@ -48,10 +35,6 @@ public:
     static ImportPlan Prepare(const ProjectRecords& records, const ImportedHistory& history,
                               const ImportOptions& options);
 
-    // Adds the prepared records to `records` (the ones it was prepared
-    // against), the journal's program looked up there.
-    ImportChange Apply(ProjectRecords& records) const;
-
     bool IsEmpty() const { return !m_journal.has_value(); }
 
     ImportFormat format = ImportFormat::Strong;
@@ -66,17 +49,31 @@ public:
     // The file's units, as the file names them (Unknown when it does not).
     QList<WeightUnit> fileUnits;
 
-    const CProgramElement* Journal() const { return m_journal ? &*m_journal : nullptr; }
-    // The records Apply adds: new exercises and complexes, the program and
-    // the journal (null when there is nothing to add).
-    const CPraxisArray& NewExercises() const { return m_exercises; }
-    const CComplexArray& NewComplexes() const { return m_complexes; }
-    const CProgram* Program() const { return m_program ? &*m_program : nullptr; }
+    // The records to add to the project the plan was prepared against: the
+    // new exercises and complexes, the program and the journal (none when
+    // there is nothing to add).
+    ProjectRecords Records() const;
 
     // Hundredths of one unit in the other, exact to the hundredth.
     static Weight Convert(Weight weight, WeightUnit from, WeightUnit to);
 
 private:
+    // What the steps of Prepare share.
+    struct Mapping;
+    // The steps of Prepare, in order. The sets of each date, warm-ups left
+    // out when asked.
+    void PlanDays(Mapping& mapping, const ImportedHistory& history);
+    // Dates already recorded are left out.
+    void LeaveOutPresentDays(Mapping& mapping);
+    // The exercises the added workouts name and the catalogue lacks.
+    void MakeExercises(Mapping& mapping);
+    // One complex per workout name, planned as its last workout.
+    void MakeComplexes(Mapping& mapping);
+    // The program and its journal, day k on the first date + k.
+    void MakeProgramAndJournal(const Mapping& mapping, ImportFormat fileFormat);
+    // The name of the exercise of a name key, in the catalogue or made.
+    QString ExerciseName(const Mapping& mapping, const QString& key) const;
+
     CPraxisArray m_exercises;
     CComplexArray m_complexes;
     std::optional<CProgram> m_program;

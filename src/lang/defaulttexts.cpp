@@ -344,6 +344,16 @@ constexpr DefaultText kDefaultTexts[] = {
     {"REST_TIMER_SKIP", "Skip"},
     {"REST_TIMER_OVER", "Rest is over"},
     {"REST_TIMER_OVER_TEXT", "Time for the next set."},
+    // The day pane: what each set came to last time, the plates a side, the
+    // day at a glance
+    {"JOURNAL_DAY_LAST_TIME", "Last time"},
+    {"JOURNAL_PLATES_PER_SIDE", "Per side: %1"},
+    {"JOURNAL_PLATES_BAR_ONLY", "Just the bar"},
+    {"JOURNAL_PLATES_IMPOSSIBLE", "%1 cannot be loaded with these plates"},
+    {"JOURNAL_PLATES_COLUMN", "Plates a side"},
+    {"JOURNAL_PLATES_TOOLTIP",
+     "%1 on a bar of %2, with plates of %3 (the settings barWeight and plates)"},
+    {"JOURNAL_DAY_GLANCE", "Sets done: %1 of %2 · Volume: %3 · Records set: %4"},
     // Edit menu, the names of the commands of the undo history, and what a
     // deletion leaves in the status bar
     {"MENU_ITEM_EDIT", "&Edit"},

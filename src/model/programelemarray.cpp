@@ -41,13 +41,31 @@ private:
     std::vector<qint64> m_slots;
 };
 
+// The set of FindApproachOnDate, reached through `journals` in their
+// constness: one found to be changed is the array's own (what it shares
+// with a copy, such as the undo history's, is copied on the way down).
+template <typename Set, typename Journals>
+Set* FindSetOnDate(Journals& journals, qint32 setId, qint64 date)
+{
+    for (auto& journal : journals) {
+        const qsizetype k = journal.DayIndexOn(date);
+        if (k < 0)
+            continue;
+        for (auto& entry : journal.days[k].entries) {
+            if (Set* set = entry.approaches.FindById(setId))
+                return set;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
-qint32 CProgramElemArray::CollectDaysForDate(qint64 date, QList<CJournalDay*>& dayList,
-                                             QStringList& nameList)
+qint32 CProgramElemArray::CollectDaysForDate(qint64 date, QList<const CJournalDay*>& dayList,
+                                             QStringList& nameList) const
 {
     qint32 count = 0;
-    for (CProgramElement& journal : *this) {
+    for (const CProgramElement& journal : *this) {
         const qsizetype k = journal.DayIndexOn(date);
         if (k < 0)
             continue;
@@ -58,18 +76,14 @@ qint32 CProgramElemArray::CollectDaysForDate(qint64 date, QList<CJournalDay*>& d
     return count;
 }
 
+const CJournalApproach* CProgramElemArray::FindApproachOnDate(qint32 setId, qint64 date) const
+{
+    return FindSetOnDate<const CJournalApproach>(*this, setId, date);
+}
+
 CJournalApproach* CProgramElemArray::FindApproachOnDate(qint32 setId, qint64 date)
 {
-    for (CProgramElement& journal : *this) {
-        const qsizetype k = journal.DayIndexOn(date);
-        if (k < 0)
-            continue;
-        for (CJournalPraxisElem& entry : journal.days[k].entries) {
-            if (CJournalApproach* set = entry.approaches.FindById(setId))
-                return set;
-        }
-    }
-    return nullptr;
+    return FindSetOnDate<CJournalApproach>(*this, setId, date);
 }
 
 QSet<qint32> CProgramElemArray::SetIds() const

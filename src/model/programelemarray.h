@@ -15,9 +15,11 @@ public:
     // Appends, for every journal with a day on `date` and in journal order, the
     // journal's name to `nameList` and its day to `dayList`; returns how many.
     // The lists are not cleared first.
-    qint32 CollectDaysForDate(qint64 date, QList<CJournalDay*>& dayList, QStringList& nameList);
+    qint32 CollectDaysForDate(qint64 date, QList<const CJournalDay*>& dayList,
+                              QStringList& nameList) const;
 
     // The first journal set with this identifier among the days on `date`, or null.
+    const CJournalApproach* FindApproachOnDate(qint32 setId, qint64 date) const;
     CJournalApproach* FindApproachOnDate(qint32 setId, qint64 date);
 
     // How many sets the journals hold, with a result or not.

@@ -10,6 +10,8 @@ target_sources(athlodex_core PRIVATE
     model/journalday.h
     model/journalpraxiselem.h
     model/localdates.cpp model/localdates.h
+    model/platecalculator.cpp model/platecalculator.h
+    model/platetexts.cpp model/platetexts.h
     model/praxis.h
     model/praxiselement.h
     model/program.h

@@ -1,11 +1,13 @@
 #include "printsheets.h"
 
+#include "history/lastsessions.h"
 #include "htmlsheet.h"
 #include "lang/daytexts.h"
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
 #include "model/journalday.h"
 #include "model/localdates.h"
+#include "model/platetexts.h"
 
 namespace PrintSheets {
 
@@ -43,6 +45,14 @@ QString SetText(const CApproach& set)
     return PlannedValue(set.countRepetition) + QStringLiteral(" × ") + PlannedValue(set.weight);
 }
 
+// The set an exercise's set at `position` is compared with, as the day pane
+// shows it: "8 × 62.5", "–" when there was no earlier session.
+QString LastTimeText(const LastSession& last, qsizetype position)
+{
+    const LastSession::Set* set = last.ForPosition(position);
+    return set ? set->Text(LangLocale::Current()) : QStringLiteral("–");
+}
+
 // An entry and its sets on one line: "Squat: 10 × 50, 8 × 60".
 QString EntryLine(const CPraxisElement& entry)
 {
@@ -63,7 +73,8 @@ QString DayComplexText(const CJournalDay& day, const CComplexArray& complexes)
 }
 
 void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalDay& day,
-                   const CComplexArray& complexes)
+                   const CComplexArray& complexes, const LastSessions& last,
+                   const PlateCalculator& plates)
 {
     if (day.IsRestDay()) {
         sheet.AddHeading(journalName + QStringLiteral(" — ") + LangText("PROGRAM_DAY_RELAX"));
@@ -78,24 +89,28 @@ void AddWorkoutDay(HtmlSheet& sheet, const QString& journalName, const CJournalD
                       {Caption("JOURNAL_DAY_NUM_APPROACH"), 0},
                       {Caption("JOURNAL_DAY_REPET"), 0},
                       {Caption("JOURNAL_DAY_WEIGHT"), 0},
+                      {Caption("JOURNAL_PLATES_COLUMN"), 0},
                       {Caption("PRAX_ELEM_COL_TIMEOUT"), 0},
+                      {Caption("JOURNAL_DAY_LAST_TIME"), 0},
                       {Caption("JOURNAL_DAY_REPET_COMPL"), 18},
                       {Caption("JOURNAL_DAY_WEIGHT_COMPL"), 18},
                       {Caption("JOURNAL_DAY_RPE"), 10}});
     for (const CJournalPraxisElem& entry : day.entries) {
         if (entry.approaches.isEmpty()) {
             sheet.AddRow({entry.GetName(), QStringLiteral("-"), QStringLiteral("-"),
-                          QStringLiteral("-"), QStringLiteral("-"), QString(), QString(),
-                          QString()});
+                          QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
+                          QStringLiteral("-"), QString(), QString(), QString()});
             continue;
         }
+        const LastSession session = last.Of(entry.id);
         for (qsizetype k = 0; k < entry.approaches.size(); ++k) {
             const CJournalApproach& set = entry.approaches.at(k);
             // What was done is printed; a set without a result leaves room for a pen.
             const bool done = set.HasResult();
             sheet.AddRow({k == 0 ? entry.GetName() : QString(), QString::number(k + 1),
                           QString::number(set.countRep), WeightText(set.weightDef),
-                          WeightText(set.timeOut),
+                          PlateTexts::Plates(plates, PlateTexts::WeightOnTheBar(set)),
+                          WeightText(set.timeOut), LastTimeText(session, k),
                           done ? QString::number(set.CountRepCompl) : QString(),
                           done ? WeightText(set.weightComp) : QString(),
                           set.rpe == 0 ? QString() : WeightText(set.rpe)});
@@ -164,7 +179,8 @@ QString ProgramSheet(const CProgram& program, const CComplexArray& complexes)
 }
 
 QString WorkoutSheet(qint64 date, const QStringList& journalNames,
-                     const QList<const CJournalDay*>& days, const CComplexArray& complexes)
+                     const QList<const CJournalDay*>& days, const CComplexArray& complexes,
+                     const LastSessions& last, const PlateCalculator& plates)
 {
     // Printed to a file, "Spring 2026-03-10.pdf": the date as file names sort.
     QStringList journals = journalNames;
@@ -173,7 +189,7 @@ QString WorkoutSheet(qint64 date, const QStringList& journalNames,
         journals.join(QStringLiteral(", ")) + u' ' + LocalDates::DateOf(date).toString(Qt::ISODate);
     HtmlSheet sheet(LocalDates::DateText(date, LangLocale::Current()), fileTitle);
     for (qsizetype i = 0; i < days.size() && i < journalNames.size(); ++i)
-        AddWorkoutDay(sheet, journalNames.at(i), *days.at(i), complexes);
+        AddWorkoutDay(sheet, journalNames.at(i), *days.at(i), complexes, last, plates);
     return sheet.Html();
 }
 

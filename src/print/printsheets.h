@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/complex.h"
+#include "model/platecalculator.h"
 #include "model/praxis.h"
 #include "model/program.h"
 
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 class CJournalDay;
+class LastSessions;
 
 // What Print prints from each tab, as rich text built from the records. The
 // captions are the dictionary's texts of the same columns and labels on
@@ -30,11 +32,14 @@ QString ProgramSheet(const CProgram& program, const CComplexArray& complexes);
 
 // The workout sheet of one date: for every journal with a day on it (its
 // name beside the day in `journalNames`), the day's complex and one row per
-// planned set with empty "done" columns (and RPE) to fill in by hand at the
-// gym, what was done already printed in them; the entries' notes below. Its
-// document title is "<journal> <yyyy-MM-dd>", the name of a PDF printed from it.
+// planned set, with the plates a side for its weight (`plates`), what the
+// exercise came to last time (`last`), empty "done" columns (and RPE) to fill
+// in by hand at the gym, what was done already printed in them; the entries'
+// notes below. Its document title is "<journal> <yyyy-MM-dd>", the name of a
+// PDF printed from it.
 QString WorkoutSheet(qint64 date, const QStringList& journalNames,
-                     const QList<const CJournalDay*>& days, const CComplexArray& complexes);
+                     const QList<const CJournalDay*>& days, const CComplexArray& complexes,
+                     const LastSessions& last, const PlateCalculator& plates);
 
 // An exercise: its name, muscle group, description and, when it has one, its
 // picture (the document's image resource kPictureResource).

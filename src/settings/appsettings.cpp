@@ -12,6 +12,9 @@ namespace {
 
 using S = CAppSettings;
 
+// The plates of a gym: 25 to 5 kg and the small change of 2.5 and 1.25.
+constexpr const char* kDefaultPlates[] = {"25", "20", "15", "10", "5", "2.5", "1.25"};
+
 const S::Setting kSettings[] = {
     {"FrameMaximaze", S::Flag{&S::FrameMaximaze, false}},
     {"FrameX", S::Number{&S::FrameX, -1}},
@@ -35,6 +38,8 @@ const S::Setting kSettings[] = {
     {"supportUrl", S::Text{&S::supportUrl, "mailto:support@athlodex.org"}},
     {"recentProjects", S::TextList{&S::recentProjects}},
     {"starterOffered", S::Flag{&S::starterOffered, false}},
+    {"barWeight", S::Text{&S::barWeight, "20"}},
+    {"plates", S::TextList{&S::plates, kDefaultPlates}},
 };
 
 constexpr quint32 kReminderRuns = 3;
@@ -60,7 +65,12 @@ void ApplyDefault(S& settings, const S::Setting& setting)
                        settings.*t.field =
                            t.systemDefault ? t.systemDefault() : QString::fromUtf8(t.byDefault);
                    },
-                   [&](const S::TextList& l) { (settings.*l.field).clear(); },
+                   [&](const S::TextList& l) {
+                       QStringList& list = settings.*l.field;
+                       list.clear();
+                       for (const char* text : l.byDefault)
+                           list.append(QString::fromUtf8(text));
+                   },
                    [&](const auto& n) { settings.*n.field = n.byDefault; },
                },
                setting.kind);

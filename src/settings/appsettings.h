@@ -43,10 +43,11 @@ public:
         // When set, the default depends on the system and comes from here instead.
         QString (*systemDefault)() = nullptr;
     };
-    // A list of texts, empty by default; each entry follows the rules of a text.
+    // A list of texts; each entry follows the rules of a text.
     struct TextList
     {
         QStringList CAppSettings::*field;
+        std::span<const char* const> byDefault = {}; // UTF-8; none: empty
     };
     struct Setting
     {
@@ -128,4 +129,6 @@ public:
     QString supportUrl;         // support address, shown in the about box
     QStringList recentProjects; // File > Recent Projects, newest first
     bool starterOffered;        // the first start offered the starter project
+    QString barWeight;          // the plate calculator's bar, a weight ("20")
+    QStringList plates;         // the plate sizes it loads the bar with ("25", "2.5", …)
 };

@@ -129,6 +129,8 @@ QWidget* CAthlodexApp::ScreenshotWidget(const StartOptions& options)
             return nullptr;
         m_pFrame->View()->ShowExercise(id);
     }
+    if (options.screenshotDate.isValid())
+        m_pFrame->View()->ShowJournalDate(options.screenshotDate);
     if (options.screenshotProgress.isEmpty())
         return m_pFrame.get();
     const qint32 id = ScreenshotExerciseId(options.screenshotProgress);

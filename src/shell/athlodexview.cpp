@@ -229,92 +229,79 @@ bool CAthlodexView::CanPrint() const
     return m_bProjectOpen && page && page->CanPrint();
 }
 
+void CAthlodexView::RunCommand(const std::function<void()>& act)
+{
+    if (!CommitPending())
+        return;
+    act();
+    Q_EMIT StateChanged();
+}
+
+void CAthlodexView::RunProjectCommand(const std::function<void()>& act)
+{
+    RunCommand([this, &act] {
+        if (m_bProjectOpen)
+            act();
+    });
+}
+
 // What is being typed goes into its record first, so the sheet shows it.
 void CAthlodexView::OnFilePrint()
 {
-    if (!CommitPending() || !CanPrint())
-        return;
-    CPrintPreview::Run(*ShownPage(), window(), m_doc.FileDialogFolder());
+    RunCommand([this] {
+        if (CanPrint())
+            CPrintPreview::Run(*ShownPage(), window(), m_doc.FileDialogFolder());
+    });
 }
 
 void CAthlodexView::OnFileNew()
 {
-    if (!CommitPending())
-        return;
-    m_doc.OnNewDocument();
-    Q_EMIT StateChanged();
+    RunCommand([this] { m_doc.OnNewDocument(); });
 }
 
 void CAthlodexView::OnFileOpen()
 {
-    if (!CommitPending())
-        return;
-    m_doc.OpenProject();
-    Q_EMIT StateChanged();
+    RunCommand([this] { m_doc.OpenProject(); });
 }
 
 void CAthlodexView::OnOpenRecent(const QString& path)
 {
-    if (!CommitPending())
-        return;
-    m_doc.OpenProjectFile(path);
-    Q_EMIT StateChanged();
+    RunCommand([this, &path] { m_doc.OpenProjectFile(path); });
 }
 
 void CAthlodexView::OnFileSave()
 {
-    if (!CommitPending())
-        return;
-    if (m_bProjectOpen)
-        m_doc.SaveProject();
-    Q_EMIT StateChanged();
+    RunProjectCommand([this] { m_doc.SaveProject(); });
 }
 
 void CAthlodexView::OnFileSaveAs()
 {
-    if (!CommitPending())
-        return;
-    if (m_bProjectOpen)
-        m_doc.SaveProjectAs();
-    Q_EMIT StateChanged();
+    RunProjectCommand([this] { m_doc.SaveProjectAs(); });
 }
 
 void CAthlodexView::OnFileClose()
 {
-    if (!CommitPending())
-        return;
-    if (m_bProjectOpen)
-        m_doc.CloseProject();
-    Q_EMIT StateChanged();
+    RunProjectCommand([this] { m_doc.CloseProject(); });
 }
 
 void CAthlodexView::OnReopenWithCodePage(const QString& codePage)
 {
-    const std::optional<CodePage> page = CodePage::FromName(codePage);
-    if (!CommitPending() || !page)
-        return;
-    m_doc.ReopenWithCodePage(*page);
-    Q_EMIT StateChanged();
+    RunCommand([this, &codePage] {
+        if (const std::optional<CodePage> page = CodePage::FromName(codePage))
+            m_doc.ReopenWithCodePage(*page);
+    });
 }
 
 // What is being typed is stored first (as a command of its own, which the
 // undo then takes back).
 void CAthlodexView::OnEditUndo()
 {
-    if (!CommitPending())
-        return;
-    if (m_bProjectOpen)
-        m_doc.Undo();
-    Q_EMIT StateChanged();
+    RunProjectCommand([this] { m_doc.Undo(); });
 }
 
 void CAthlodexView::OnEditRedo()
 {
-    if (!CommitPending())
-        return;
-    if (m_bProjectOpen)
-        m_doc.Redo();
-    Q_EMIT StateChanged();
+    RunProjectCommand([this] { m_doc.Redo(); });
 }
 
 void CAthlodexView::OnCheckUpdate()

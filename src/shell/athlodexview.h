@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class CAppSettings;
 class CAthlodexDoc;
@@ -78,8 +79,8 @@ public:
     void ShowExercise(qint32 id);
 
     // The commands, in the order of the File and Edit menus, and the Help
-    // menu's "Check update". Each first commits what is pending and ends
-    // with StateChanged().
+    // menu's "Check update". Each but "Check update" first commits what is
+    // pending and ends with StateChanged() (RunCommand).
     void OnFileNew();
     void OnFileOpen();
     // File > Recent Projects: the project at `path`.
@@ -110,6 +111,11 @@ Q_SIGNALS:
     void NoteShown(const QString& note);
 
 private:
+    // A command of the menus: what is pending is committed first (a value
+    // refused stops the command there), then `act`, then StateChanged().
+    void RunCommand(const std::function<void()>& act);
+    // The same, acting only while a project is shown.
+    void RunProjectCommand(const std::function<void()>& act);
     void CreatePages(const CAppSettings& settings);
     CTabPage* CreatePage(Tab tab, const CAppSettings& settings);
     CTabPage* ShownPage() const;

@@ -1,10 +1,10 @@
 #include "historytransfer.h"
 
 #include "athlodexview.h"
-#include "commands/commandname.h"
 #include "commands/projectedits.h"
 #include "controls/dialogrunner.h"
 #include "document/athlodexdoc.h"
+#include "document/commandname.h"
 #include "document/prompts.h"
 #include "format/checkedsavefile.h"
 #include "format/projectfolder.h"
@@ -68,14 +68,8 @@ void CHistoryTransfer::Import(CAthlodexDoc& doc, CAthlodexView& view)
 bool CHistoryTransfer::Apply(const ImportPlan& plan, const QString& fileName, CAthlodexDoc& doc,
                              CAthlodexView& view)
 {
-    if (plan.IsEmpty())
-        return false;
-    ProjectRecords added;
-    added.praxis = plan.NewExercises();
-    added.complexes = plan.NewComplexes();
-    added.programs.append(*plan.Program());
-    added.journals.append(*plan.Journal());
-    if (!doc.Edits().AddRecords(added, CommandName("UNDO_IMPORT", {fileName})))
+    if (plan.IsEmpty() ||
+        !ProjectEdits(doc).AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {fileName})))
         return false;
     view.ShowJournalDate(plan.lastDate);
     return true;

@@ -23,6 +23,11 @@ bool StartOptions::Parse(const QStringList& arguments, QString& error)
                        "identifier or name) instead."),
         QStringLiteral("EXERCISE"));
     parser.addOption(progress);
+    const QCommandLineOption date(
+        QStringLiteral("screenshot-date"),
+        QStringLiteral("With --screenshot: show DATE in the journal tab first."),
+        QStringLiteral("YYYY-MM-DD"));
+    parser.addOption(date);
     parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("The project to open."),
                                  QStringLiteral("[PROJECT]"));
     if (!parser.parse(arguments)) {
@@ -38,10 +43,19 @@ bool StartOptions::Parse(const QStringList& arguments, QString& error)
     screenshotPath = parser.value(screenshot);
     screenshotExercise = parser.value(exercise);
     screenshotProgress = parser.value(progress);
+    QString dateText = parser.value(date);
     for (const auto& [value, name] : {std::pair{&screenshotExercise, "--screenshot-exercise"},
-                                      {&screenshotProgress, "--screenshot-progress"}}) {
+                                      {&screenshotProgress, "--screenshot-progress"},
+                                      {&dateText, "--screenshot-date"}}) {
         if (!value->isEmpty() && screenshotPath.isEmpty()) {
             error = QStringLiteral("%1 needs --screenshot FILE.").arg(QLatin1String(name));
+            return false;
+        }
+    }
+    if (!dateText.isEmpty()) {
+        screenshotDate = QDate::fromString(dateText, Qt::ISODate);
+        if (!screenshotDate.isValid()) {
+            error = QStringLiteral("'%1' is not a date (YYYY-MM-DD).").arg(dateText);
             return false;
         }
     }

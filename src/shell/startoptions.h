@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
 // What the command line asks of a run:
 //     athlodex [PROJECT]
 //     athlodex --screenshot FILE [--screenshot-exercise EXERCISE]
-//              [--screenshot-progress EXERCISE] [PROJECT]
+//              [--screenshot-progress EXERCISE] [--screenshot-date YYYY-MM-DD] [PROJECT]
 struct StartOptions
 {
     // The project file to open instead of the stored one; empty for none.
@@ -21,6 +22,9 @@ struct StartOptions
     // With a screenshot: the exercise (identifier or name) whose progress
     // window is pictured instead of the main window. Empty for none.
     QString screenshotProgress;
+    // With a screenshot: the date shown in the journal tab, which is then in
+    // front. Invalid for none.
+    QDate screenshotDate;
 
     // Reads the arguments (the program name first, as QCoreApplication gives
     // them). False, with `error` set, when they cannot be understood.

@@ -1,5 +1,5 @@
-#include "commands/commandname.h"
 #include "commands/projectedits.h"
+#include "document/commandname.h"
 #include "documenttest.h"
 #include "format/projectwriter.h"
 #include "model/buildjournaldays.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using Edit = std::function<bool(ProjectEdits&, ProjectRecords&)>;
+using Edit = std::function<bool(ProjectEdits&, const ProjectRecords&)>;
 
 constexpr qint32 kSquat = 11;
 constexpr qint32 kCurl = 12;
@@ -187,60 +187,60 @@ const QList<EditCase>& Edits()
 {
     static const QList<EditCase> edits = {
         {"add exercise",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Add(Named<CPraxis>(13, "Row")); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Add(Named<CPraxis>(13, "Row")); },
          {"+ exercise 3: 13 Row"}},
         {"delete exercise with entries, in the middle",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Delete<CPraxis>(kCurl); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Delete<CPraxis>(kCurl); },
          {"- exercise 1: 12 Curl", "- exercise 2: 14 Plank",
           "- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ exercise 1: 14 Plank", "+ complex 1: 22 Arms"}},
         {"rename exercise",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Rename<CPraxis>(kCurl, "Hammer"); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Rename<CPraxis>(kCurl, "Hammer"); },
          {"- exercise 1: 12 Curl", "+ exercise 1: 12 Hammer"}},
         {"exercise muscle",
-         [](ProjectEdits& e, ProjectRecords&) {
+         [](ProjectEdits& e, const ProjectRecords&) {
              return e.SetText<CPraxis>(kSquat, &CPraxis::muscle, "Quads", "UNDO_PRAXIS_MUSCLE");
          },
          {"- exercise 0: 11 Squat", "+ exercise 0: 11 Squat, muscle Quads"}},
         {"exercise description",
-         [](ProjectEdits& e, ProjectRecords&) {
+         [](ProjectEdits& e, const ProjectRecords&) {
              return e.SetText<CPraxis>(kSquat, &CPraxis::descr, "Deep", "UNDO_PRAXIS_DESCR");
          },
          {"- exercise 0: 11 Squat", "+ exercise 0: 11 Squat, description Deep"}},
         {"exercise picture",
-         [](ProjectEdits& e, ProjectRecords&) {
+         [](ProjectEdits& e, const ProjectRecords&) {
              QImage image(4, 3, QImage::Format_RGB32);
              image.fill(Qt::red);
              return e.SetPicture(kSquat, ExercisePicture::FromImage(image));
          },
          {"- exercise 0: 11 Squat", "+ exercise 0: 11 Squat, picture 4x3"}},
         {"add complex",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Add(Named<CComplex>(23, "Core")); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Add(Named<CComplex>(23, "Core")); },
          {"+ complex 3: 23 Core"}},
         {"delete complex of a program, in the middle",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Delete<CComplex>(kArms); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Delete<CComplex>(kArms); },
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "- complex 2: 24 Abs", "- program 1: 32 Pump: 22 rest 22", "+ complex 1: 24 Abs",
           "+ program 1: 32 Pump: rest rest rest"}},
         {"rename complex",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Rename<CComplex>(kArms, "Biceps"); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Rename<CComplex>(kArms, "Biceps"); },
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ complex 1: 22 Biceps: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12"}},
         {"complex muscle",
-         [](ProjectEdits& e, ProjectRecords&) {
+         [](ProjectEdits& e, const ProjectRecords&) {
              return e.SetText<CComplex>(kArms, &CComplex::muscle, "Arms", "UNDO_COMPLEX_MUSCLE");
          },
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ complex 1: 22 Arms, muscle Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12"}},
         {"add entry",
-         [](ProjectEdits& e, ProjectRecords&) {
+         [](ProjectEdits& e, const ProjectRecords&) {
              return e.AddEntry(kArms, PlannedEntry(kSquat, "Squat", 2, {{5, 100}}));
          },
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12; Squat(11) rest 2: "
           "5x100"}},
         {"change entry, several sets",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              CPraxisElement entry = r.complexes.at(1).entries.at(0);
              entry.approaches = {{12, Weight::FromHundredths(1250)}, {10, 15}, {8, 20}};
              entry.timeOut = 3;
@@ -249,7 +249,7 @@ const QList<EditCase>& Edits()
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ complex 1: 22 Arms: Curl(12) rest 3: 12x12.5 10x15 8x20; Curl(12) rest 1: 10x12"}},
         {"change entry, a rest of 90 seconds",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              CPraxisElement entry = r.complexes.at(1).entries.at(1);
              entry.timeOut = RestMinutes::FromHundredths(150);
              return e.ChangeEntry(kArms, entry);
@@ -257,35 +257,35 @@ const QList<EditCase>& Edits()
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1.5: 10x12"}},
         {"delete the first entry",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              return e.DeleteEntry(kArms, r.complexes.at(1).entries.at(0).id);
          },
          {"- complex 1: 22 Arms: Curl(12) rest 1: 12x10; Curl(12) rest 1: 10x12",
           "+ complex 1: 22 Arms: Curl(12) rest 1: 10x12"}},
         {"add program",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Add(Program(33, "New", {})); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Add(Program(33, "New", {})); },
          {"+ program 3: 33 New"}},
         {"delete program, in the middle",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Delete<CProgram>(kFree); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Delete<CProgram>(kFree); },
          {"- program 1: 32 Pump: 22 rest 22", "- program 2: 34 Easy: rest",
           "+ program 1: 34 Easy: rest"}},
         {"rename program",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Rename<CProgram>(kFree, "Other"); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Rename<CProgram>(kFree, "Other"); },
          {"- program 1: 32 Pump: 22 rest 22", "+ program 1: 32 Other: 22 rest 22"}},
         {"add day",
-         [](ProjectEdits& e, ProjectRecords&) { return e.AddDay(kFree); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.AddDay(kFree); },
          {"- program 1: 32 Pump: 22 rest 22", "+ program 1: 32 Pump: 22 rest 22 rest"}},
         {"delete the first day",
-         [](ProjectEdits& e, ProjectRecords&) { return e.DeleteDay(kFree, 0); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.DeleteDay(kFree, 0); },
          {"- program 1: 32 Pump: 22 rest 22", "+ program 1: 32 Pump: rest 22"}},
         {"move day",
-         [](ProjectEdits& e, ProjectRecords&) { return e.MoveDay(kFree, 0, 1); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.MoveDay(kFree, 0, 1); },
          {"- program 1: 32 Pump: 22 rest 22", "+ program 1: 32 Pump: rest 22 22"}},
         {"choose day",
-         [](ProjectEdits& e, ProjectRecords&) { return e.SetDayComplex(kFree, 1, kArms); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.SetDayComplex(kFree, 1, kArms); },
          {"- program 1: 32 Pump: 22 rest 22", "+ program 1: 32 Pump: 22 22 22"}},
         {"add journal",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              CProgramElement journal = Named<CProgramElement>(42, "Block 2");
              journal.programId = kFree;
              journal.programs = &r.programs;
@@ -298,7 +298,7 @@ const QList<EditCase>& Edits()
           "+ journal 2 day 1: rest",
           "+ journal 2 day 2: 22: Curl(12) 12x10/0x0; Curl(12) 10x12/0x0"}},
         {"records added together (an import), two of a kind",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              ProjectRecords added;
              added.praxis = {Named<CPraxis>(15, "Lunge"), Named<CPraxis>(16, "Dip")};
              CComplex lower = Named<CComplex>(25, "Imported");
@@ -323,7 +323,7 @@ const QList<EditCase>& Edits()
           "+ journal 2: 45 Imported, program 35, start 1773068400",
           "+ journal 2 day 0: 25: Lunge(15) 10x20/0x0", "+ journal 2 day 1: 26: Dip(16) 8x0/0x0"}},
         {"delete the first journal, with results",
-         [](ProjectEdits& e, ProjectRecords&) { return e.Delete<CProgramElement>(kJournal); },
+         [](ProjectEdits& e, const ProjectRecords&) { return e.Delete<CProgramElement>(kJournal); },
          {"- journal 0: 41 Block 1, program 31, start 1773068400",
           "- journal 0 day 0: 21: Squat(11) 10x60/10x60 8x70/0x0 6x80/0x0",
           "- journal 1: 44 Block 0, program 31, start 1773673200",
@@ -331,7 +331,7 @@ const QList<EditCase>& Edits()
           "+ journal 0: 44 Block 0, program 31, start 1773673200",
           "+ journal 0 day 0: 21: Squat(11) 10x60/0x0 8x70/0x0 6x80/0x0"}},
         {"typed result",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              return e.StoreResults(kStart,
                                    {{FirstDaySets(r).at(0), 7, Weight::FromHundredths(9550)}},
                                    ProjectEdits::ResultScope::Typed);
@@ -339,7 +339,7 @@ const QList<EditCase>& Edits()
          {"- journal 0 day 0: 21: Squat(11) 10x60/10x60 8x70/0x0 6x80/0x0",
           "+ journal 0 day 0: 21: Squat(11) 10x60/7x95.5 8x70/0x0 6x80/0x0"}},
         {"day done as planned",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              const QList<qint32> sets = FirstDaySets(r);
              return e.StoreResults(kStart, {{sets.at(1), 8, 70}, {sets.at(2), 6, 80}},
                                    ProjectEdits::ResultScope::Day);
@@ -347,20 +347,20 @@ const QList<EditCase>& Edits()
          {"- journal 0 day 0: 21: Squat(11) 10x60/10x60 8x70/0x0 6x80/0x0",
           "+ journal 0 day 0: 21: Squat(11) 10x60/10x60 8x70/8x70 6x80/6x80"}},
         {"RPE of a set",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              return e.StoreRpe(kStart, FirstDaySets(r).at(0), Weight::FromHundredths(850));
          },
          {"- journal 0 day 0: 21: Squat(11) 10x60/10x60 8x70/0x0 6x80/0x0",
           "+ journal 0 day 0: 21: Squat(11) 10x60/10x60@8.5 8x70/0x0 6x80/0x0"}},
         {"RPE of a set without a result, in the second journal",
-         [](ProjectEdits& e, ProjectRecords& r) {
+         [](ProjectEdits& e, const ProjectRecords& r) {
              const qint32 set = r.journals.at(1).days.at(0).entries.at(0).approaches.at(2).id;
              return e.StoreRpe(kStart + kWeek, set, 10);
          },
          {"- journal 1 day 0: 21: Squat(11) 10x60/0x0 8x70/0x0 6x80/0x0",
           "+ journal 1 day 0: 21: Squat(11) 10x60/0x0 8x70/0x0 6x80/0x0@10"}},
         {"note on an entry",
-         [](ProjectEdits& e, ProjectRecords&) {
+         [](ProjectEdits& e, const ProjectRecords&) {
              return e.StoreNote(kJournal, kStart, 0, "Knees \"out\" & <slow>\nnext: +2.5");
          },
          {"- journal 0 day 0: 21: Squat(11) 10x60/10x60 8x70/0x0 6x80/0x0",
@@ -388,7 +388,7 @@ private Q_SLOTS:
     void editThatChangesNothingLeavesNoTrace_data();
     void editThatChangesNothingLeavesNoTrace();
     void deletedComplexComesBackOnItsProgramDays();
-    void undoRefusedByAJournalGuardKeepsTheHistory();
+    void journalOfAChangedRecordIsUndoneFirst();
     void saveMarksTheCleanState();
     void openAndCloseStartAnEmptyHistory();
     void reopenInAnotherCodePageIsUndone();
@@ -408,7 +408,7 @@ private:
 void TestProjectEdits::init()
 {
     StartDocument();
-    ProjectRecords& records = m_doc->Records();
+    ProjectRecords records;
     records.praxis = {Named<CPraxis>(kSquat, "Squat"), Named<CPraxis>(kCurl, "Curl"),
                       Named<CPraxis>(14, "Plank")};
     CComplex legs = Named<CComplex>(kLegs, "Legs");
@@ -433,7 +433,7 @@ void TestProjectEdits::init()
     CJournalApproach& first = records.journals[0].days[0].entries[0].approaches[0];
     first.CountRepCompl = 10;
     first.weightComp = 60;
-    m_doc->SetChanged(false);
+    m_doc->TakeRecords(std::move(records));
 }
 
 QByteArray TestProjectEdits::Bytes() const
@@ -459,7 +459,8 @@ void TestProjectEdits::everyCommandUndoesToTheSameBytes()
     const EditCase& command = Edits().at(edit);
     const QByteArray before = Bytes();
     const QStringList described = Describe(m_doc->Records());
-    QVERIFY(command.edit(m_doc->Edits(), m_doc->Records()));
+    ProjectEdits edits(*m_doc);
+    QVERIFY(command.edit(edits, m_doc->Records()));
     QCOMPARE(Difference(described, Describe(m_doc->Records())), command.stored);
     const QByteArray after = Bytes();
     QVERIFY(after != before);
@@ -484,23 +485,25 @@ void TestProjectEdits::everyCommandUndoesToTheSameBytes()
 void TestProjectEdits::editThatChangesNothingLeavesNoTrace_data()
 {
     QTest::addColumn<Edit>("edit");
-    QTest::newRow("exercise renamed to its name")
-        << Edit([](ProjectEdits& e, ProjectRecords&) { return e.Rename<CPraxis>(kCurl, "Curl"); });
-    QTest::newRow("complex renamed to its name")
-        << Edit([](ProjectEdits& e, ProjectRecords&) { return e.Rename<CComplex>(kArms, "Arms"); });
-    QTest::newRow("program renamed to its name")
-        << Edit([](ProjectEdits& e, ProjectRecords&) { return e.Rename<CProgram>(kFree, "Pump"); });
-    QTest::newRow("muscle set to the one it has") << Edit([](ProjectEdits& e, ProjectRecords&) {
-        return e.SetText<CPraxis>(kSquat, &CPraxis::muscle, "", "UNDO_PRAXIS_MUSCLE");
-    });
-    QTest::newRow("entry stored unchanged") << Edit([](ProjectEdits& e, ProjectRecords& r) {
+    QTest::newRow("exercise renamed to its name") << Edit(
+        [](ProjectEdits& e, const ProjectRecords&) { return e.Rename<CPraxis>(kCurl, "Curl"); });
+    QTest::newRow("complex renamed to its name") << Edit(
+        [](ProjectEdits& e, const ProjectRecords&) { return e.Rename<CComplex>(kArms, "Arms"); });
+    QTest::newRow("program renamed to its name") << Edit(
+        [](ProjectEdits& e, const ProjectRecords&) { return e.Rename<CProgram>(kFree, "Pump"); });
+    QTest::newRow("muscle set to the one it has")
+        << Edit([](ProjectEdits& e, const ProjectRecords&) {
+               return e.SetText<CPraxis>(kSquat, &CPraxis::muscle, "", "UNDO_PRAXIS_MUSCLE");
+           });
+    QTest::newRow("entry stored unchanged") << Edit([](ProjectEdits& e, const ProjectRecords& r) {
         return e.ChangeEntry(kArms, r.complexes.at(1).entries.at(0));
     });
-    QTest::newRow("no RPE stored as none") << Edit([](ProjectEdits& e, ProjectRecords& r) {
+    QTest::newRow("no RPE stored as none") << Edit([](ProjectEdits& e, const ProjectRecords& r) {
         return e.StoreRpe(kStart, FirstDaySets(r).at(1), 0);
     });
-    QTest::newRow("no note stored as none") << Edit(
-        [](ProjectEdits& e, ProjectRecords&) { return e.StoreNote(kJournal, kStart, 0, ""); });
+    QTest::newRow("no note stored as none") << Edit([](ProjectEdits& e, const ProjectRecords&) {
+        return e.StoreNote(kJournal, kStart, 0, "");
+    });
 }
 
 // The tabs store a name or a text whenever their box loses the focus: one
@@ -510,7 +513,8 @@ void TestProjectEdits::editThatChangesNothingLeavesNoTrace()
 {
     QFETCH(Edit, edit);
     const QByteArray before = Bytes();
-    QVERIFY(edit(m_doc->Edits(), m_doc->Records()));
+    ProjectEdits edits(*m_doc);
+    QVERIFY(edit(edits, m_doc->Records()));
     QCOMPARE(m_doc->History().count(), 0);
     QVERIFY(!m_doc->IsChanged());
     QCOMPARE(m_doc->UndoName(), QString());
@@ -520,7 +524,7 @@ void TestProjectEdits::editThatChangesNothingLeavesNoTrace()
 // With the same identifiers, and the status bar told what went.
 void TestProjectEdits::deletedComplexComesBackOnItsProgramDays()
 {
-    QVERIFY(m_doc->Edits().Delete<CComplex>(kArms));
+    QVERIFY(ProjectEdits(*m_doc).Delete<CComplex>(kArms));
     QCOMPARE(m_view->change.note,
              QStringLiteral("Complex 'Arms' deleted; 2 program days became rest "
                             "days — Ctrl+Z restores them"));
@@ -537,28 +541,33 @@ void TestProjectEdits::deletedComplexComesBackOnItsProgramDays()
     QCOMPARE(m_doc->RedoName(), QStringLiteral("Delete complex 'Arms'"));
 }
 
-// A journal made outside the history (as a file read in another program
-// could bring) freezes the program: undoing its rename is refused with the
-// guard's message, and the history stays where it is.
-void TestProjectEdits::undoRefusedByAJournalGuardKeepsTheHistory()
+// A journal started on a renamed program freezes it: another rename is
+// refused with the guard's message and leaves the history as it was; undo
+// takes the journal out first, and then the rename.
+void TestProjectEdits::journalOfAChangedRecordIsUndoneFirst()
 {
-    QVERIFY(m_doc->Edits().Rename<CProgram>(kFree, "Other"));
+    QVERIFY(ProjectEdits(*m_doc).Rename<CProgram>(kFree, "Other"));
     CProgramElement journal = Named<CProgramElement>(43, "Late");
     journal.programId = kFree;
-    m_doc->ProgramElemArray().append(journal);
-    QVERIFY(!m_doc->Undo());
+    QVERIFY(ProjectEdits(*m_doc).Add(journal));
+    QVERIFY(!ProjectEdits(*m_doc).Rename<CProgram>(kFree, "Again"));
     QCOMPARE(m_prompts->TakeLog(),
              QStringList{"message: This program is used by a journal and can't be changed."});
     QCOMPARE(m_doc->ProgramArray().FindById(kFree)->GetName(), QStringLiteral("Other"));
-    QCOMPARE(m_doc->History().index(), 1);
-    QVERIFY(m_doc->IsChanged());
+    QCOMPARE(m_doc->History().index(), 2);
+    QVERIFY(m_doc->Undo());
+    QVERIFY(!m_doc->ProgramElemArray().FindById(43));
+    QVERIFY(m_doc->Undo());
+    QCOMPARE(m_doc->ProgramArray().FindById(kFree)->GetName(), QStringLiteral("Pump"));
+    QVERIFY(!m_doc->IsChanged());
+    QCOMPARE(m_prompts->TakeLog(), QStringList());
 }
 
 // A save marks the state clean: undoing past it changes the project again,
 // and redoing back to it makes it unchanged.
 void TestProjectEdits::saveMarksTheCleanState()
 {
-    QVERIFY(m_doc->Edits().Rename<CPraxis>(kCurl, "Hammer"));
+    QVERIFY(ProjectEdits(*m_doc).Rename<CPraxis>(kCurl, "Hammer"));
     m_doc->SetChanged(false); // as a save does
     QVERIFY(m_doc->Undo());
     QVERIFY(m_doc->IsChanged());
@@ -580,7 +589,7 @@ void TestProjectEdits::openAndCloseStartAnEmptyHistory()
 {
     const QString path = SavedAndOpened();
     QCOMPARE(m_doc->ProjectPath(), path);
-    QVERIFY(m_doc->Edits().Rename<CPraxis>(kCurl, "Hammer"));
+    QVERIFY(ProjectEdits(*m_doc).Rename<CPraxis>(kCurl, "Hammer"));
     m_prompts->AnswerNo();
     m_doc->CloseProject();
     QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});
@@ -588,7 +597,7 @@ void TestProjectEdits::openAndCloseStartAnEmptyHistory()
     QVERIFY(!m_doc->IsChanged());
 
     m_doc->OpenProjectPath(path);
-    QVERIFY(m_doc->Edits().Rename<CPraxis>(kCurl, "Hammer"));
+    QVERIFY(ProjectEdits(*m_doc).Rename<CPraxis>(kCurl, "Hammer"));
     m_prompts->AnswerNo();
     m_doc->OpenProjectPath(path);
     QCOMPARE(m_prompts->TakeLog(), QStringList{"ask: Save project?"});

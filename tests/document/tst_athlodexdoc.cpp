@@ -1,3 +1,4 @@
+#include "commands/projectedits.h"
 #include "documenttest.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
@@ -32,8 +33,7 @@ void AddExercise(CAthlodexDoc& doc, const QString& name)
 {
     CPraxis praxis;
     praxis.SetName(name);
-    doc.PraxisArray().append(praxis);
-    doc.SetChanged();
+    ProjectEdits(doc).Add(praxis);
 }
 
 } // namespace
@@ -606,13 +606,13 @@ void TestAthlodexDoc::guards()
     CProgram program;
     program.id = 1;
     program.days = {CProgramDay{2}, CProgramDay{5}};
-    m_doc->ProgramArray().append(program);
+    QVERIFY(ProjectEdits(*m_doc).Add(program));
     CComplex complex;
     complex.id = 5;
     CPraxisElement entry;
     entry.praxisID = 4;
     complex.entries.append(entry);
-    m_doc->ComplexArray().append(complex);
+    QVERIFY(ProjectEdits(*m_doc).Add(complex));
     CProgramElement journal;
     journal.programId = 1;
     CJournalDay day;
@@ -621,7 +621,7 @@ void TestAthlodexDoc::guards()
     journalEntry.id = 3;
     day.entries.append(journalEntry);
     journal.days.append(day);
-    m_doc->ProgramElemArray().append(journal);
+    QVERIFY(ProjectEdits(*m_doc).Add(journal));
 
     bool allowed = false;
     if (guard == QLatin1String("program"))

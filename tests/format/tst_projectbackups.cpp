@@ -1,3 +1,4 @@
+#include "commands/projectedits.h"
 #include "documenttest.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
@@ -120,8 +121,7 @@ void TestProjectBackups::EditAndSave(const QString& name)
 {
     CPraxis praxis;
     praxis.SetName(name);
-    m_doc->PraxisArray().append(praxis);
-    m_doc->SetChanged();
+    QVERIFY(ProjectEdits(*m_doc).Add(praxis));
     QVERIFY(m_doc->SaveProject());
 }
 
@@ -361,8 +361,7 @@ void TestProjectBackups::backupThatCannotBeMadeAsks()
 
     CPraxis praxis;
     praxis.SetName(QStringLiteral("v1"));
-    m_doc->PraxisArray().append(praxis);
-    m_doc->SetChanged();
+    QVERIFY(ProjectEdits(*m_doc).Add(praxis));
     if (saveAnyway)
         m_prompts->AnswerYes();
     else
@@ -442,8 +441,9 @@ void TestProjectBackups::restoredBackupOpensUnsaved()
     QVERIFY(QFile::copy(QStringLiteral(ATHLODEX_TEST_DATA "/sample/4711.jpg"),
                         m_dir->filePath(QStringLiteral("4711.jpg"))));
     QVERIFY(m_doc->OpenProjectFile(path));
-    m_doc->PraxisArray()[0].SetName(QStringLiteral("Renamed"));
-    m_doc->SetChanged();
+    // A journal freezes the exercise's name, not its muscle group.
+    QVERIFY(ProjectEdits(*m_doc).SetText<CPraxis>(m_doc->PraxisArray().at(0).id, &CPraxis::muscle,
+                                                  QStringLiteral("Legs"), "UNDO_PRAXIS_MUSCLE"));
     QVERIFY(m_doc->SaveProject());
     const QByteArray saved = FileBytes(path);
     const ProjectBackup backup = ProjectBackups::Of(path).at(0);
@@ -477,8 +477,7 @@ void TestProjectBackups::restoringAChangedProjectAsksFirst()
     const ProjectBackup backup = ProjectBackups::Of(path).at(0);
     CPraxis praxis;
     praxis.SetName(QStringLiteral("typed"));
-    m_doc->PraxisArray().append(praxis);
-    m_doc->SetChanged();
+    QVERIFY(ProjectEdits(*m_doc).Add(praxis));
 
     m_prompts->AnswerCancel();
     QVERIFY(!m_doc->OpenBackup(backup.filePath, backup.projectPath));

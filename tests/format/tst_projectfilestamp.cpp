@@ -1,3 +1,4 @@
+#include "documentrecords.h"
 #include "documenttestcase.h"
 #include "documentwindow.h"
 #include "filebytes.h"
@@ -103,8 +104,7 @@ void TestProjectFileStamp::ChangeOnBothSides(Window& window, const QString& path
 {
     QVERIFY(WriteInPlace(path, OneExerciseProject("Squat")));
     QVERIFY(window.doc.OpenProjectFile(path));
-    window.doc.PraxisArray()[0].SetName(QStringLiteral("Front squat"));
-    window.doc.SetChanged();
+    QVERIFY(RenameFirstExercise(window.doc, QStringLiteral("Front squat")));
     QVERIFY(WriteInPlace(path, OneExerciseProject("Row")));
 }
 
@@ -235,9 +235,9 @@ void TestProjectFileStamp::ownSavesAreNoChange()
     QVERIFY(WriteInPlace(diary, OneExerciseProject("Squat")));
     Window window;
     QVERIFY(window.doc.OpenProjectFile(diary));
-    window.doc.PraxisArray()[0].SetName(QStringLiteral("Front squat"));
+    QVERIFY(RenameFirstExercise(window.doc, QStringLiteral("Front squat")));
     QVERIFY(window.doc.SaveProject());
-    window.doc.PraxisArray()[0].SetName(QStringLiteral("Back squat"));
+    QVERIFY(RenameFirstExercise(window.doc, QStringLiteral("Back squat")));
     QVERIFY(window.doc.SaveProject());
     QCOMPARE(window.doc.CheckFileOnDisk(), State::Same);
     window.doc.OfferReload();

@@ -1,3 +1,5 @@
+#include "commands/projectedits.h"
+#include "documentrecords.h"
 #include "documenttestcase.h"
 #include "documentwindow.h"
 #include "endedprocess.h"
@@ -187,8 +189,7 @@ void TestProjectLock::readOnlyNeverSavesOverTheFile()
     Window first;
     Window second;
     OpenTwice(first, second, diary);
-    second.doc.PraxisArray()[0].SetName(QStringLiteral("Front squat"));
-    second.doc.SetChanged();
+    QVERIFY(RenameFirstExercise(second.doc, QStringLiteral("Front squat")));
 
     const QString question =
         "choose: \"" + QDir::toNativeSeparators(diary) +
@@ -457,11 +458,11 @@ void TestProjectLock::hardLinkInAnotherFolder()
     QCOMPARE(FileBytes(link), FileBytes(diary));
 
     const auto saveAndLink = [&](const QString& name) {
-        first.doc.PraxisArray()[0].SetName(name);
-        first.doc.SetChanged();
         const QString path = m_dir->filePath(QStringLiteral("elsewhere/") + name + ".qx");
-        return first.doc.SaveProject() && HardLink(first.doc.ProjectPath(), path) ? path
-                                                                                  : QString();
+        return RenameFirstExercise(first.doc, name) && first.doc.SaveProject() &&
+                       HardLink(first.doc.ProjectPath(), path)
+                   ? path
+                   : QString();
     };
     const QString later = saveAndLink(QStringLiteral("Front squat"));
     QVERIFY(!later.isEmpty());
@@ -589,7 +590,7 @@ void TestProjectLock::saveAsOverAnUnreadableLock()
     const QByteArray before = FileBytes(diary);
     QVERIFY(PutUnreadableLock(diary, QStringLiteral("garbage")));
     Window window;
-    window.doc.PraxisArray().append(CPraxis());
+    QVERIFY(ProjectEdits(window.doc).Add(CPraxis()));
     const QString question =
         QStringLiteral("ask: The lock file \"%1\" of \"%2\" cannot be read: it is empty or "
                        "damaged, so it does not tell whether another Athlodex has the project "

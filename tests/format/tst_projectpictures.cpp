@@ -1,3 +1,5 @@
+#include "commands/projectedits.h"
+#include "documentrecords.h"
 #include "documenttest.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
@@ -152,8 +154,7 @@ void TestProjectPictures::jpegSurvivesTenReopenAndSaveCycles()
                          qAbs(centre.blue() - colour.blue()) <= 3,
                      qPrintable(centre.name()));
         }
-        m_doc->PraxisArray()[0].SetName(QStringLiteral("Squat %1").arg(cycle));
-        m_doc->SetChanged();
+        QVERIFY(RenameFirstExercise(*m_doc, QStringLiteral("Squat %1").arg(cycle)));
         QVERIFY(m_doc->SaveProject());
         QVERIFY(FileBytes(path).contains("name=\"Squat " + QByteArray::number(cycle) +
                                          "\" muscle=\"\" descr=\"\" img=\"7.jpg\"></praxis>"));
@@ -213,8 +214,7 @@ void TestProjectPictures::pictureThatCannotBeShownIsKept()
     QVERIFY(picture);
     QVERIFY(!picture->CanShow());
     QCOMPARE(PictureFile::Reason(*picture), reason);
-    m_doc->PraxisArray()[0].SetName(QStringLiteral("Front squat"));
-    m_doc->SetChanged();
+    QVERIFY(RenameFirstExercise(*m_doc, QStringLiteral("Front squat")));
     QVERIFY(m_doc->SaveProject());
     QVERIFY(FileBytes(path).contains("name=\"Front squat\" muscle=\"\" descr=\"\" img=\"7.jpg\">"));
     QCOMPARE(QFileInfo(jpg).isDir(), folder);
@@ -336,9 +336,9 @@ void TestProjectPictures::pictureThatCannotBeWrittenFailsTheSave()
     const QByteArray oldProject = FileBytes(path);
     QVERIFY(oldPicture.size() < 2048 && oldProject.size() < 2048);
 
-    m_doc->PraxisArray()[0].picture = ExercisePicture::FromImage(Photo(300, 300));
-    QVERIFY(m_doc->PraxisArray()[0].picture->FileBytes().size() > 8192);
-    m_doc->SetChanged();
+    QVERIFY(ProjectEdits(*m_doc).SetPicture(m_doc->PraxisArray().at(0).id,
+                                            ExercisePicture::FromImage(Photo(300, 300))));
+    QVERIFY(m_doc->PraxisArray().at(0).picture->FileBytes().size() > 8192);
     bool saved = true;
     {
         const FileSizeLimit limit(8192);
@@ -386,11 +386,12 @@ void TestProjectPictures::linkInAPicturesPlaceIsReplaced()
     WriteFile(path, ProjectWithPicture("7.jpg"));
     m_doc->OpenProjectPath(path);
     QCOMPARE(m_doc->PraxisArray().at(0).picture->CanShow(), targetExists);
-    if (newPicture)
-        m_doc->PraxisArray()[0].picture = ExercisePicture::FromImage(Photo(30, 20));
+    if (newPicture) {
+        QVERIFY(ProjectEdits(*m_doc).SetPicture(m_doc->PraxisArray().at(0).id,
+                                                ExercisePicture::FromImage(Photo(30, 20))));
+    }
     const QByteArray written = m_doc->PraxisArray().at(0).picture->FileBytes();
-    m_doc->PraxisArray()[0].SetName(QStringLiteral("Front squat"));
-    m_doc->SetChanged();
+    QVERIFY(RenameFirstExercise(*m_doc, QStringLiteral("Front squat")));
 
     QVERIFY(m_doc->SaveProject());
     QVERIFY(!QFileInfo(jpg).isSymLink());

@@ -1,3 +1,4 @@
+#include "commands/projectedits.h"
 #include "crashleftovers.h"
 #include "documenttestcase.h"
 #include "documentwindow.h"
@@ -101,7 +102,7 @@ void TestProjectRecovery::OpenAndRename(Window& window, const QString& path)
 {
     QVERIFY(window.doc.OpenProjectFile(path));
     QCOMPARE(m_prompts->TakeLog(), QStringList());
-    QVERIFY(window.doc.Edits().Rename<CPraxis>(5, QStringLiteral("Front Squat")));
+    QVERIFY(ProjectEdits(window.doc).Rename<CPraxis>(5, QStringLiteral("Front Squat")));
     QVERIFY(window.doc.Recovery().WriteNow());
 }
 
@@ -137,7 +138,7 @@ void TestProjectRecovery::changeIsWrittenAsASaveWritesIt()
     Window window;
     QVERIFY(window.doc.OpenProjectFile(diary));
     QSignalSpy written(&window.doc.Recovery(), &ProjectRecovery::written);
-    QVERIFY(window.doc.Edits().Rename<CPraxis>(5, QStringLiteral("Front Squat")));
+    QVERIFY(ProjectEdits(window.doc).Rename<CPraxis>(5, QStringLiteral("Front Squat")));
     QVERIFY(window.doc.Recovery().IsWriteDue());
     QCOMPARE(written.count(), 0);
     QVERIFY(written.wait(3 * ProjectRecovery::kDelayMs));
@@ -172,8 +173,8 @@ void TestProjectRecovery::resultIsWrittenAtOnce()
     QVERIFY(window.doc.OpenProjectFile(path));
     QSignalSpy written(&window.doc.Recovery(), &ProjectRecovery::written);
     const qint64 date = window.doc.ProgramElemArray().at(0).startDate;
-    QVERIFY(window.doc.Edits().StoreResults(date, {{1234, 9, Weight(60)}},
-                                            ProjectEdits::ResultScope::Typed));
+    QVERIFY(ProjectEdits(window.doc)
+                .StoreResults(date, {{1234, 9, Weight(60)}}, ProjectEdits::ResultScope::Typed));
     QCOMPARE(written.count(), 1);
     QVERIFY(!window.doc.Recovery().IsWriteDue());
     const std::optional<RecoveryFile> recovery = RecoveryFile::Read(written.at(0).at(0).toString());
@@ -196,7 +197,7 @@ void TestProjectRecovery::namedAfterProjectOnePerWindow()
     m_prompts->Choose(1); // the second opens it anyway
     QVERIFY(second.doc.OpenProjectFile(diary));
     QCOMPARE(m_prompts->TakeLog().size(), 1);
-    QVERIFY(second.doc.Edits().Rename<CPraxis>(5, QStringLiteral("Box Squat")));
+    QVERIFY(ProjectEdits(second.doc).Rename<CPraxis>(5, QStringLiteral("Box Squat")));
     QVERIFY(second.doc.Recovery().WriteNow());
     OpenAndRename(third, elsewhere);
 
@@ -216,7 +217,7 @@ void TestProjectRecovery::namedAfterProjectOnePerWindow()
     Window untitled;
     Window untitledToo;
     for (Window* window : {&untitled, &untitledToo}) {
-        QVERIFY(window->doc.Edits().Add(CPraxis()));
+        QVERIFY(ProjectEdits(window->doc).Add(CPraxis()));
         QVERIFY(window->doc.Recovery().WriteNow());
     }
     QCOMPARE(QFileInfo(untitled.doc.Recovery().FilePath()).fileName(),
@@ -234,8 +235,8 @@ void TestProjectRecovery::failedWriteKeepsTheLastWholeFile()
     Window window;
     OpenAndRename(window, diary);
     const QString file = window.doc.Recovery().FilePath();
-    QVERIFY(window.doc.Edits().SetText<CPraxis>(5, &CPraxis::descr, QString(4000, u'x'),
-                                                "UNDO_PRAXIS_DESCR"));
+    QVERIFY(ProjectEdits(window.doc)
+                .SetText<CPraxis>(5, &CPraxis::descr, QString(4000, u'x'), "UNDO_PRAXIS_DESCR"));
     QSignalSpy failed(&window.doc.Recovery(), &ProjectRecovery::failed);
     {
         const FileSizeLimit limit(1000);
@@ -383,7 +384,7 @@ void TestProjectRecovery::fileChangedOnDiskIsTold()
                     "replace what it holds now. " +
                     kRestore});
     QCOMPARE(window.ExerciseNames(), QStringList{"Deadlift"});
-    QVERIFY(window.doc.Edits().Rename<CPraxis>(5, QStringLiteral("Romanian Deadlift")));
+    QVERIFY(ProjectEdits(window.doc).Rename<CPraxis>(5, QStringLiteral("Romanian Deadlift")));
     QVERIFY(window.doc.Recovery().WriteNow());
     QVERIFY(window.doc.Recovery().FilePath() != m_strCrashed);
     QCOMPARE(RecoveryFile::Read(m_strCrashed).value().projectText, kRenamed);
@@ -438,7 +439,7 @@ void TestProjectRecovery::changedPictureIsKept()
 
     auto crashed = std::make_unique<Window>();
     QVERIFY(crashed->doc.OpenProjectFile(diary));
-    QVERIFY(crashed->doc.Edits().SetPicture(5, PictureFile::FromBytes(chosen)));
+    QVERIFY(ProjectEdits(crashed->doc).SetPicture(5, PictureFile::FromBytes(chosen)));
     QVERIFY(crashed->doc.Recovery().WriteNow());
     const std::optional<RecoveryFile> recovery =
         RecoveryFile::Read(crashed->doc.Recovery().FilePath());
@@ -470,9 +471,9 @@ void TestProjectRecovery::projectNeverSavedIsRecovered()
     CPraxis plank;
     plank.id = 9;
     plank.SetName(QStringLiteral("Plank"));
-    QVERIFY(crashed->doc.Edits().Add(plank));
+    QVERIFY(ProjectEdits(crashed->doc).Add(plank));
     const QByteArray chosen = Jpeg(120);
-    QVERIFY(crashed->doc.Edits().SetPicture(9, PictureFile::FromBytes(chosen)));
+    QVERIFY(ProjectEdits(crashed->doc).SetPicture(9, PictureFile::FromBytes(chosen)));
     QVERIFY(crashed->doc.Recovery().WriteNow());
     Crash(crashed);
 

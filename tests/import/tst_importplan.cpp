@@ -1,3 +1,6 @@
+#include "commands/projectedits.h"
+#include "document/athlodexdoc.h"
+#include "document/commandname.h"
 #include "format/projectreader.h"
 #include "format/projectwriter.h"
 #include "import/historycsvreader.h"
@@ -36,6 +39,17 @@ ProjectRecords BaseProject()
     push.SetName(QStringLiteral("Push Day"));
     records.complexes.append(push);
     return records;
+}
+
+// `history` prepared against the project of `doc` and added to it as the
+// application adds an import: one command of its history.
+ImportPlan Import(CAthlodexDoc& doc, const ImportedHistory& history,
+                  const ImportOptions& options = {})
+{
+    ImportPlan plan = ImportPlan::Prepare(doc.Records(), history, options);
+    if (!ProjectEdits(doc).AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {"export.csv"})))
+        qWarning("the import was not added");
+    return plan;
 }
 
 QString NameOf(const ProjectRecords& records, qint32 complexId)
@@ -148,7 +162,7 @@ private Q_SLOTS:
     void longerExportAddsOnlyNewWorkouts();
     void correctedSetIsImportedAgain_data();
     void correctedSetIsImportedAgain();
-    void revertTakesOutWhatWasAdded();
+    void undoTakesOutWhatWasAdded();
     void manyDistinctWorkoutsAndExercises();
     void rpeAndNotesOfAnImport_data();
     void rpeAndNotesOfAnImport();
@@ -164,8 +178,9 @@ void TestImportPlan::initTestCase()
 
 void TestImportPlan::strongIntoProject()
 {
-    ProjectRecords records = BaseProject();
-    const ImportPlan plan = ImportPlan::Prepare(records, ReadFixture("strong.csv"), {});
+    CAthlodexDoc doc;
+    doc.TakeRecords(BaseProject());
+    const ImportPlan plan = Import(doc, ReadFixture("strong.csv"));
     QCOMPARE(plan.workouts, 3);
     QCOMPARE(plan.sets, 8);
     QCOMPARE(plan.alreadyPresent, 0);
@@ -174,15 +189,12 @@ void TestImportPlan::strongIntoProject()
     QCOMPARE(plan.firstDate, QDate(2024, 1, 16));
     QCOMPARE(plan.lastDate, QDate(2024, 1, 18));
 
-    const ImportChange change = plan.Apply(records);
+    const ProjectRecords& records = doc.Records();
     QCOMPARE(records.praxis.size(), 3);
     QCOMPARE(records.complexes.size(), 3);
     QCOMPARE(records.programs.size(), 1);
     QCOMPARE(records.journals.size(), 1);
-    QCOMPARE(change.exerciseIds.size(), 2);
-    QCOMPARE(change.complexIds.size(), 2);
     const CProgramElement& journal = records.journals.first();
-    QCOMPARE(journal.id, change.journalId);
     QCOMPARE(journal.GetName(), QStringLiteral("Imported from Strong"));
     QCOMPARE(journal.programs, &records.programs);
     QCOMPARE(journal.startDate, LocalDates::Midnight(QDate(2024, 1, 16)));
@@ -208,13 +220,14 @@ void TestImportPlan::strongIntoProject()
 
 void TestImportPlan::warmUpsLeftOut()
 {
-    ProjectRecords records = BaseProject();
+    CAthlodexDoc doc;
+    doc.TakeRecords(BaseProject());
     ImportOptions options;
     options.warmUps = false;
-    const ImportPlan plan = ImportPlan::Prepare(records, ReadFixture("strong.csv"), options);
+    const ImportPlan plan = Import(doc, ReadFixture("strong.csv"), options);
     QCOMPARE(plan.sets, 7);
     QCOMPARE(plan.warmUpsLeftOut, 1);
-    plan.Apply(records);
+    const ProjectRecords& records = doc.Records();
     QCOMPARE(DescribeJournal(records, records.journals.first()).first(),
              QStringLiteral("2024-01-16 Push Day0: Bench Press (Barbell) 8x60/8x60 6x62.5/6x62.5, "
                             "Squat (Barbell) 5x100/5x100, Pull Up 10x0/10x0 8x0/8x0"));
@@ -254,14 +267,14 @@ void TestImportPlan::convert()
 
 void TestImportPlan::poundsToKilograms()
 {
-    ProjectRecords records;
+    CAthlodexDoc doc;
     ImportOptions options;
     options.unit = WeightUnit::Kg;
-    const ImportPlan plan = ImportPlan::Prepare(records, ReadFixture("hevy.csv"), options);
+    const ImportPlan plan = Import(doc, ReadFixture("hevy.csv"), options);
     QCOMPARE(plan.fileUnits, QList<WeightUnit>({WeightUnit::Lb}));
     // The same exercise in other letter case is one exercise.
     QCOMPARE(plan.newExercises, QStringList({"Squat (Barbell)"}));
-    plan.Apply(records);
+    const ProjectRecords& records = doc.Records();
     QCOMPARE(DescribeJournal(records, records.journals.first()),
              QStringList({"2024-01-16 Legs, heavy: Squat (Barbell) 5x61.23/5x61.23 "
                           "5x102.06/5x102.06 4x102.06/4x102.06",
@@ -284,36 +297,39 @@ void TestImportPlan::importAgainAddsNothing()
     QFETCH(QString, file);
     QFETCH(int, unit);
     QFETCH(int, workouts);
-    ProjectRecords records = BaseProject();
+    CAthlodexDoc doc;
+    doc.TakeRecords(BaseProject());
     ImportOptions options;
     options.unit = WeightUnit(unit);
     const ImportedHistory history = ReadFixture(file);
-    QCOMPARE(ImportPlan::Prepare(records, history, options).Apply(records).IsEmpty(), false);
-    const ImportPlan again = ImportPlan::Prepare(records, history, options);
+    QVERIFY(!Import(doc, history, options).IsEmpty());
+    const ImportPlan again = Import(doc, history, options);
     QVERIFY(again.IsEmpty());
     QCOMPARE(again.workouts, 0);
     QCOMPARE(again.alreadyPresent, workouts);
     QVERIFY(again.newExercises.isEmpty());
-    QVERIFY(again.Apply(records).IsEmpty());
-    QCOMPARE(records.journals.size(), 1);
+    QCOMPARE(doc.Records().journals.size(), 1);
+    // Nothing added is nothing to undo: the one command is the first import.
+    QCOMPARE(doc.History().count(), 1);
 }
 
 void TestImportPlan::longerExportAddsOnlyNewWorkouts()
 {
-    ProjectRecords records = BaseProject();
+    CAthlodexDoc doc;
+    doc.TakeRecords(BaseProject());
     ImportedHistory history = ReadFixture("strong.csv");
     ImportedHistory older = history;
     older.workouts.removeLast();
-    ImportPlan::Prepare(records, older, {}).Apply(records);
+    Import(doc, older);
 
-    const ImportPlan plan = ImportPlan::Prepare(records, history, {});
+    const ImportPlan plan = Import(doc, history);
     QCOMPARE(plan.alreadyPresent, 2);
     QCOMPARE(plan.workouts, 1);
     QCOMPARE(plan.sets, 2);
     QVERIFY(plan.newExercises.isEmpty());
     QCOMPARE(plan.matchedExercises,
              QStringList({"Bench Press (Barbell)", "Squat (Barbell)", "Pull Up"}));
-    plan.Apply(records);
+    const ProjectRecords& records = doc.Records();
     QCOMPARE(records.journals.size(), 2);
     QCOMPARE(records.journals.last().GetName(), QStringLiteral("Imported from Strong0"));
     QCOMPARE(DescribeJournal(records, records.journals.last()),
@@ -343,36 +359,45 @@ void TestImportPlan::correctedSetIsImportedAgain()
     QFETCH(int, reps);
     QFETCH(qint64, hundredths);
     QFETCH(QString, day);
-    ProjectRecords records = BaseProject();
+    CAthlodexDoc doc;
+    doc.TakeRecords(BaseProject());
     ImportedHistory history = ReadFixture("strong.csv");
-    ImportPlan::Prepare(records, history, {}).Apply(records);
+    Import(doc, history);
 
     ImportedSet& corrected = history.workouts.first().sets[1]; // Bench Press 8x60
     corrected.reps = reps;
     corrected.weight = Weight::FromHundredths(hundredths);
-    const ImportPlan plan = ImportPlan::Prepare(records, history, {});
+    const ImportPlan plan = Import(doc, history);
     QCOMPARE(plan.alreadyPresent, 1);
     QCOMPARE(plan.workouts, 2);
-    plan.Apply(records);
+    const ProjectRecords& records = doc.Records();
     QCOMPARE(records.journals.size(), 2);
     QCOMPARE(DescribeJournal(records, records.journals.last()), QStringList{day});
 }
 
-void TestImportPlan::revertTakesOutWhatWasAdded()
+// An import is one command: undo takes all of it out, redo brings it back.
+void TestImportPlan::undoTakesOutWhatWasAdded()
 {
-    ProjectRecords records = BaseProject();
+    CAthlodexDoc doc;
+    doc.TakeRecords(BaseProject());
+    const ProjectRecords& records = doc.Records();
     const qint32 squat = records.praxis.first().id;
-    const ImportChange change =
-        ImportPlan::Prepare(records, ReadFixture("fitnotes.csv"), {}).Apply(records);
+    Import(doc, ReadFixture("fitnotes.csv"));
     QCOMPARE(records.praxis.size(), 3);
     QCOMPARE(records.praxis.at(1).muscle, QStringLiteral("Chest"));
     QCOMPARE(NameOf(records, records.journals.first().days.first().id), QStringLiteral("Workout"));
-    change.Revert(records);
+    const QStringList imported = DescribeJournal(records, records.journals.first());
+    QVERIFY(doc.IsChanged());
+    QVERIFY(doc.Undo());
+    QVERIFY(!doc.IsChanged());
     QCOMPARE(records.praxis.size(), 1);
     QCOMPARE(records.praxis.first().id, squat);
     QCOMPARE(records.complexes.size(), 1);
     QVERIFY(records.programs.isEmpty());
     QVERIFY(records.journals.isEmpty());
+    QVERIFY(doc.Redo());
+    QCOMPARE(records.praxis.size(), 3);
+    QCOMPARE(DescribeJournal(records, records.journals.first()), imported);
 }
 
 // A history whose every workout has a name of its own and an exercise of its
@@ -417,7 +442,8 @@ void TestImportPlan::manyDistinctWorkoutsAndExercises()
     QCOMPARE(plan.newExercises.first(), QStringLiteral("Exercise 50000"));
     QCOMPARE(plan.newExercises.last(), QStringLiteral("Exercise 99999"));
 
-    const CComplexArray& complexes = plan.NewComplexes();
+    const ProjectRecords added = plan.Records();
+    const CComplexArray& complexes = added.complexes;
     QCOMPARE(complexes.size(), kWorkouts);
     // "Day" and "Day0" are the project's: the first free names follow on.
     QCOMPARE(complexes.at(0).GetName(), QStringLiteral("Day1"));
@@ -434,7 +460,8 @@ void TestImportPlan::manyDistinctWorkoutsAndExercises()
     QCOMPARE(complexes.at(3).entries.first().GetName(), QStringLiteral("Exercise 3"));
     QCOMPARE(complexes.last().entries.first().GetName(), QStringLiteral("Exercise 99999"));
 
-    const CProgramElement* journal = plan.Journal();
+    QCOMPARE(added.journals.size(), 1);
+    const CProgramElement* journal = &added.journals.first();
     QCOMPARE(journal->days.size(), kWorkouts / 4);
     QCOMPARE(journal->days.last().entries.size(), 4);
     QCOMPARE(journal->days.last().entries.last().GetName(), QStringLiteral("Exercise 99999"));
@@ -462,14 +489,16 @@ void TestImportPlan::rpeAndNotesOfAnImport()
 {
     QFETCH(bool, warmUps);
     QFETCH(QStringList, described);
-    ProjectRecords records;
     ImportOptions options;
     options.warmUps = warmUps;
-    ImportPlan::Prepare(records, ReadCsv(kNotedWorkouts), options).Apply(records);
+    CAthlodexDoc doc;
+    Import(doc, ReadCsv(kNotedWorkouts), options);
+    const ProjectRecords& records = doc.Records();
     QCOMPARE(DescribeRpeAndNotes(records, records.journals.at(0)), described);
 
-    ProjectRecords fromStrong;
-    ImportPlan::Prepare(fromStrong, ReadFixture("strong.csv"), {}).Apply(fromStrong);
+    CAthlodexDoc strongDoc;
+    Import(strongDoc, ReadFixture("strong.csv"));
+    const ProjectRecords& fromStrong = strongDoc.Records();
     QCOMPARE(DescribeRpeAndNotes(fromStrong, fromStrong.journals.at(0)),
              (QStringList{"2024-01-16 Bench Press (Barbell): - 8 - | Felt good, easy/two\r/lines",
                           "2024-01-16 SQUAT (barbell): - | ",
@@ -481,8 +510,9 @@ void TestImportPlan::rpeAndNotesOfAnImport()
 // into another project: every RPE and note, and every set, as they were.
 void TestImportPlan::rpeAndNotesComeBackFromAnExport()
 {
-    ProjectRecords records;
-    ImportPlan::Prepare(records, ReadCsv(kNotedWorkouts), {}).Apply(records);
+    CAthlodexDoc doc;
+    Import(doc, ReadCsv(kNotedWorkouts));
+    const ProjectRecords& records = doc.Records();
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     QVERIFY(ProjectWriter(records, QString(), CodePage::Utf8()).WriteProjectFile(file));
@@ -490,10 +520,9 @@ void TestImportPlan::rpeAndNotesComeBackFromAnExport()
     QCOMPARE(ProjectReader(saved, QString(), CodePage::Utf8()).ReadProjectFile(file.data()),
              ProjectReader::Status::Ok);
 
-    ProjectRecords again;
-    const ImportPlan plan = ImportPlan::Prepare(again, ReadCsv(StrongCsvWriter::Bytes(saved)), {});
-    QCOMPARE(plan.sets, 6);
-    plan.Apply(again);
+    CAthlodexDoc againDoc;
+    QCOMPARE(Import(againDoc, ReadCsv(StrongCsvWriter::Bytes(saved))).sets, 6);
+    const ProjectRecords& again = againDoc.Records();
     QCOMPARE(DescribeRpeAndNotes(again, again.journals.at(0)),
              DescribeRpeAndNotes(records, records.journals.at(0)));
     QCOMPARE(DescribeJournal(again, again.journals.at(0)),

@@ -98,7 +98,7 @@ void TestLangCommand::reportsKeys()
 
     QCOMPARE(Strings(json.value(QStringLiteral("unknownKeys"))), QStringList({"MY_OWN_KEY"}));
     const QStringList missing = Strings(json.value(QStringLiteral("missingKeys")));
-    QCOMPARE(missing.size(), 369);
+    QCOMPARE(missing.size(), 376);
     QCOMPARE(missing.first(), QStringLiteral("ADD_PRAXIS_BUTTON"));
     QCOMPARE(missing.last(), QStringLiteral("EXPORT_ERROR"));
     QVERIFY(!missing.contains(QStringLiteral("ASK_FOR_SAVE")));

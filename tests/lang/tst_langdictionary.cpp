@@ -54,8 +54,8 @@ void TestLangDictionary::defaultsInTableOrder()
 
     const QList<CLangEntries::Entry>& items = dictionary.Entries().Items();
     const std::span<const DefaultText> table = DefaultTexts();
-    QCOMPARE(items.size(), 371);
-    QCOMPARE(qsizetype(table.size()), 371);
+    QCOMPARE(items.size(), 378);
+    QCOMPARE(qsizetype(table.size()), 378);
     for (qsizetype i = 0; i < items.size(); ++i) {
         QCOMPARE(items.at(i).key, QString::fromLatin1(table[i].key));
         QCOMPARE(items.at(i).text, QString::fromUtf8(table[i].text));
@@ -69,8 +69,8 @@ void TestLangDictionary::defaultsInTableOrder()
     QCOMPARE(items.at(141).key, QStringLiteral("STATUS_READY"));
     QCOMPARE(items.last().key, QStringLiteral("EXPORT_ERROR"));
     const QStringList keys = DefaultKeys();
-    QCOMPARE(keys.size(), 371);
-    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 371);
+    QCOMPARE(keys.size(), 378);
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 378);
 }
 
 void TestLangDictionary::defaultTexts_data()
@@ -119,7 +119,7 @@ void TestLangDictionary::defaultTexts()
     CLangDictionary dictionary;
     dictionary.LoadDefaults();
     QCOMPARE(dictionary.GetText(key), text);
-    QCOMPARE(dictionary.Entries().Count(), 371); // a found key adds nothing
+    QCOMPARE(dictionary.Entries().Count(), 378); // a found key adds nothing
 }
 
 void TestLangDictionary::missingKeyIsInsertedEmpty()
@@ -131,7 +131,7 @@ void TestLangDictionary::missingKeyIsInsertedEmpty()
     QVERIFY(!dictionary.Entries().Contains(key));
     QCOMPARE(dictionary.GetText(key), QString());
     QVERIFY(dictionary.Entries().Contains(key));
-    QCOMPARE(dictionary.Entries().Count(), 372);
+    QCOMPARE(dictionary.Entries().Count(), 379);
     QCOMPARE(dictionary.Entries().Items().last().key, key);
 
     // Texts fetched before and after many insertions stay intact.
@@ -156,13 +156,13 @@ void TestLangDictionary::languageOverlayAndDefaultsAgain()
     QCOMPARE(dictionary.GetText(QStringLiteral("ASK_FOR_SAVE")), QStringLiteral("Save it?"));
     QCOMPARE(dictionary.GetText(QStringLiteral("ERROR_OPEN_FILE")),
              QStringLiteral("Could not open the file"));
-    QCOMPARE(dictionary.Entries().Count(), 373);
+    QCOMPARE(dictionary.Entries().Count(), 380);
     // An overlaid key keeps its place in the order.
     QCOMPARE(dictionary.Entries().Items().at(96).key, QStringLiteral("ASK_FOR_SAVE"));
 
     dictionary.LoadDefaults();
     QCOMPARE(dictionary.LangFile(), QString());
-    QCOMPARE(dictionary.Entries().Count(), 371);
+    QCOMPARE(dictionary.Entries().Count(), 378);
     QVERIFY(!dictionary.Entries().Contains(QStringLiteral("LANGUAGE")));
     QVERIFY(!dictionary.Entries().Contains(QStringLiteral("ONLY_IN_FILE")));
     QCOMPARE(dictionary.GetText(QStringLiteral("ASK_FOR_SAVE")), QStringLiteral("Save project?"));

@@ -189,7 +189,7 @@ void TestLangSelection::switchingLanguages()
     // By way of English the built-in text comes back.
     QVERIFY(selection.Choose(0));
     QCOMPARE(dictionary.LangFile(), QString());
-    QCOMPARE(dictionary.Entries().Count(), 371);
+    QCOMPARE(dictionary.Entries().Count(), 378);
     QVERIFY(selection.Choose(2));
     QCOMPARE(dictionary.GetText(QStringLiteral("ERROR_OPEN_FILE")),
              QStringLiteral("Could not open the file"));

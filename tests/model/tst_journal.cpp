@@ -110,11 +110,11 @@ void TestJournal::dayOfDate()
     journals.append(MakeJournal(QStringLiteral("J"), start, dayCount));
     QCOMPARE(journals.at(0).DayIndexOn(date), qsizetype(expected));
 
-    QList<CJournalDay*> days;
+    QList<const CJournalDay*> days;
     QStringList names;
     QCOMPARE(journals.CollectDaysForDate(date, days, names), expected < 0 ? 0 : 1);
     if (expected >= 0)
-        QCOMPARE(days.at(0), &journals[0].days[expected]);
+        QCOMPARE(days.at(0), &journals.at(0).days.at(expected));
 }
 
 void TestJournal::collectListsRestDaysAndEveryJournal()
@@ -124,7 +124,7 @@ void TestJournal::collectListsRestDaysAndEveryJournal()
     journals.append(MakeJournal(QStringLiteral("Cardio"), QDate(2026, 5, 2), 2));
     journals.append(MakeJournal(QStringLiteral("Later"), QDate(2026, 6, 1), 2));
 
-    QList<CJournalDay*> days{nullptr};
+    QList<const CJournalDay*> days{nullptr};
     QStringList names{QStringLiteral("kept")};
     QCOMPARE(journals.CollectDaysForDate(Midnight(2026, 5, 2), days, names), 2);
     // The lists are appended to, not cleared, and stay parallel in journal order.

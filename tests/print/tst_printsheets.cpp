@@ -1,6 +1,8 @@
+#include "history/lastsessions.h"
 #include "lang/langdictionary.h"
 #include "model/journalday.h"
 #include "model/localdates.h"
+#include "model/programelemarray.h"
 #include "print/htmlsheet.h"
 #include "print/printsheets.h"
 
@@ -61,9 +63,11 @@ CComplex Complex(qint32 id, const QString& name, const QList<CPraxisElement>& en
     return complex;
 }
 
-CJournalPraxisElem JournalEntry(const QString& name, const QList<CJournalApproach>& sets)
+CJournalPraxisElem JournalEntry(qint32 exerciseId, const QString& name,
+                                const QList<CJournalApproach>& sets)
 {
     CJournalPraxisElem entry;
+    entry.id = exerciseId;
     entry.SetName(name);
     for (const CJournalApproach& set : sets)
         entry.approaches.append(set);
@@ -149,32 +153,48 @@ void TestPrintSheets::workoutSheetShowsWhatWasDone()
     CJournalDay training;
     training.id = 21;
     training.entries.append(JournalEntry(
-        QStringLiteral("Squat"), {JournalSet(10, 50, 3, 10, 55), JournalSet(8, 60, 3, 0, 0)}));
+        7, QStringLiteral("Squat"), {JournalSet(10, 50, 3, 10, 55), JournalSet(8, 60, 3, 0, 0)}));
     training.entries[0].approaches[0].rpe = Weight::FromHundredths(850);
     training.entries[0].approaches[1].timeOut = RestMinutes::FromHundredths(150);
     training.entries[0].note = QStringLiteral("Knees out <&>\nnext: +2.5");
-    training.entries.append(JournalEntry(QStringLiteral("Plank"), {}));
+    training.entries.append(JournalEntry(8, QStringLiteral("Plank"), {}));
     training.entries[1].note = QStringLiteral("60 s");
     CJournalDay rest;
     rest.id = CJournalDay::RestDay;
     CJournalDay gone; // its complex was removed from the file by hand
     gone.id = 77;
-    gone.entries.append(JournalEntry(QStringLiteral("Row"), {JournalSet(12, 30, 2, 0, 0)}));
+    gone.entries.append(JournalEntry(9, QStringLiteral("Row"), {JournalSet(12, 30, 2, 0, 0)}));
+    // Three days before: the squat's last time, one set of two not done.
+    CJournalDay before;
+    before.id = 21;
+    CJournalApproach decimal = JournalSet(8, 60, 3, 8, 0);
+    decimal.weightComp = Weight::FromHundredths(6250);
+    before.entries.append(
+        JournalEntry(7, QStringLiteral("Squat"), {decimal, JournalSet(8, 60, 3, 0, 0)}));
+    CProgramElement earlier;
+    earlier.startDate = LocalDates::Midnight(QDate(2026, 3, 6));
+    earlier.days.append(before);
+    const CProgramElemArray journals{earlier};
 
     const qint64 date = LocalDates::Midnight(QDate(2026, 3, 9));
     const QString html = PrintSheets::WorkoutSheet(
         date, {QStringLiteral("Spring"), QStringLiteral("Stretch"), QStringLiteral("Old")},
-        {&training, &rest, &gone}, complexes);
+        {&training, &rest, &gone}, complexes,
+        LastSessions::Before(journals, QDate(2026, 3, 9), {7, 8, 9}),
+        PlateCalculator(20, {25, 20, 15, 10, 5, Weight::FromHundredths(250)}));
     // What was done is printed, an RPE too; the other sets leave room to
-    // write in. The notes follow the sets.
-    const QString header =
-        QStringLiteral("Exercise|Set|Reps|Weight|Rest (min)|Reps done|With weight|RPE");
+    // write in. Each set with the plates a side for the weight done, else the
+    // planned one, and beside what its exercise came to last time (the last
+    // set done for a set more than then). The notes follow the sets.
+    const QString header = QStringLiteral("Exercise|Set|Reps|Weight|Plates a side|Rest (min)|"
+                                          "Last time|Reps done|With weight|RPE");
     QCOMPARE(Shown(html),
              (QStringList{"09 March 2026", QStringLiteral("Spring — Leg day"), header,
-                          "Squat|1|10|50|3|10|55|8.5", "|2|8|60|1.5|||", "Plank|-|-|-|-|||",
+                          QStringLiteral("Squat|1|10|50|15 + 2.5|3|8 × 62.5|10|55|8.5"),
+                          QStringLiteral("|2|8|60|20|1.5|8 × 62.5|||"), "Plank|-|-|-|-|-|-|||",
                           "Note on Squat: Knees out <&>/next: +2.5", "Note on Plank: 60 s",
                           QStringLiteral("Stretch — Relax"), QStringLiteral("Old — [77]"), header,
-                          "Row|1|12|30|2|||"}));
+                          QStringLiteral("Row|1|12|30|5|2|–|||")}));
     // Its title, the name of a PDF file printed from it: the journals and
     // the date as file names sort.
     QTextDocument document;

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void storedTexts();
     void storedTextLists_data();
     void storedTextLists();
+    void platesWrittenByHand();
     void writtenNumbersReadBack_data();
     void writtenNumbersReadBack();
     void writesOutsideTheTableAreRefused();
@@ -116,6 +117,8 @@ QList<QPair<QString, QVariant>> StoredNamesAndDefaults()
     rows.append({"supportUrl", QVariant(QStringLiteral("mailto:support@athlodex.org"))});
     rows.append({"recentProjects", QVariant(QStringList())});
     rows.append({"starterOffered", QVariant(false)});
+    rows.append({"barWeight", QVariant(QStringLiteral("20"))});
+    rows.append({"plates", QVariant(QStringList{"25", "20", "15", "10", "5", "2.5", "1.25"})});
     return rows;
 }
 
@@ -269,6 +272,15 @@ void TestAppSettings::storedTextLists()
     QFETCH(QStringList, expected);
     StoreRaw(stored);
     QCOMPARE(Read().recentProjects, expected);
+}
+
+// The plate calculator's settings as a user types them into the INI file.
+void TestAppSettings::platesWrittenByHand()
+{
+    StoreRaw("barWeight=15\nplates=45, 25,2.5 , 1.25");
+    const CAppSettings settings = Read();
+    QCOMPARE(settings.barWeight, QStringLiteral("15"));
+    QCOMPARE(settings.plates, (QStringList{"45", "25", "2.5", "1.25"}));
 }
 
 void TestAppSettings::writtenNumbersReadBack_data()

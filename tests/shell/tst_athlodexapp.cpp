@@ -1,3 +1,4 @@
+#include "controls/editcolumnlistctrl.h"
 #include "fixturecopy.h"
 #include "format/projectlock.h"
 #include "guitest.h"
@@ -12,6 +13,9 @@
 #include "shell/mainframe.h"
 #include "shell/startoptions.h"
 #include "specialfiles.h"
+#include "tabs/journal/journaldlg.h"
+#include "tabs/journal/journalrightdownpanedlg.h"
+#include "tabs/journal/journalrightuppanedlg.h"
 #include "tabs/progress/progressdlg.h"
 #include "tabs/progress/progresswindows.h"
 
@@ -93,6 +97,7 @@ private Q_SLOTS:
     void screenshotOfAProgressWindow();
     void screenshotOfAnExercise_data();
     void screenshotOfAnExercise();
+    void screenshotOfAJournalDay();
     void wrongCommandLine();
 
 private:
@@ -695,6 +700,30 @@ void TestAthlodexApp::screenshotOfAnExercise()
              frame->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
+// The main window is pictured with the journal tab in front on the date,
+// its day pane filled.
+void TestAthlodexApp::screenshotOfAJournalDay()
+{
+    const QString history = m_history.Path(QStringLiteral("history.qx"));
+    const QString picture = m_env.FilePath(QStringLiteral("day.png"));
+    QFile::remove(picture);
+    ModalWatcher watcher;
+    CAthlodexApp app;
+    QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"), picture,
+                      QStringLiteral("--screenshot-date"), QStringLiteral("2024-11-03"), history}),
+             0);
+    QCOMPARE(watcher.Seen(), QStringList());
+    CMainFrame* frame = app.MainFrame();
+    QCOMPARE(frame->View()->Tabs()->currentIndex(), int(CAthlodexView::JournalTab));
+    auto* journal = qobject_cast<CJournalDlg*>(frame->View()->Page(CAthlodexView::JournalTab));
+    QCOMPARE(journal->CalendarPane()->SelectedDate(), QDate(2024, 11, 3));
+    QCOMPARE(journal->DayPane()->List()->RowCount(), 5);
+    const QImage image(picture);
+    QCOMPARE(image.size(), frame->size());
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
+             frame->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 void TestAthlodexApp::wrongCommandLine()
 {
     CAthlodexApp app;
@@ -706,6 +735,13 @@ void TestAthlodexApp::wrongCommandLine()
                       QStringLiteral("Squat")}),
              2);
     QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("a.qx"), QStringLiteral("b.qx")}),
+             2);
+    QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot-date"),
+                      QStringLiteral("2024-11-03")}),
+             2);
+    QCOMPARE(app.Run({QStringLiteral("athlodex"), QStringLiteral("--screenshot"),
+                      m_env.FilePath(QStringLiteral("never.png")),
+                      QStringLiteral("--screenshot-date"), QStringLiteral("2024-02-30")}),
              2);
     QVERIFY(!app.MainFrame());
     QVERIFY(!IsStored(QStringLiteral("runs")));

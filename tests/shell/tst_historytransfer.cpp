@@ -30,7 +30,7 @@ QStringList Items(const QListWidget* list)
 QStringList WeightsDone(const CAthlodexDoc& doc)
 {
     QStringList weights;
-    for (const CJournalDay& day : const_cast<CAthlodexDoc&>(doc).ProgramElemArray().last().days) {
+    for (const CJournalDay& day : doc.ProgramElemArray().last().days) {
         for (const CJournalPraxisElem& entry : day.entries) {
             for (const CJournalApproach& set : entry.approaches)
                 weights << QString::fromLatin1(set.weightComp.ToText());

@@ -1,3 +1,5 @@
+#include "commands/projectedits.h"
+#include "document/commandname.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
 #include "guitest.h"
@@ -235,8 +237,7 @@ void TestMainFrame::failedOpenKeepsTheProjectShown()
     const QString path = m_env.FilePath(QStringLiteral("kept.qx"));
     m_prompts->ChooseFile(path);
     Action("saveAsAction")->trigger();
-    m_app->Document().PraxisArray().append(CPraxis());
-    m_app->Document().SetChanged();
+    QVERIFY(ProjectEdits(m_app->Document()).Add(CPraxis()));
 
     // Not saved on the question: the changes still stay, since nothing opened.
     const QString missing = m_env.FilePath(QStringLiteral("missing.qx"));
@@ -428,12 +429,14 @@ void TestMainFrame::failedSaveAtExitKeepsTheFile()
     const QByteArray old = FileBytes(path);
     QCOMPARE(old, QByteArray("<PraxisArray>\n</PraxisArray>\n<ComplexArray>\n</ComplexArray>\n"
                              "<ProgramArray>\n</ProgramArray>\n<JournalArray>\n</JournalArray>\n"));
+    ProjectRecords large;
     for (int i = 0; i < 2000; ++i) {
         CPraxis praxis;
         praxis.SetName(QString(1000, u'x'));
-        m_app->Document().PraxisArray().append(praxis);
+        large.praxis.append(praxis);
     }
-    m_app->Document().SetChanged();
+    QVERIFY(ProjectEdits(m_app->Document())
+                .AddRecords(large, CommandName("UNDO_IMPORT", {QStringLiteral("large.csv")})));
     {
         const FileSizeLimit limit(64 * 1024);
         if (!limit.Available())

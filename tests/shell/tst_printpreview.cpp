@@ -283,12 +283,17 @@ void TestPrintPreview::journalDayPrintsAsAWorkoutSheet()
     QVERIFY(m_run.Doc().IsChanged());
 
     // The value typed (42, with no reps) is printed, the other done cells stay
-    // empty; the page number ends the page.
-    QCOMPARE(Lines(text),
-             (QStringList{"10 March 2026", QStringLiteral("Spring — Legs"),
-                          QStringLiteral("Exercise Set Reps Weight Rest (min) Reps done "
-                                         "With weight RPE"),
-                          "Squat 1 10 50 2", "2 8 55 2", "Row 1 12 40 1 0 42", "1"}));
+    // empty; each set's plates are those of the weight done, else the
+    // planned one (42 on the default plates: no loading, told in its cell);
+    // the page number ends the page.
+    QCOMPARE(
+        Lines(text),
+        (QStringList{"10 March 2026", QStringLiteral("Spring — Legs"),
+                     QStringLiteral("Exercise Set Reps Weight Plates a side Rest (min) "
+                                    "Last time Reps done With weight RPE"),
+                     QStringLiteral("Squat 1 10 50 15 2 –"), QStringLiteral("2 8 55 15 + 2.5 2 –"),
+                     QStringLiteral("Row 1 12 40 42 cannot be 1 – 0 42"),
+                     QStringLiteral("loaded with"), QStringLiteral("these plates"), "1"}));
     // Printed to a file, the sheet is proposed as "<journal> <date>.pdf"
     // beside the project.
     QCOMPARE(m_strProposedPdf, m_env.FilePath(QStringLiteral("Spring 2026-03-10.pdf")));

@@ -38,8 +38,8 @@ const QByteArray kJournal =
     "CountRepCompl=0></journal_day_appr>\n"
     "</journal_prax_el>\n</journal_day>\n</prog_elem>\n</JournalArray>\n";
 
-const QStringList kPlanned{"Spring|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "|||3|6|60|0|0|"};
-const QStringList kDone{"Spring|A|Squat|1|10|50|9|50|", "|||2|8|55|7|55|", "|||3|6|60|5|60|"};
+const QStringList kPlanned{"Spring|A|Squat|1|10|50|–|0|0|", "|||2|8|55|–|0|0|", "|||3|6|60|–|0|0|"};
+const QStringList kDone{"Spring|A|Squat|1|10|50|–|9|50|", "|||2|8|55|–|7|55|", "|||3|6|60|–|5|60|"};
 
 } // namespace
 

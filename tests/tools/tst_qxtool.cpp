@@ -332,6 +332,9 @@ private Q_SLOTS:
     void decimalWeightsInTheExports();
     void day_data();
     void day();
+    void dayGivesEverySetItsLastTime_data();
+    void dayGivesEverySetItsLastTime();
+    void dayWithLastTimeSpelledOut();
     void check();
     void pictureThatCannotBeShownIsTold_data();
     void pictureThatCannotBeShownIsTold();
@@ -573,6 +576,116 @@ void TestQxtool::day()
         }
     }
     QCOMPARE(parts.join(' '), summary);
+}
+
+void TestQxtool::dayGivesEverySetItsLastTime_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QStringList>("last"); // of each set: "id date reps×weight" or "id null"
+
+    // tests/data/history/history.qx, described in tests/history/historyfixture.h.
+    QTest::newRow("a first session: none")
+        << "2024-09-02" << QStringList{"633 null", "634 null", "635 null", "636 null", "637 null"};
+    QTest::newRow("fewer sets than last time, from two journals")
+        << "2024-11-03"
+        << QStringList{"628 2024-10-29 1×110", "629 2024-10-29 5×100", "630 2024-10-29 6×100",
+                       "631 null", "632 null"};
+    QTest::newRow("more sets than last time: the last one")
+        << "2024-11-02"
+        << QStringList{"625 2024-10-31 1×118", "626 2024-10-31 1×118", "627 2024-10-31 1×118"};
+    // Both journals train legs on 29 October; neither is the other's last time.
+    QTest::newRow("two journals on the date, across journals before it")
+        << "2024-10-29" << QStringList{"609 2024-10-26 8×100",
+                                       "610 2024-10-26 8×100",
+                                       "611 2024-10-26 8×100",
+                                       "612 null",
+                                       "613 null",
+                                       "617 2024-10-26 8×100",
+                                       "618 2024-10-26 8×100",
+                                       "619 2024-10-26 8×100",
+                                       "620 null",
+                                       "621 null"};
+    QTest::newRow("across journals: September's, stored last")
+        << "2024-10-26"
+        << QStringList{"601 2024-09-02 5×80", "602 2024-09-02 5×80", "603 2024-09-02 5×80",
+                       "604 null", "605 null"};
+}
+
+void TestQxtool::dayGivesEverySetItsLastTime()
+{
+    QFETCH(QString, date);
+    QFETCH(QStringList, last);
+    const Run run = Qxtool({"day", kData + "/history/history.qx", date});
+    QCOMPARE(run.exitCode, 0);
+    QStringList found;
+    for (const QJsonValue& day : QJsonDocument::fromJson(run.out).array()) {
+        for (const QJsonValue& entry : day[QStringLiteral("entries")].toArray()) {
+            for (const QJsonValue& set : entry[QStringLiteral("approaches")].toArray()) {
+                const QString id = QString::number(set[QStringLiteral("id")].toInt());
+                const QJsonValue before = set[QStringLiteral("last")];
+                QVERIFY2(before.isNull() || before.isObject(), qPrintable(id));
+                found << (before.isNull() ? id + QStringLiteral(" null")
+                                          : QStringLiteral("%1 %2 %3×%4")
+                                                .arg(id, before[QStringLiteral("date")].toString())
+                                                .arg(before[QStringLiteral("reps")].toInt())
+                                                .arg(before[QStringLiteral("weight")].toDouble()));
+            }
+        }
+    }
+    QCOMPARE(found, last);
+}
+
+// Where "last" stands in a set and how its weight is written: as weights are.
+void TestQxtool::dayWithLastTimeSpelledOut()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("last.qx"));
+    WriteFile(path, "<PraxisArray>\n<praxis id=7 name=\"Squat\" muscle=\"\" descr=\"\"></praxis>\n"
+                    "</PraxisArray>\n<ComplexArray>\n</ComplexArray>\n<ProgramArray>\n"
+                    "<program id=1 name=\"P\">\n<day complexID=2></day>\n<day complexID=2></day>\n"
+                    "</program>\n</ProgramArray>\n<JournalArray>\n"
+                    "<prog_elem id=3 name=\"J\" programId=1 day=6 month=1 year=2025>\n"
+                    "<journal_day id=2>\n<journal_prax_el id=7 name=\"Squat\">\n"
+                    "<journal_day_appr id=9 countRep=5 timeOut=2 weightDef=110 weightComp=112.5 "
+                    "CountRepCompl=5></journal_day_appr>\n</journal_prax_el>\n</journal_day>\n"
+                    "<journal_day id=2>\n<journal_prax_el id=7 name=\"Squat\">\n"
+                    "<journal_day_appr id=10 countRep=5 timeOut=2 weightDef=115 weightComp=0 "
+                    "CountRepCompl=0></journal_day_appr>\n</journal_prax_el>\n</journal_day>\n"
+                    "</prog_elem>\n</JournalArray>\n");
+    const Run run = Qxtool({"day", path, "2025-01-07"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("[\n"
+                                 "  {\n"
+                                 "    \"journal\": \"J\",\n"
+                                 "    \"day\": 2,\n"
+                                 "    \"id\": 2,\n"
+                                 "    \"entries\": [\n"
+                                 "      {\n"
+                                 "        \"id\": 7,\n"
+                                 "        \"name\": \"Squat\",\n"
+                                 "        \"approaches\": [\n"
+                                 "          {\n"
+                                 "            \"id\": 10,\n"
+                                 "            \"countRep\": 5,\n"
+                                 "            \"timeOut\": 2,\n"
+                                 "            \"weightDef\": 115,\n"
+                                 "            \"weightComp\": 0,\n"
+                                 "            \"CountRepCompl\": 0,\n"
+                                 "            \"last\": {\n"
+                                 "              \"date\": \"2025-01-06\",\n"
+                                 "              \"reps\": 5,\n"
+                                 "              \"weight\": 112.5\n"
+                                 "            }\n"
+                                 "          }\n"
+                                 "        ]\n"
+                                 "      }\n"
+                                 "    ]\n"
+                                 "  }\n"
+                                 "]\n"));
+    // The first day: nothing before it.
+    const Run first = Qxtool({"day", path, "2025-01-06"});
+    QVERIFY2(first.out.contains("\"CountRepCompl\": 5,\n            \"last\": null\n"),
+             first.out.constData());
 }
 
 void TestQxtool::check()

@@ -1,3 +1,5 @@
+#include "history/dayglance.h"
+#include "history/lastsessions.h"
 #include "model/clock.h"
 #include "model/localdates.h"
 #include "projectjson.h"
@@ -5,7 +7,8 @@
 #include "toolproject.h"
 
 // qxtool day FILE [YYYY-MM-DD]: the journal days that fall on a date (default
-// today), one element per journal in journal order, days counted from 1.
+// today), one element per journal in journal order, days counted from 1;
+// every set with what the set at its position came to last time.
 int RunDay(const ToolCommandContext& context)
 {
     ToolProject project;
@@ -22,6 +25,13 @@ int RunDay(const ToolCommandContext& context)
     }
 
     const qint64 midnight = LocalDates::Midnight(date);
+    QList<const CJournalDay*> days;
+    for (const CProgramElement& journal : project.records.journals) {
+        if (const qsizetype k = journal.DayIndexOn(midnight); k >= 0)
+            days.append(&journal.days.at(k));
+    }
+    const LastSessions last =
+        LastSessions::Before(project.records.journals, date, DayGlance::ExercisesOf(days));
     JsonWriter json(context.out);
     json.BeginArray();
     for (const CProgramElement& journal : project.records.journals) {
@@ -33,7 +43,7 @@ int RunDay(const ToolCommandContext& context)
         json.Field(QStringLiteral("journal"), journal.GetName());
         json.Field(QStringLiteral("day"), k + 1);
         json.Field(QStringLiteral("id"), day.id);
-        ProjectJson::WriteJournalEntries(json, day.entries);
+        ProjectJson::WriteJournalEntries(json, day.entries, &last);
         json.EndObject();
     }
     json.EndArray();

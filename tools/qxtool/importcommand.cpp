@@ -1,3 +1,6 @@
+#include "commands/projectedits.h"
+#include "document/athlodexdoc.h"
+#include "document/commandname.h"
 #include "format/projectbackups.h"
 #include "format/projectwriter.h"
 #include "import/historycsvreader.h"
@@ -7,6 +10,7 @@
 #include "toolproject.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -107,8 +111,13 @@ int RunImport(const ToolCommandContext& context)
         return ToolProject::Unusable;
     }
 
-    const ImportPlan plan = ImportPlan::Prepare(project.records, *history, options);
-    plan.Apply(project.records);
+    // Added as the application adds an import: a command of a document,
+    // here one without a view.
+    CAthlodexDoc doc;
+    doc.TakeRecords(std::move(project.records));
+    const ImportPlan plan = ImportPlan::Prepare(doc.Records(), *history, options);
+    const QString csvName = QFileInfo(context.args.at(0)).fileName();
+    ProjectEdits(doc).AddRecords(plan.Records(), CommandName("UNDO_IMPORT", {csvName}));
     // Nothing new leaves the project's file as it is.
     if (!plan.IsEmpty() || !context.outPath.isEmpty()) {
         const QString target = context.outPath.isEmpty() ? projectPath : context.outPath;
@@ -117,7 +126,7 @@ int RunImport(const ToolCommandContext& context)
             context.err << "qxtool: no backup of " << target << " could be kept: " << error << '\n';
             return ToolProject::Unusable;
         }
-        ProjectWriter writer(project.records, target, *project.codePage);
+        ProjectWriter writer(doc.Records(), target, *project.codePage);
         if (!writer.Save()) {
             context.err << "qxtool: " << writer.ErrorString() << '\n';
             return ToolProject::Unusable;

@@ -1,6 +1,27 @@
 #include "projectjson.h"
 
 #include "format/picturefile.h"
+#include "history/lastsessions.h"
+
+namespace {
+
+// {"date": "YYYY-MM-DD", "reps": N, "weight": W}, or null.
+void WriteLastTime(JsonWriter& json, const LastSession& last, qsizetype position)
+{
+    json.Key(QStringLiteral("last"));
+    const LastSession::Set* set = last.ForPosition(position);
+    if (!set) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Field(QStringLiteral("date"), last.Date().toString(Qt::ISODate));
+    json.Field(QStringLiteral("reps"), set->reps);
+    json.Field(QStringLiteral("weight"), set->weight);
+    json.EndObject();
+}
+
+} // namespace
 
 void ProjectJson::WriteProject(JsonWriter& json, const ProjectRecords& records,
                                const QString& codePage)
@@ -122,7 +143,8 @@ void ProjectJson::WriteJournals(JsonWriter& json, const CProgramElemArray& journ
     json.EndArray();
 }
 
-void ProjectJson::WriteJournalEntries(JsonWriter& json, const CJournalPraxisElemArray& entries)
+void ProjectJson::WriteJournalEntries(JsonWriter& json, const CJournalPraxisElemArray& entries,
+                                      const LastSessions* last)
 {
     json.Key(QStringLiteral("entries"));
     json.BeginArray();
@@ -135,7 +157,9 @@ void ProjectJson::WriteJournalEntries(JsonWriter& json, const CJournalPraxisElem
             json.Field(QStringLiteral("note"), entry.note);
         json.Key(QStringLiteral("approaches"));
         json.BeginArray();
-        for (const CJournalApproach& set : entry.approaches) {
+        const LastSession session = last ? last->Of(entry.id) : LastSession();
+        for (qsizetype k = 0; k < entry.approaches.size(); ++k) {
+            const CJournalApproach& set = entry.approaches.at(k);
             json.BeginObject();
             json.Field(QStringLiteral("id"), set.id);
             json.Field(QStringLiteral("countRep"), set.countRep);
@@ -145,6 +169,8 @@ void ProjectJson::WriteJournalEntries(JsonWriter& json, const CJournalPraxisElem
             json.Field(QStringLiteral("CountRepCompl"), set.CountRepCompl);
             if (set.rpe != 0)
                 json.Field(QStringLiteral("rpe"), set.rpe);
+            if (last)
+                WriteLastTime(json, session, k);
             json.EndObject();
         }
         json.EndArray();

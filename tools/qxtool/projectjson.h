@@ -3,6 +3,8 @@
 #include "format/projectrecords.h"
 #include "jsonwriter.h"
 
+class LastSessions;
+
 // The records of a project as JSON, under the names of their fields.
 class ProjectJson
 {
@@ -10,7 +12,10 @@ public:
     // The project as one object; "codePage" first names the code page it was read in.
     static void WriteProject(JsonWriter& json, const ProjectRecords& records,
                              const QString& codePage);
-    static void WriteJournalEntries(JsonWriter& json, const CJournalPraxisElemArray& entries);
+    // With `last`, every set also gets "last": what the set at its position
+    // came to the last time before (date, reps, weight), or null.
+    static void WriteJournalEntries(JsonWriter& json, const CJournalPraxisElemArray& entries,
+                                    const LastSessions* last = nullptr);
 
 private:
     static void WriteExercises(JsonWriter& json, const CPraxisArray& exercises);

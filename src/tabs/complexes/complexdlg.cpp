@@ -1,5 +1,6 @@
 #include "complexdlg.h"
 
+#include "commands/projectedits.h"
 #include "controls/dialogrunner.h"
 #include "controls/myedit.h"
 #include "controls/praxiselemlistctrl.h"
@@ -161,7 +162,7 @@ void CComplexDlg::RevealPart(const ProjectChange& change)
     SelectEntry(change.detail);
 }
 
-CComplex* CComplexDlg::SelectedComplex(int* row)
+const CComplex* CComplexDlg::SelectedComplex(int* row) const
 {
     const qint32 id = GetSelectedId(row);
     return id == -1 ? nullptr : Records().FindById(id);
@@ -200,7 +201,7 @@ void CComplexDlg::SelectEntry(qint32 entryId)
 void CComplexDlg::DeleteEntry()
 {
     if (const CComplex* complex = SelectedComplex(nullptr))
-        m_doc.Edits().DeleteEntry(complex->id, SelectedEntryId());
+        ProjectEdits(m_doc).DeleteEntry(complex->id, SelectedEntryId());
 }
 
 // No guard is asked here: the dialog asks it before each change and on OK.

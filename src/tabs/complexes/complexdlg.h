@@ -49,7 +49,7 @@ private:
     void SelectionChanged() override;
 
     // The selected complex and its row, or null.
-    CComplex* SelectedComplex(int* row);
+    const CComplex* SelectedComplex(int* row) const;
     qint32 SelectedEntryId() const;
     void SelectEntry(qint32 entryId);
     void FillEntries(const CComplex& complex);

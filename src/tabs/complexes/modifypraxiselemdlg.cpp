@@ -1,5 +1,6 @@
 #include "modifypraxiselemdlg.h"
 
+#include "commands/projectedits.h"
 #include "controls/editcolumnlistctrl.h"
 #include "document/athlodexdoc.h"
 #include "document/prompts.h"
@@ -305,9 +306,9 @@ void CModifyPraxisElemDlg::OnOk()
     // One command, however many sets were edited.
     if (m_nMode == MODE_ADD) {
         *m_pEntry = entry;
-        m_pDoc->Edits().AddEntry(m_nComplexId, entry);
+        ProjectEdits(*m_pDoc).AddEntry(m_nComplexId, entry);
     } else {
-        m_pDoc->Edits().ChangeEntry(m_nComplexId, entry);
+        ProjectEdits(*m_pDoc).ChangeEntry(m_nComplexId, entry);
     }
     accept();
 }

@@ -1,5 +1,6 @@
 #include "praxdlg.h"
 
+#include "commands/projectedits.h"
 #include "controls/myedit.h"
 #include "controls/myricheditctrl.h"
 #include "format/checkedsavefile.h"
@@ -82,7 +83,7 @@ void CPraxDlg::WritePrintDocument(QTextDocument& document, const CPraxis& praxis
 
 void CPraxDlg::RefreshPanes()
 {
-    CPraxis* praxis = RefreshRecordPanes();
+    const CPraxis* praxis = RefreshRecordPanes();
     const bool selected = praxis != nullptr;
     CPraxisRightPaneDlg* pane = RightPane();
     ShowField(pane->MuscleEdit(), praxis, &CPraxis::muscle);
@@ -174,5 +175,5 @@ void CPraxDlg::ChangePicture()
                 .arg(CheckedSaveFile::Quoted(path), PictureFile::Reason(*picture)));
         picture.reset();
     }
-    m_doc.Edits().SetPicture(id, std::move(picture));
+    ProjectEdits(m_doc).SetPicture(id, std::move(picture));
 }

@@ -1,5 +1,6 @@
 #include "entrynotebox.h"
 
+#include "commands/projectedits.h"
 #include "controls/myricheditctrl.h"
 #include "document/athlodexdoc.h"
 #include "lang/langdictionary.h"
@@ -68,7 +69,7 @@ void CEntryNoteBox::Commit()
         note.clear();
     // The entry is there: every change of the journals stored this first.
     if (m_pDoc)
-        m_pDoc->Edits().StoreNote(entry.journalId, entry.date, entry.position, note);
+        ProjectEdits(*m_pDoc).StoreNote(entry.journalId, entry.date, entry.position, note);
     if (m_pBox->hasFocus())
         Begin();
 }

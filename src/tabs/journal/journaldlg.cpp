@@ -1,9 +1,12 @@
 #include "journaldlg.h"
 
+#include "commands/projectedits.h"
 #include "controls/dialogrunner.h"
 #include "controls/editcolumnlistctrl.h"
 #include "document/athlodexdoc.h"
 #include "document/prompts.h"
+#include "history/dayglance.h"
+#include "history/lastsessions.h"
 #include "history/trainingmarks.h"
 #include "journalleftpanedlg.h"
 #include "journalrightdownpanedlg.h"
@@ -13,9 +16,11 @@
 #include "model/buildjournaldays.h"
 #include "model/clock.h"
 #include "model/localdates.h"
+#include "model/platecalculator.h"
 #include "modifyprogelemdlg.h"
 #include "print/printsheets.h"
 #include "resttimerbar.h"
+#include "settings/appsettings.h"
 
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -32,6 +37,7 @@ CJournalDlg::CJournalDlg(CAthlodexDoc& doc, const CAppSettings& settings,
     // Nothing in this tab is a text field that commits on leaving it.
     SetPanes(m_pLeftPane, NestedSplitter(calendarHeight, m_pCalendarPane, m_pDayPane), nullptr);
     m_pDayPane->SetController(this);
+    m_pDayPane->SetPlates(PlateCalculator::FromSettings(settings.barWeight, settings.plates));
     connect(m_pCalendarPane, &CJournalRightUpPaneDlg::dateSelected, this,
             &CJournalDlg::ShowCalendarDate);
     connect(m_pCalendarPane, &CJournalRightUpPaneDlg::pageShown, this, &CJournalDlg::RefreshMarks);
@@ -62,8 +68,10 @@ void CJournalDlg::RefreshMarks()
 
 void CJournalDlg::FillList()
 {
-    // Another project (or none): the rest of the last one's set is no more.
+    // Another project (or none): the rest of the last one's set is no more,
+    // nor are its histories.
     m_pDayPane->RestBar()->Stop();
+    m_histories.Clear();
     {
         const QSignalBlocker blocker(List());
         List()->DeleteAllRows();
@@ -108,35 +116,76 @@ void CJournalDlg::ShowDate(qint64 date)
     // A value still being typed belongs to the date it was typed on.
     m_pDayPane->List()->EndEdit();
     m_nShownDate = date;
-    QList<CJournalDay*> days;
+    QList<const CJournalDay*> days;
     QStringList names;
     CollectShownDays(days, names);
-    m_pDayPane->ShowDays(names, days, m_doc.ComplexArray());
+    const QList<const CJournalDay*> shown(days.begin(), days.end());
+    const LastSessions last = LastSessions::Before(
+        m_doc.ProgramElemArray(), LocalDates::DateOf(date), DayGlance::ExercisesOf(shown));
+    m_pDayPane->ShowDays(names, days, m_doc.ComplexArray(), last);
+    ShowGlance();
     Q_EMIT printableChanged();
 }
 
-qint32 CJournalDlg::CollectShownDays(QList<CJournalDay*>& days, QStringList& names) const
+void CJournalDlg::ShowGlance()
+{
+    // Hidden (another tab in front, the project just opened), the records'
+    // histories wait until the tab is shown.
+    m_bGlancePending = !isVisible();
+    if (m_bGlancePending)
+        return;
+    QList<const CJournalDay*> days;
+    QStringList names;
+    CollectShownDays(days, names);
+    const QList<const CJournalDay*>& shown = days;
+    m_histories.Prepare(m_doc.ProgramElemArray(), DayGlance::ExercisesOf(shown));
+    m_pDayPane->ShowGlance(DayGlance::Of(shown, LocalDates::DateOf(m_nShownDate), m_histories));
+}
+
+void CJournalDlg::RefreshHistoryOf(const ProjectChange& change)
+{
+    const CProgramElement* journal = m_doc.ProgramElemArray().FindById(change.id);
+    const qsizetype k = journal && change.date != 0 ? journal->DayIndexOn(change.date) : -1;
+    if (k < 0) {
+        m_histories.Clear();
+        return;
+    }
+    m_histories.Refresh(m_doc.ProgramElemArray(), LocalDates::DateOf(change.date),
+                        DayGlance::ExercisesOf({&journal->days.at(k)}));
+}
+
+void CJournalDlg::showEvent(QShowEvent* event)
+{
+    CTabController::showEvent(event);
+    if (m_bGlancePending)
+        ShowGlance();
+}
+
+qint32 CJournalDlg::CollectShownDays(QList<const CJournalDay*>& days, QStringList& names) const
 {
     return m_doc.ProgramElemArray().CollectDaysForDate(m_nShownDate, days, names);
 }
 
 bool CJournalDlg::CanPrint() const
 {
-    QList<CJournalDay*> days;
+    QList<const CJournalDay*> days;
     QStringList names;
     return CollectShownDays(days, names) > 0;
 }
 
 void CJournalDlg::BuildPrintDocument(QTextDocument& document) const
 {
-    QList<CJournalDay*> days;
+    QList<const CJournalDay*> days;
     QStringList names;
     CollectShownDays(days, names);
-    const QList<const CJournalDay*> shown(days.begin(), days.end());
-    document.setHtml(PrintSheets::WorkoutSheet(m_nShownDate, names, shown, m_doc.ComplexArray()));
+    const QList<const CJournalDay*>& shown = days;
+    const LastSessions last = LastSessions::Before(
+        m_doc.ProgramElemArray(), LocalDates::DateOf(m_nShownDate), DayGlance::ExercisesOf(shown));
+    document.setHtml(PrintSheets::WorkoutSheet(m_nShownDate, names, shown, m_doc.ComplexArray(),
+                                               last, m_pDayPane->Plates()));
 }
 
-CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId)
+const CJournalApproach* CJournalDlg::FindShownApproach(qint32 setId) const
 {
     return m_doc.ProgramElemArray().FindApproachOnDate(setId, m_nShownDate);
 }
@@ -186,7 +235,7 @@ void CJournalDlg::AddRecord()
         return;
     }
     CProgramElement journal;
-    journal.programs = &m_doc.ProgramArray();
+    m_doc.Records().Link(journal);
     {
         CModifyProgElemDlg dialog(&journal, m_doc, window());
         if (DialogRunner::Exec(dialog) != QDialog::Accepted)
@@ -195,42 +244,40 @@ void CJournalDlg::AddRecord()
     QSet<qint32> takenSetIds = m_doc.ProgramElemArray().SetIds();
     if (!BuildJournalDays(journal, m_doc.ComplexArray(), takenSetIds))
         return; // the dialog accepts only a program of the project
-    m_doc.Edits().Add(journal);
+    ProjectEdits(m_doc).Add(journal);
 }
 
 void CJournalDlg::DeleteRecord()
 {
     const qint32 id = GetSelectedId();
     if (id != -1)
-        m_doc.Edits().Delete<CProgramElement>(id);
+        ProjectEdits(m_doc).Delete<CProgramElement>(id);
 }
 
 void CJournalDlg::RecordsChanged(const ProjectChange& change)
 {
     if (change.record != ProjectChange::Record::Journal)
         return;
-    const CProgramElemArray& journals = m_doc.ProgramElemArray();
+    if (change.kind == ProjectChange::Kind::Changed)
+        RefreshHistoryOf(change);
+    else
+        m_histories.Clear();
     switch (change.kind) {
     case ProjectChange::Kind::Added:
-        if (const qint32 position = journals.IndexOfId(change.id); position >= 0) {
-            const QSignalBlocker blocker(List());
-            InsertRow(journals.at(position), int(journals.size() - 1 - position));
-        }
+        RowAdded(m_doc.ProgramElemArray(), change.id,
+                 [this](const CProgramElement& journal, int row) {
+                     const QSignalBlocker blocker(List());
+                     InsertRow(journal, row);
+                 });
         ShowCalendarDate();
         break;
     case ProjectChange::Kind::Removed:
-        if (const int row = List()->FindRow(change.id); row >= 0) {
-            const qint32 selected = GetSelectedId();
-            List()->DeleteRow(row);
-            if (selected != change.id)
-                SelectRow(selected);
-        }
+        RowRemoved(change.id);
         ShowCalendarDate();
-        SelectionChanged();
-        RefreshPanes();
         break;
     case ProjectChange::Kind::Changed:
         m_pDayPane->ShowAllResults();
+        ShowGlance();
         break;
     }
     RefreshMarks();

@@ -2,6 +2,7 @@
 
 // The journal tab: a tab page and its controller, not a dialog.
 
+#include "history/historycache.h"
 #include "tabs/pattern/tabcontroller.h"
 
 #include <QDate>
@@ -19,7 +20,8 @@ class CProgramElement;
 // done. Add starts a journal from a program through the create-journal dialog;
 // Del deletes the selected journal with everything entered in it, which frees
 // its program, complexes and exercises for changes again. The calendar marks
-// the training of the page it shows.
+// the training of the page it shows. The histories of the exercises shown are
+// kept (for the records a day set) until the journals change.
 class CJournalDlg : public CTabController
 {
     Q_OBJECT
@@ -63,7 +65,7 @@ public:
     qint64 ShownDate() const { return m_nShownDate; }
 
     // The journal set with this identifier on the date the day pane shows, or null.
-    CJournalApproach* FindShownApproach(qint32 setId);
+    const CJournalApproach* FindShownApproach(qint32 setId) const;
     // The calendar's marks of its page, computed from the journals again.
     void RefreshMarks();
 
@@ -78,6 +80,8 @@ Q_SIGNALS:
 protected:
     // The details of the selected journal.
     void SelectionChanged() override;
+    // The day's line at a glance, when it was left while hidden.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Shows the chosen journal's day to look at: today's while it runs, the
@@ -91,10 +95,17 @@ private:
     void ShowCalendarDate() { ShowDate(GetCalendarDate()); }
     // The journal days on the shown date and their journals' names; returns
     // how many there are.
-    qint32 CollectShownDays(QList<CJournalDay*>& days, QStringList& names) const;
+    qint32 CollectShownDays(QList<const CJournalDay*>& days, QStringList& names) const;
+    // The shown days' line at a glance, from the records as they are now.
+    void ShowGlance();
+    // Results of `change` were stored: the kept histories of the exercises
+    // of its day take that date's work again.
+    void RefreshHistoryOf(const ProjectChange& change);
 
     CJournalLeftPaneDlg* m_pLeftPane;
     CJournalRightUpPaneDlg* m_pCalendarPane;
     CJournalRightDownPaneDlg* m_pDayPane;
     qint64 m_nShownDate = 0;
+    HistoryCache m_histories;
+    bool m_bGlancePending = false;
 };

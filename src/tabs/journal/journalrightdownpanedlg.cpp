@@ -1,17 +1,25 @@
 #include "journalrightdownpanedlg.h"
 
+#include "commands/projectedits.h"
 #include "controls/editcolumnlistctrl.h"
+#include "controls/textline.h"
 #include "document/athlodexdoc.h"
 #include "document/prompts.h"
 #include "entrynotebox.h"
+#include "history/dayglance.h"
+#include "history/lastsessions.h"
+#include "history/personalrecords.h"
 #include "journaldlg.h"
 #include "lang/langdictionary.h"
 #include "lang/langlocale.h"
+#include "model/localdates.h"
+#include "model/platetexts.h"
 #include "model/rpe.h"
 #include "restnotifier.h"
 #include "resttimerbar.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -25,12 +33,32 @@ struct ColumnDescription
 };
 
 constexpr ColumnDescription kColumns[] = {
-    {"JOURNAL_DAY_COL_NAME", 70},    {"JOURNAL_DAY_COL_COMPLEX", 65},
-    {"JOURNAL_DAY_COL_PRAXIS", 75},  {"JOURNAL_DAY_NUM_APPROACH", 75},
-    {"JOURNAL_DAY_REPET", 70},       {"JOURNAL_DAY_WEIGHT", 40},
-    {"JOURNAL_DAY_REPET_COMPL", 70}, {"JOURNAL_DAY_WEIGHT_COMPL", 50},
-    {"JOURNAL_DAY_RPE", 40},
+    {"JOURNAL_DAY_COL_NAME", 70},     {"JOURNAL_DAY_COL_COMPLEX", 65},
+    {"JOURNAL_DAY_COL_PRAXIS", 75},   {"JOURNAL_DAY_NUM_APPROACH", 75},
+    {"JOURNAL_DAY_REPET", 70},        {"JOURNAL_DAY_WEIGHT", 40},
+    {"JOURNAL_DAY_LAST_TIME", 70},    {"JOURNAL_DAY_REPET_COMPL", 70},
+    {"JOURNAL_DAY_WEIGHT_COMPL", 50}, {"JOURNAL_DAY_RPE", 40},
 };
+
+// What the last-time cell shows for a set without an earlier session.
+const QString kNoLastTime = QStringLiteral("–");
+
+// A volume keeps its hundredths, as weights do, but shows no trailing zeros;
+// written as the language writes decimals.
+QString VolumeText(double volume)
+{
+    QLocale locale = LangLocale::Current();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(volume, 'f', 2);
+    const QString point = locale.decimalPoint();
+    if (text.contains(point)) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text;
+}
 
 constexpr qint64 kNoSet = -1;
 
@@ -45,11 +73,12 @@ QString ComplexText(const CJournalDay& day, const CComplexArray& complexes)
 } // namespace
 
 CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
-    : QWidget(parent), m_pRestBar(new CRestTimerBar),
+    : QWidget(parent), m_pRestBar(new CRestTimerBar), m_pPlates(new CTextLine),
       m_pList(new CEditColumnListCtrl(this, CJournalRightDownPaneDlg::ColRepsDone, this)),
-      m_pNoteBox(new CEntryNoteBox), m_pProgressAction(new QAction(this)),
-      m_pDoneSetAction(nullptr), m_pDoneEntryAction(nullptr), m_pDoneDayAction(nullptr),
-      m_pRowMenu(new QMenu(this))
+      m_pNoteBox(new CEntryNoteBox), m_pGlance(new CTextLine),
+      m_plates(PlateCalculator::kDefaultBar, PlateCalculator::DefaultPlates()),
+      m_pProgressAction(new QAction(this)), m_pDoneSetAction(nullptr), m_pDoneEntryAction(nullptr),
+      m_pDoneDayAction(nullptr), m_pRowMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("journalDayPane"));
     m_pList->setObjectName(QStringLiteral("journalDayList"));
@@ -64,18 +93,27 @@ CJournalRightDownPaneDlg::CJournalRightDownPaneDlg(QWidget* parent)
     header->setStretchLastSection(true);
     header->setMinimumSectionSize(40);
     m_pList->setEnabled(false);
+    m_pPlates->setObjectName(QStringLiteral("platesLabel"));
+    m_pGlance->setObjectName(QStringLiteral("dayGlanceLabel"));
 
+    // The plates beside the rest, on one bar that never changes its height.
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 0, 4, 0);
+    bar->addWidget(m_pRestBar, 3);
+    bar->addSpacing(8);
+    bar->addWidget(m_pPlates, 2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_pRestBar);
+    layout->addLayout(bar);
     layout->addWidget(m_pList);
     layout->addWidget(m_pNoteBox);
+    layout->addWidget(m_pGlance);
     connect(m_pRestBar, &CRestTimerBar::restOver, new CRestNotifier(this), &CRestNotifier::Notify);
     // A click in the list is the lifter back: the "rest is over" notice goes.
     connect(m_pList, &QTreeWidget::itemPressed, m_pRestBar, &CRestTimerBar::Dismiss);
     connect(m_pList, &QTreeWidget::currentItemChanged, this,
-            &CJournalRightDownPaneDlg::ShowPlannedRest);
+            &CJournalRightDownPaneDlg::ShowCurrentSet);
     connect(m_pList, &QTreeWidget::currentItemChanged, this,
             &CJournalRightDownPaneDlg::ShowCurrentNote);
     AddProgressCommand();
@@ -165,8 +203,9 @@ bool CJournalRightDownPaneDlg::DoneAsPlanned(int row, Scope scope)
     static constexpr ProjectEdits::ResultScope kScopes[] = {ProjectEdits::ResultScope::Set,
                                                             ProjectEdits::ResultScope::Entry,
                                                             ProjectEdits::ResultScope::Day};
-    if (results.isEmpty() || !m_pController->Doc().Edits().StoreResults(
-                                 m_pController->ShownDate(), results, kScopes[int(scope)]))
+    if (results.isEmpty() ||
+        !ProjectEdits(m_pController->Doc())
+             .StoreResults(m_pController->ShownDate(), results, kScopes[int(scope)]))
         return false;
     m_pRestBar->Dismiss();
     if (const CJournalApproach* set = done == -1 ? nullptr : m_pController->FindShownApproach(done))
@@ -183,6 +222,7 @@ void CJournalRightDownPaneDlg::ShowAllResults()
         if (const CJournalApproach* set = m_pController->FindShownApproach(qint32(id)))
             ShowResults(row, *set);
     }
+    ShowCurrentSet(); // its weight done may have changed
     ShowCurrentNote();
 }
 
@@ -206,13 +246,14 @@ void CJournalRightDownPaneDlg::SetDone(const CJournalApproach& set)
     m_pRestBar->Start(RestSeconds(set.timeOut));
 }
 
-void CJournalRightDownPaneDlg::ShowPlannedRest()
+void CJournalRightDownPaneDlg::ShowCurrentSet()
 {
     const int row = m_pList->CurrentRow();
     const qint64 id = row >= 0 ? m_pList->ItemData(row) : kNoSet;
     const CJournalApproach* set =
         m_pController && id != kNoSet ? m_pController->FindShownApproach(qint32(id)) : nullptr;
     m_pRestBar->ShowPlanned(set ? RestSeconds(set->timeOut) : -1);
+    ShowPlates(set);
 }
 
 // The row's entry is found again by the day's place among the journals with
@@ -242,6 +283,50 @@ void CJournalRightDownPaneDlg::ShowCurrentNote()
         break;
     }
     m_pNoteBox->Show({}, QString());
+}
+
+void CJournalRightDownPaneDlg::SetPlates(const PlateCalculator& plates)
+{
+    m_plates = plates;
+    ShowCurrentSet();
+}
+
+void CJournalRightDownPaneDlg::ShowPlates(const CJournalApproach* set)
+{
+    const Weight weight = set ? PlateTexts::WeightOnTheBar(*set) : Weight();
+    const QString text = PlateTexts::PerSide(m_plates, weight);
+    m_pPlates->setText(text);
+    m_pPlates->setToolTip(text.isEmpty() ? QString() : PlateTexts::Explanation(m_plates, weight));
+}
+
+void CJournalRightDownPaneDlg::ShowGlance(const DayGlance& glance)
+{
+    if (glance.SetsPlanned() == 0) {
+        m_pGlance->clear();
+        m_pGlance->setToolTip(QString());
+        return;
+    }
+    m_pGlance->setText(LangText("JOURNAL_DAY_GLANCE")
+                           .arg(glance.SetsDone())
+                           .arg(glance.SetsPlanned())
+                           .arg(VolumeText(glance.Volume()))
+                           .arg(glance.RecordCount()));
+    // Which records, exercise by exercise, named as the progress window names them.
+    static constexpr std::pair<int, const char*> kFigures[] = {
+        {PersonalRecords::TopWeight, "PROGRESS_TOP_WEIGHT"},
+        {PersonalRecords::E1rm, "PROGRESS_E1RM"},
+        {PersonalRecords::MostReps, "PROGRESS_MOST_REPS"},
+        {PersonalRecords::Volume, "PROGRESS_BEST_VOLUME"}};
+    QStringList lines;
+    for (const DayGlance::Records& records : glance.RecordsSet()) {
+        QStringList figures;
+        for (const auto& [figure, key] : kFigures) {
+            if (records.figures & figure)
+                figures << LangText(key);
+        }
+        lines << records.exerciseName + QStringLiteral(": ") + figures.join(QStringLiteral(", "));
+    }
+    m_pGlance->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 // One command, in the rows' context menu and on Ctrl+G while the list (or a
@@ -303,8 +388,8 @@ void CJournalRightDownPaneDlg::ApplyLanguage()
 }
 
 void CJournalRightDownPaneDlg::ShowDays(const QStringList& journalNames,
-                                        const QList<CJournalDay*>& days,
-                                        const CComplexArray& complexes)
+                                        const QList<const CJournalDay*>& days,
+                                        const CComplexArray& complexes, const LastSessions& last)
 {
     m_pList->DeleteAllRows();
     m_rows.clear();
@@ -312,7 +397,7 @@ void CJournalRightDownPaneDlg::ShowDays(const QStringList& journalNames,
     m_nDays = 0;
     m_nLastEditedRow = -1;
     for (qsizetype i = 0; i < days.size(); ++i)
-        AddDayRows(journalNames.at(i), *days.at(i), complexes, int(i));
+        AddDayRows(journalNames.at(i), *days.at(i), complexes, int(i), last);
     m_pList->setEnabled(!days.isEmpty());
     // Laid out now, the rows and the scroll bar's range are ready for the one
     // paint that follows; left to the list, its layout would come during that
@@ -325,7 +410,8 @@ void CJournalRightDownPaneDlg::ShowDays(const QStringList& journalNames,
 // One day: the journal's and the complex's names on its first row, each
 // entry's name on the entry's first set; sets are counted from 1, as people count them.
 void CJournalRightDownPaneDlg::AddDayRows(const QString& journalName, const CJournalDay& day,
-                                          const CComplexArray& complexes, int shownDay)
+                                          const CComplexArray& complexes, int shownDay,
+                                          const LastSessions& last)
 {
     if (day.IsRestDay()) {
         AddTextRow(journalName, LangText("PROGRAM_DAY_RELAX"));
@@ -345,20 +431,22 @@ void CJournalRightDownPaneDlg::AddDayRows(const QString& journalName, const CJou
         const QString journalText = i == 0 ? journalName : QString();
         const QString complexCell = i == 0 ? complexText : QString();
         const RowInfo info{entry.id, m_nEntries++, dayNumber, shownDay, i};
+        const LastSession session = last.Of(entry.id);
         if (entry.approaches.isEmpty()) {
-            AddSetRow(journalText, complexCell, entry.GetName(), 0, nullptr, info);
+            AddSetRow(journalText, complexCell, entry.GetName(), 0, nullptr, info, session);
             continue;
         }
         for (qsizetype k = 0; k < entry.approaches.size(); ++k) {
             AddSetRow(journalText, complexCell, k == 0 ? entry.GetName() : QString(), int(k),
-                      &entry.approaches.at(k), info);
+                      &entry.approaches.at(k), info, session);
         }
     }
 }
 
 void CJournalRightDownPaneDlg::AddSetRow(const QString& journalText, const QString& complexText,
                                          const QString& entryText, int position,
-                                         const CJournalApproach* set, const RowInfo& info)
+                                         const CJournalApproach* set, const RowInfo& info,
+                                         const LastSession& last)
 {
     const int row = m_pList->RowCount();
     m_pList->InsertRow(row, position == 0 ? journalText : QString(), set ? set->id : kNoSet);
@@ -374,7 +462,20 @@ void CJournalRightDownPaneDlg::AddSetRow(const QString& journalText, const QStri
     m_pList->SetCellText(row, ColSetNumber, QString::number(position + 1));
     m_pList->SetCellText(row, ColReps, QString::number(set->countRep));
     m_pList->SetCellText(row, ColWeight, set->weightDef.Text(LangLocale::Current()));
+    ShowLastTime(row, position, last);
     ShowResults(row, *set);
+}
+
+void CJournalRightDownPaneDlg::ShowLastTime(int row, int position, const LastSession& last)
+{
+    const LastSession::Set* before = last.ForPosition(position);
+    if (!before) {
+        m_pList->SetCellText(row, ColLastTime, kNoLastTime);
+        return;
+    }
+    m_pList->SetCellText(row, ColLastTime, before->Text(LangLocale::Current()));
+    m_pList->SetCellToolTip(row, ColLastTime,
+                            LocalDates::DateText(last.Date(), LangLocale::Current()));
 }
 
 // A row of a day without sets: the journal's name and one text.
@@ -426,7 +527,8 @@ void CJournalRightDownPaneDlg::EndEditItem(int row, int column, qint64 itemData,
     if (column == ColRepsDone && result.reps > 0 && result.weight == 0)
         result.weight = set->weightDef;
     const qint64 date = m_pController->ShownDate();
-    m_pController->Doc().Edits().StoreResults(date, {result}, ProjectEdits::ResultScope::Typed);
+    ProjectEdits(m_pController->Doc())
+        .StoreResults(date, {result}, ProjectEdits::ResultScope::Typed);
     // As every weight is written: "112.5", never "112.50".
     set = m_pController->FindShownApproach(qint32(itemData));
     if (!set)
@@ -445,5 +547,5 @@ void CJournalRightDownPaneDlg::StoreRpe(const CJournalApproach& set, const QStri
         Prompts::ShowMessage(LangText("JOURNAL_DAY_RPE_INVALID").arg(text));
         return;
     }
-    m_pController->Doc().Edits().StoreRpe(m_pController->ShownDate(), set.id, *rpe);
+    ProjectEdits(m_pController->Doc()).StoreRpe(m_pController->ShownDate(), set.id, *rpe);
 }

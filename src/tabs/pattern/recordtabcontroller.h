@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <utility>
 
 // A tab controller over one of the document's record arrays (exercises,
 // complexes, programs) with its list pane and editor pane: the list rows and
@@ -33,7 +32,7 @@ public:
     // What tells one kind of record from another.
     struct Kind
     {
-        Array& (CAthlodexDoc::*array)();
+        const Array& (CAthlodexDoc::*array)() const;
         bool (CAthlodexDoc::*guard)(qint32 id) const; // shows its own message when it refuses
         const char* uniqueNameKey;                    // the base of new records' names
         const char* emptyNameKey;                     // the message for an empty name
@@ -46,7 +45,7 @@ public:
     {
         Record record = NewRecord();
         record.SetName(MakeUniqueName(Records(), LangText(m_kind.uniqueNameKey)));
-        if (!m_doc.Edits().Add(record))
+        if (!ProjectEdits(m_doc).Add(record))
             return;
         SelectRow(record.id);
         RefreshPanes();
@@ -60,7 +59,7 @@ public:
     {
         const qint32 id = GetSelectedId();
         if (id != -1)
-            m_doc.Edits().Delete<Record>(id);
+            ProjectEdits(m_doc).Delete<Record>(id);
     }
 
     // The rows and panes of a record of this tab that came, went or changed;
@@ -73,7 +72,8 @@ public:
         }
         switch (change.kind) {
         case ProjectChange::Kind::Added:
-            RowAdded(change.id);
+            RowAdded(Records(), change.id,
+                     [this](const Record& record, int row) { InsertRow(record, row); });
             break;
         case ProjectChange::Kind::Removed:
             RowRemoved(change.id);
@@ -134,20 +134,24 @@ protected:
         SetPanes(m_pLeftPane, m_pRightPane, m_pRightPane);
     }
 
-    Array& Records() { return (m_doc.*m_kind.array)(); }
+    const Array& Records() const { return (m_doc.*m_kind.array)(); }
     bool CanChange(qint32 id) const { return (m_doc.*m_kind.guard)(id); }
     // The record of the selected row, or null.
-    Record* SelectedRecord() { return const_cast<Record*>(std::as_const(*this).SelectedRecord()); }
     const Record* SelectedRecord() const
     {
         const qint32 id = GetSelectedId();
-        return id == -1 ? nullptr : (m_doc.*m_kind.array)().FindById(id);
+        return id == -1 ? nullptr : Records().FindById(id);
     }
 
     // The cells of a record's row, from column 0 (the name).
     virtual QStringList RowCells(const Record& record) const = 0;
     // The record's sheet, as Print prints it.
     virtual void WritePrintDocument(QTextDocument& document, const Record& record) const = 0;
+    // The record's row at `row` (the top one by default), its cells with it.
+    void InsertRow(const Record& record, int row = 0)
+    {
+        List()->InsertRow(row, RowCells(record), record.id);
+    }
     void UpdateRow(const Record& record)
     {
         const int row = List()->FindRow(record.id);
@@ -176,9 +180,9 @@ protected:
     // The update pass's part every record tab shares: the name box shows
     // the selected record's name and Del is enabled with a selected row.
     // Returns the selected record, or null.
-    Record* RefreshRecordPanes()
+    const Record* RefreshRecordPanes()
     {
-        Record* record = SelectedRecord();
+        const Record* record = SelectedRecord();
         ShowField(NameBox(), record, &Record::name);
         m_pLeftPane->DelButton()->setEnabled(List()->SelectedRow() >= 0);
         return record;
@@ -203,7 +207,7 @@ protected:
             box->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        if (!m_doc.Edits().template Rename<Record>(m_nEditId, box->text())) {
+        if (!ProjectEdits(m_doc).Rename<Record>(m_nEditId, box->text())) {
             if (const Record* record = Records().FindById(m_nEditId))
                 box->setText(record->GetName());
         }
@@ -215,33 +219,10 @@ protected:
     void CommitText(QString Record::*field, const QString& text, const char* commandKey)
     {
         if (!IsUnchangedOnCommand(field, text))
-            m_doc.Edits().template SetText<Record>(m_nEditId, field, text, commandKey);
+            ProjectEdits(m_doc).SetText<Record>(m_nEditId, field, text, commandKey);
     }
 
 private:
-    // Rows show the records in the reverse of their array order, the last on top.
-    void RowAdded(qint32 id)
-    {
-        const qint32 position = Records().IndexOfId(id);
-        if (position < 0)
-            return;
-        List()->InsertRow(int(Records().size() - 1 - position), RowCells(Records().at(position)),
-                          id);
-    }
-    void RowRemoved(qint32 id)
-    {
-        const int row = List()->FindRow(id);
-        if (row < 0)
-            return;
-        const qint32 selected = GetSelectedId();
-        List()->DeleteRow(row);
-        if (selected != id)
-            SelectRow(selected); // another record's row went: the selection stays
-        SelectionChanged();
-        RefreshPanes();
-        Q_EMIT printableChanged();
-    }
-
     bool IsUnchangedOnCommand(QString Record::*field, const QString& text)
     {
         const Record* record = Records().FindById(m_nEditId);

@@ -77,6 +77,20 @@ int CTabController::SelectRow(qint32 id)
     return row;
 }
 
+void CTabController::RowRemoved(qint32 id)
+{
+    const int row = List()->FindRow(id);
+    if (row < 0)
+        return;
+    const qint32 selected = GetSelectedId();
+    List()->DeleteRow(row);
+    if (selected != id)
+        SelectRow(selected); // another record's row went: the selection stays
+    SelectionChanged();
+    RefreshPanes();
+    Q_EMIT printableChanged();
+}
+
 bool CTabController::CommitField(int)
 {
     return true;

@@ -82,6 +82,20 @@ protected:
     // step between the two when `tabStep`; for a second list of the tab too.
     void CommitAndRefresh(bool tabStep);
 
+    // Word of a record of the list that came or went. Rows show the records
+    // in the reverse of their array order, the last on top: the record `id`
+    // of `records` that came gets its row there, `insert` writing it at the
+    // row it is given. One that went loses its row, the selection staying on
+    // another record's row; the tab's own step and the update pass follow.
+    template <typename Array, typename Insert>
+    void RowAdded(const Array& records, qint32 id, const Insert& insert)
+    {
+        const qint32 position = records.IndexOfId(id);
+        if (position >= 0)
+            insert(records.at(position), int(records.size() - 1 - position));
+    }
+    void RowRemoved(qint32 id);
+
     // Whether the commit running now is for a command (Save, closing, ...)
     // while the box keeps the focus, rather than for leaving the box. Such a
     // commit leaves a text the user did not change alone: only leaving a box

@@ -1,5 +1,6 @@
 #include "programdlg.h"
 
+#include "commands/projectedits.h"
 #include "controls/myedit.h"
 #include "daymover.h"
 #include "lang/daytexts.h"
@@ -114,7 +115,7 @@ void CProgramDlg::AddDayItem(const CProgramDay& day, const QStringList& choices)
 void CProgramDlg::AddDay()
 {
     const CProgram* program = SelectedRecord();
-    if (program && m_doc.Edits().AddDay(program->id))
+    if (program && ProjectEdits(m_doc).AddDay(program->id))
         DaysList()->SelectItem(DaysList()->Count() - 1);
 }
 
@@ -124,7 +125,7 @@ void CProgramDlg::DeleteDay()
     // Del day is disabled once no day is current, and its focus moves on:
     // asked first, so the keyboard goes on in the days.
     const bool fromButton = RightPane()->DelDayButton()->hasFocus();
-    if (!program || !m_doc.Edits().DeleteDay(program->id, DaysList()->CurrentDay()))
+    if (!program || !ProjectEdits(m_doc).DeleteDay(program->id, DaysList()->CurrentDay()))
         return;
     if (fromButton)
         DaysList()->setFocus(Qt::OtherFocusReason);
@@ -141,7 +142,7 @@ void CProgramDlg::MoveDay(int delta)
     const int target = day + (delta < 0 ? -1 : 1);
     if (delta == 0 || day < 0 || target < 0 || target >= program->days.size())
         return;
-    if (!m_doc.Edits().MoveDay(program->id, day, target))
+    if (!ProjectEdits(m_doc).MoveDay(program->id, day, target))
         return;
     // The moved day is current with its choice closed, and the keys are with
     // the days: the next arrow moves between days, it changes none.
@@ -164,7 +165,7 @@ bool CProgramDlg::SetDayComplex(int day, int choice)
     if (day < 0 || day >= program->days.size() || choice < -1 || choice >= complexes.size())
         return false;
     const qint32 complexId = choice == -1 ? CProgramDay::RestDay : complexes.at(choice).id;
-    return m_doc.Edits().SetDayComplex(program->id, day, complexId);
+    return ProjectEdits(m_doc).SetDayComplex(program->id, day, complexId);
 }
 
 void CProgramDlg::SelectedRecordChanged(const ProjectChange& /*change*/)

@@ -1,3 +1,4 @@
+#include "commands/projectedits.h"
 #include "controls/editcolumnlistctrl.h"
 #include "controls/myedit.h"
 #include "controls/praxiselemlistctrl.h"
@@ -418,11 +419,11 @@ void TestComplexDlg::complexInAJournalIsFrozenButItsMuscleGroup()
 void TestComplexDlg::entryOfARenamedExerciseKeepsItsExercise()
 {
     Start(WriteProject(false));
-    Doc().PraxisArray().FindById(11)->SetName(QStringLiteral("Back squat"));
+    QVERIFY(ProjectEdits(Doc()).Rename<CPraxis>(11, QStringLiteral("Back squat")));
     CPraxis jump;
     jump.id = 13;
     jump.SetName(QStringLiteral("Squat jump"));
-    Doc().PraxisArray().append(jump);
+    QVERIFY(ProjectEdits(Doc()).Add(jump));
     SelectComplex(0);
     QString shown;
     m_app.Dialogs().Then([&shown](QDialog& dialog) {

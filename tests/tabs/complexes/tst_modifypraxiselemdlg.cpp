@@ -1,5 +1,6 @@
 #include "controls/editcolumnlistctrl.h"
 #include "document/athlodexdoc.h"
+#include "documentrecords.h"
 #include "guitest.h"
 #include "lang/langdictionary.h"
 #include "scriptedprompts.h"
@@ -116,8 +117,12 @@ private Q_SLOTS:
 private:
     // Runs the dialog on `entry` of the complex; returns how it ended.
     int Run(int mode, CPraxisElement& entry);
+    // Runs the dialog changing the stored entry, on a copy of it as the
+    // complexes tab does.
+    int RunOnStoredEntry();
     // The entry of the complex: exercise 12 "bench press", rest 3, three sets.
-    CPraxisElement& Entry() { return m_doc->ComplexArray()[0].entries[0]; }
+    const CPraxisElement& Entry() const { return m_doc->ComplexArray().at(0).entries.at(0); }
+
     void VerifyEntryUnchanged();
 
     CLangDictionary m_dictionary;
@@ -137,13 +142,14 @@ void TestModifyPraxisElemDlg::init()
     m_prompts = std::make_unique<ScriptedPrompts>();
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_doc = std::make_unique<CAthlodexDoc>();
+    ProjectRecords records;
     const QList<std::pair<qint32, QString>> exercises{
         {11, "Squat"}, {12, "bench press"}, {13, "Deadlift"}};
     for (const auto& [id, name] : exercises) {
         CPraxis praxis;
         praxis.id = id;
         praxis.SetName(name);
-        m_doc->PraxisArray().append(praxis);
+        records.praxis.append(praxis);
     }
     CComplex complex;
     complex.id = kComplexId;
@@ -153,7 +159,8 @@ void TestModifyPraxisElemDlg::init()
     entry.timeOut = 3;
     entry.approaches = {{10, 50}, {8, 55}, {6, 60}};
     complex.entries.append(entry);
-    m_doc->ComplexArray().append(complex);
+    records.complexes.append(complex);
+    m_doc->TakeRecords(std::move(records));
 }
 
 void TestModifyPraxisElemDlg::cleanup()
@@ -171,6 +178,12 @@ int TestModifyPraxisElemDlg::Run(int mode, CPraxisElement& entry)
 {
     CModifyPraxisElemDlg dialog(mode, *m_doc, &entry, kComplexId);
     return DialogRunner::Exec(dialog);
+}
+
+int TestModifyPraxisElemDlg::RunOnStoredEntry()
+{
+    CPraxisElement entry = Entry();
+    return Run(CModifyPraxisElemDlg::MODE_CHANGE, entry);
 }
 
 void TestModifyPraxisElemDlg::VerifyEntryUnchanged()
@@ -261,7 +274,7 @@ void TestModifyPraxisElemDlg::changeModeShowsTheEntry()
         QVERIFY(!dialog.DelSetButton()->isEnabled());
         QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     });
-    QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Rejected));
+    QCOMPARE(RunOnStoredEntry(), int(QDialog::Rejected));
     QCOMPARE(m_dialogs->TakeLog(), QStringList{"dialog: praxisEntryDialog: Change exercise"});
 }
 
@@ -277,7 +290,7 @@ void TestModifyPraxisElemDlg::deletingTheMiddleSetRenumbers()
         QVERIFY(!dialog.DelSetButton()->isEnabled());
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });
-    QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Accepted));
+    QCOMPARE(RunOnStoredEntry(), int(QDialog::Accepted));
     QCOMPARE(Sets(Entry().approaches), QStringLiteral("10/50 6/60"));
     QCOMPARE(Entry().praxisID, 12);
     QCOMPARE(Entry().timeOut, 3);
@@ -313,7 +326,7 @@ void TestModifyPraxisElemDlg::cancelLeavesTheEntryAsItWas()
         }
         QVERIFY(!dialog.isVisible());
     });
-    QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Rejected));
+    QCOMPARE(RunOnStoredEntry(), int(QDialog::Rejected));
     VerifyEntryUnchanged();
 }
 
@@ -323,7 +336,7 @@ void TestModifyPraxisElemDlg::complexInAJournalRefusesEveryChange()
     CJournalDay day;
     day.id = kComplexId;
     journal.days.append(day);
-    m_doc->ProgramElemArray().append(journal);
+    SetUpRecords(*m_doc, [&journal](ProjectRecords& records) { records.journals.append(journal); });
 
     m_dialogs->Then([this](QDialog& shown) {
         CModifyPraxisElemDlg& dialog = Dlg(shown);
@@ -353,7 +366,7 @@ void TestModifyPraxisElemDlg::complexInAJournalRefusesEveryChange()
         QVERIFY(!dialog.isVisible());
     });
     // OK ends the dialog, with nothing stored.
-    QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Accepted));
+    QCOMPARE(RunOnStoredEntry(), int(QDialog::Accepted));
     VerifyEntryUnchanged();
 }
 
@@ -401,13 +414,16 @@ void TestModifyPraxisElemDlg::choiceShowsTheEntrysExercise()
     QFETCH(QString, shown);
     QFETCH(qint32, storedId);
 
-    Entry().praxisID = praxisId;
-    Entry().SetName(storedName);
+    SetUpRecords(*m_doc, [&](ProjectRecords& records) {
+        CPraxisElement& stored = records.complexes[0].entries[0];
+        stored.praxisID = praxisId;
+        stored.SetName(storedName);
+    });
     m_dialogs->Then([shown](QDialog& dialog) {
         QCOMPARE(Dlg(dialog).PraxisCombo()->currentText(), shown);
         QTest::mouseClick(Dlg(dialog).OkButton(), Qt::LeftButton);
     });
-    QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Accepted));
+    QCOMPARE(RunOnStoredEntry(), int(QDialog::Accepted));
     QCOMPARE(Entry().praxisID, storedId);
     QCOMPARE(Entry().GetName(), shown);
 }
@@ -422,9 +438,8 @@ void TestModifyPraxisElemDlg::emptyCatalogueStoresNoEntry_data()
 void TestModifyPraxisElemDlg::emptyCatalogueStoresNoEntry()
 {
     QFETCH(int, mode);
-    m_doc->PraxisArray().clear();
-    CPraxisElement added;
-    CPraxisElement& entry = mode == CModifyPraxisElemDlg::MODE_ADD ? added : Entry();
+    SetUpRecords(*m_doc, [](ProjectRecords& records) { records.praxis.clear(); });
+    CPraxisElement entry = mode == CModifyPraxisElemDlg::MODE_ADD ? CPraxisElement() : Entry();
     const CPraxisElement before = entry;
 
     m_dialogs->Then([](QDialog& shown) {
@@ -477,7 +492,7 @@ void TestModifyPraxisElemDlg::restBeyondTheFileIsRefused()
         TypeRest(dialog, QStringLiteral("5"));
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });
-    QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Accepted));
+    QCOMPARE(RunOnStoredEntry(), int(QDialog::Accepted));
     QCOMPARE(Entry().timeOut, fits ? 2147483647 : 5);
     QCOMPARE(m_prompts->TakeLog(), QStringList());
 }
@@ -522,14 +537,14 @@ void TestModifyPraxisElemDlg::restTakesPartsOfAMinute()
         QCOMPARE(dialog.RestEdit()->text(), boxHolds);
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });
-    QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Accepted));
+    QCOMPARE(RunOnStoredEntry(), int(QDialog::Accepted));
     QCOMPARE(Entry().timeOut.Hundredths(), hundredths);
     QCOMPARE(m_prompts->TakeLog(), QStringList());
 
     // Opened again, the box shows the minutes as they are stored.
     m_dialogs->Then(
         [shownAgain](QDialog& shown) { QCOMPARE(Dlg(shown).RestEdit()->text(), shownAgain); });
-    QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Rejected));
+    QCOMPARE(RunOnStoredEntry(), int(QDialog::Rejected));
 }
 
 void TestModifyPraxisElemDlg::tabOrder()
@@ -546,7 +561,7 @@ void TestModifyPraxisElemDlg::tabOrder()
         QCOMPARE(order, (QStringList{"restEdit", "setList", "addSetButton", "delSetButton",
                                      "okButton", "cancelButton", "praxisCombo"}));
     });
-    QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Rejected));
+    QCOMPARE(RunOnStoredEntry(), int(QDialog::Rejected));
 }
 
 // Choice, rest, both cells of a set, deleting a set and OK, on keys alone.
@@ -575,7 +590,7 @@ void TestModifyPraxisElemDlg::wholeEntryWithoutAMouse()
         key(Qt::Key_Return); // the default button
         QVERIFY(!dialog.isVisible());
     });
-    QCOMPARE(Run(CModifyPraxisElemDlg::MODE_CHANGE, Entry()), int(QDialog::Accepted));
+    QCOMPARE(RunOnStoredEntry(), int(QDialog::Accepted));
     QCOMPARE(Entry().praxisID, 13);
     QCOMPARE(Entry().timeOut, 4);
     QCOMPARE(Sets(Entry().approaches), QStringLiteral("11/52 6/60"));

@@ -1,3 +1,4 @@
+#include "commands/projectedits.h"
 #include "controls/myedit.h"
 #include "controls/myricheditctrl.h"
 #include "controls/reportlistctrl.h"
@@ -866,8 +867,9 @@ void TestPraxDlg::imageThatCannotBeAddedIsNamedWithItsReason()
     file.write(bytes);
     file.close();
     Start(WriteProject("p.qx", false));
-    Doc().PraxisArray().FindById(12)->picture =
-        ExercisePicture::FromImage(QImage(8, 8, QImage::Format_RGB32));
+    QVERIFY(ProjectEdits(Doc()).SetPicture(
+        12, ExercisePicture::FromImage(QImage(8, 8, QImage::Format_RGB32))));
+    Doc().SetChanged(false); // as saved with it
     ClickRow(0);
 
     m_app.Prompts().ChooseFile(QString()); // cancelled: nothing changes
@@ -995,7 +997,7 @@ void TestPraxDlg::viewersHoldTheirOwnCopy()
     Start(WriteProject("p.qx", false));
     QImage picture(60, 40, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    Doc().PraxisArray().FindById(12)->picture = ExercisePicture::FromImage(picture);
+    QVERIFY(ProjectEdits(Doc()).SetPicture(12, ExercisePicture::FromImage(picture)));
     ClickRow(0);
     CImageContanerDlg* box = Editor()->PictureBox();
     QList<QWidget*> viewers;
@@ -1009,8 +1011,7 @@ void TestPraxDlg::viewersHoldTheirOwnCopy()
     // Replacing the exercise's picture leaves the viewer's copy alone.
     QImage other(60, 40, QImage::Format_RGB32);
     other.fill(Qt::green);
-    Doc().PraxisArray().FindById(12)->picture = ExercisePicture::FromImage(other);
-    Tab()->RefreshPanes();
+    QVERIFY(ProjectEdits(Doc()).SetPicture(12, ExercisePicture::FromImage(other)));
     QCOMPARE(QColor(box->grab().toImage().pixel(90, 90)), QColor(Qt::green));
     QCOMPARE(viewer->Image().pixelColor(0, 0), QColor(Qt::blue));
     viewer->update();
@@ -1029,7 +1030,7 @@ void TestPraxDlg::ShowPicture(QSize size, Qt::GlobalColor color)
     Start(WriteProject("p.qx", false));
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(color);
-    Doc().PraxisArray().FindById(12)->picture = ExercisePicture::FromImage(picture);
+    QVERIFY(ProjectEdits(Doc()).SetPicture(12, ExercisePicture::FromImage(picture)));
     ClickRow(0);
 }
 

@@ -409,12 +409,12 @@ void TestJournalDlg::roadOfATrainingDay()
     QCOMPARE(ids.size(), 6);
 
     // The calendar is on today: A's rows.
-    QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|"}));
+    QCOMPARE(Rows(DayList()), (QStringList{"Spring|A|Squat|1|10|50|–|0|0|", "|||2|8|55|–|0|0|",
+                                           "||Row|1|12|40|–|0|0|"}));
     QVERIFY(DayList()->isEnabled());
     EditCell(1, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("12"));
     EditCell(1, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("50"));
-    QCOMPARE(Rows(DayList()).at(1), QStringLiteral("|||2|8|55|12|50|"));
+    QCOMPARE(Rows(DayList()).at(1), QStringLiteral("|||2|8|55|–|12|50|"));
     QVERIFY(Doc().IsChanged());
 
     QTest::keyClick(m_app->MainFrame(), Qt::Key_S, Qt::ControlModifier);
@@ -450,16 +450,16 @@ void TestJournalDlg::resultsAreDigitsOnly()
     QTest::keyClicks(box, QStringLiteral("a1b234"));
     QCOMPARE(box->text(), QStringLiteral("123"));
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(DayList()->CellText(0, 6), QStringLiteral("123"));
+    QCOMPARE(DayList()->CellText(0, CJournalRightDownPaneDlg::ColRepsDone), QStringLiteral("123"));
     // Reps done without a weight: the planned weight was lifted.
-    QCOMPARE(DayList()->CellText(0, 7), QStringLiteral("50"));
+    QCOMPARE(DayList()->CellText(0, CJournalRightDownPaneDlg::ColWeightDone), QStringLiteral("50"));
     QCOMPARE(Results(journal).at(0), QStringLiteral("10/50 done 123/50"));
 
     // A cleared cell stores 0 and shows it; the weight stays.
     ClickCell(0, CJournalRightDownPaneDlg::ColRepsDone);
     QTest::keyClick(DayList()->EditBox(), Qt::Key_Backspace);
     QTest::keyClick(DayList()->EditBox(), Qt::Key_Return);
-    QCOMPARE(DayList()->CellText(0, 6), QStringLiteral("0"));
+    QCOMPARE(DayList()->CellText(0, CJournalRightDownPaneDlg::ColRepsDone), QStringLiteral("0"));
     QCOMPARE(Results(journal).at(0), QStringLiteral("10/50 done 0/50"));
 
     // Escape stores nothing.
@@ -467,7 +467,7 @@ void TestJournalDlg::resultsAreDigitsOnly()
     QTest::keyClicks(DayList()->EditBox(), QStringLiteral("7"));
     QTest::keyClick(DayList()->EditBox(), Qt::Key_Escape);
     QVERIFY(!DayList()->EditBox());
-    QCOMPARE(DayList()->CellText(2, 7), QStringLiteral("0"));
+    QCOMPARE(DayList()->CellText(2, CJournalRightDownPaneDlg::ColWeightDone), QStringLiteral("0"));
     QCOMPARE(Results(journal).at(2), QStringLiteral("12/40 done 0/0"));
 
     // The plan and the names are never edited.
@@ -484,9 +484,9 @@ void TestJournalDlg::twoJournalsOnOneDateKeepTheirOwnResults()
     StartJournal(QStringLiteral("Summer"), QStringLiteral("Three days"));
     QCOMPARE(Rows(List()), (QStringList{"Summer|Three days|10 March 2026|3|Active",
                                         "Spring|Three days|10 March 2026|3|Active"}));
-    QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|",
-                          "Summer|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|"}));
+    QCOMPARE(Rows(DayList()), (QStringList{"Spring|A|Squat|1|10|50|–|0|0|", "|||2|8|55|–|0|0|",
+                                           "||Row|1|12|40|–|0|0|", "Summer|A|Squat|1|10|50|–|0|0|",
+                                           "|||2|8|55|–|0|0|", "||Row|1|12|40|–|0|0|"}));
 
     EditCell(4, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("9"));
     EditCell(5, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("45"));
@@ -517,14 +517,14 @@ void TestJournalDlg::setIdsSharedInTheFileReachTheirOwnSets()
     QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
              QStringLiteral("Journal sets whose identifier another set already had were given "
                             "new ones: 6."));
-    QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|",
-                          "Summer|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|"}));
+    QCOMPARE(Rows(DayList()), (QStringList{"Spring|A|Squat|1|10|50|–|0|0|", "|||2|8|55|–|0|0|",
+                                           "||Row|1|12|40|–|0|0|", "Summer|A|Squat|1|10|50|–|0|0|",
+                                           "|||2|8|55|–|0|0|", "||Row|1|12|40|–|0|0|"}));
 
     EditCell(4, CJournalRightDownPaneDlg::ColRepsDone, QStringLiteral("9"));
     EditCell(3, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("45"));
-    QCOMPARE(Rows(DayList()).mid(3), (QStringList{"Summer|A|Squat|1|10|50|0|45|", "|||2|8|55|9|55|",
-                                                  "||Row|1|12|40|0|0|"}));
+    QCOMPARE(Rows(DayList()).mid(3), (QStringList{"Summer|A|Squat|1|10|50|–|0|45|",
+                                                  "|||2|8|55|–|9|55|", "||Row|1|12|40|–|0|0|"}));
     const CProgramElemArray& journals = Doc().ProgramElemArray();
     QCOMPARE(Results(journals.at(0)),
              (QStringList{"10/50 done 0/0", "8/55 done 0/0", "12/40 done 0/0", "10/50 done 0/0",
@@ -544,8 +544,8 @@ void TestJournalDlg::otherDatesOfTheJournal()
 {
     Start(Catalogue());
     StartJournal(QStringLiteral("Spring"), QStringLiteral("Three days"));
-    const QStringList trainingDay{"Spring|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|",
-                                  "||Row|1|12|40|0|0|"};
+    const QStringList trainingDay{"Spring|A|Squat|1|10|50|–|0|0|", "|||2|8|55|–|0|0|",
+                                  "||Row|1|12|40|–|0|0|"};
 
     // Tomorrow, by the arrow key in the calendar: the rest day, not editable.
     auto* days = Calendar()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
@@ -553,7 +553,7 @@ void TestJournalDlg::otherDatesOfTheJournal()
     days->setFocus(Qt::TabFocusReason);
     QTest::keyClick(days, Qt::Key_Right);
     QCOMPARE(Calendar()->selectedDate(), QDate(2026, 3, 11));
-    QCOMPARE(Rows(DayList()), QStringList{"Spring|Relax|||||||"});
+    QCOMPARE(Rows(DayList()), QStringList{"Spring|Relax||||||||"});
     QVERIFY(DayList()->isEnabled());
     ClickCell(0, CJournalRightDownPaneDlg::ColRepsDone);
     QVERIFY(!DayList()->EditBox());
@@ -670,8 +670,8 @@ void TestJournalDlg::deletedJournalComesBackWithItsResults()
     QCOMPARE(Rows(List()), QStringList{"Spring|Three days|10 March 2026|3|Active"});
     QCOMPARE(List()->SelectedRow(), 0);
     QCOMPARE(Calendar()->selectedDate(), kToday);
-    QCOMPARE(Rows(DayList()), (QStringList{"Spring|A|Squat|1|10|50|0|0|", "|||2|8|55|12|50|",
-                                           "||Row|1|12|40|0|0|"}));
+    QCOMPARE(Rows(DayList()), (QStringList{"Spring|A|Squat|1|10|50|–|0|0|", "|||2|8|55|–|12|50|",
+                                           "||Row|1|12|40|–|0|0|"}));
     QCOMPARE(undo->text(), QStringLiteral("&Undo Enter a result of 'Squat'"));
     auto* redo = m_app->MainFrame()->findChild<QAction*>(QStringLiteral("redoAction"));
     QCOMPARE(redo->text(), QStringLiteral("&Redo Delete journal 'Spring'"));
@@ -730,7 +730,7 @@ void TestJournalDlg::listAndDetailsFollowTheSelection()
 
     // An entry without sets: one row of "-", never edited.
     SelectDate(QDate(2026, 4, 1));
-    QCOMPARE(Rows(DayList()), QStringList{"Next|B|Plank|-|-|-|-|-|-"});
+    QCOMPARE(Rows(DayList()), QStringList{"Next|B|Plank|-|-|-|-|-|-|-"});
     ClickCell(0, CJournalRightDownPaneDlg::ColRepsDone);
     QVERIFY(!DayList()->EditBox());
     QVERIFY(!Doc().IsChanged());
@@ -773,9 +773,9 @@ void TestJournalDlg::missingProgramEmptiesTheListWithAMessage()
                          "the project. The journal list stays empty."});
     QCOMPARE(List()->RowCount(), 0);
     // The day pane still shows the training of both.
-    QCOMPARE(Rows(DayList()),
-             (QStringList{"Spring|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|",
-                          "Lost|A|Squat|1|10|50|0|0|", "|||2|8|55|0|0|", "||Row|1|12|40|0|0|"}));
+    QCOMPARE(Rows(DayList()), (QStringList{"Spring|A|Squat|1|10|50|–|0|0|", "|||2|8|55|–|0|0|",
+                                           "||Row|1|12|40|–|0|0|", "Lost|A|Squat|1|10|50|–|0|0|",
+                                           "|||2|8|55|–|0|0|", "||Row|1|12|40|–|0|0|"}));
 }
 
 void TestJournalDlg::missingComplexShownByItsIdentifier()
@@ -789,15 +789,15 @@ void TestJournalDlg::missingComplexShownByItsIdentifier()
     records.journals.append(FileJournal(records, "Spring", kThreeDays, kToday));
     records.journals[0].days[0].id = 998; // its complex gone, its entries kept
     Start(records);
-    QCOMPARE(Rows(DayList()), (QStringList{"Spring|[998]|Squat|1|10|50|0|0|", "|||2|8|55|0|0|",
-                                           "||Row|1|12|40|0|0|"}));
+    QCOMPARE(Rows(DayList()), (QStringList{"Spring|[998]|Squat|1|10|50|–|0|0|", "|||2|8|55|–|0|0|",
+                                           "||Row|1|12|40|–|0|0|"}));
 
     StartJournal(QStringLiteral("Summer"), QStringLiteral("Edited"));
     const CProgramElement& journal = Doc().ProgramElemArray().at(1);
     QCOMPARE(journal.days.size(), 1);
     QCOMPARE(journal.days.at(0).id, 999);
     QVERIFY(journal.days.at(0).entries.isEmpty());
-    QCOMPARE(Rows(DayList()).mid(3), QStringList{"Summer|[999]|||||||"});
+    QCOMPARE(Rows(DayList()).mid(3), QStringList{"Summer|[999]||||||||"});
     ClickCell(3, CJournalRightDownPaneDlg::ColRepsDone);
     QVERIFY(!DayList()->EditBox());
 }
@@ -904,6 +904,7 @@ void TestJournalDlg::languageReachesTheTab()
                                    "Satz Nr.",
                                    "Wiederholungen",
                                    "Gewicht",
+                                   "Letztes Mal",
                                    "Wdh. geschafft",
                                    "Mit Gewicht",
                                    "RPE",
@@ -931,6 +932,7 @@ void TestJournalDlg::languageReachesTheTab()
                           "Set",
                           "Reps",
                           "Weight",
+                          "Last time",
                           "Reps done",
                           "With weight",
                           "RPE",
@@ -1066,8 +1068,8 @@ void TestJournalDlg::trainingDayByKeyboardAlone()
     Press("2.5 Backtab 9 Enter"); // 2.5, back to its reps: 9 (the weight typed stays)
     Press("7 Esc");               // abandoned: the third set stays as it was
     QCOMPARE(DayList()->CurrentRow(), 5);
-    QCOMPARE(Rows(DayList()).mid(3),
-             (QStringList{"||Row|1|12|40|11|112.5|", "|||2|12|40|9|2.5|", "|||3|12|40|0|0|"}));
+    QCOMPARE(Rows(DayList()).mid(3), (QStringList{"||Row|1|12|40|–|11|112.5|",
+                                                  "|||2|12|40|–|9|2.5|", "|||3|12|40|–|0|0|"}));
     Press("Ctrl+S");
     QVERIFY(!Doc().IsChanged());
     QCOMPARE(
@@ -1388,7 +1390,7 @@ void TestJournalDlg::rpeIsTypedIntoItsCell()
         return Doc().ProgramElemArray().at(0).days.at(0).entries.at(0).approaches.at(0);
     };
     QCOMPARE(Headers(DayList()).last(), QStringLiteral("RPE"));
-    QCOMPARE(Rows(DayList()).first(), QStringLiteral("Spring|A|Squat|1|10|50|0|0|7"));
+    QCOMPARE(Rows(DayList()).first(), QStringLiteral("Spring|A|Squat|1|10|50|–|0|0|7"));
 
     ClickCell(0, CJournalRightDownPaneDlg::ColRpe);
     QLineEdit* box = DayList()->EditBox();

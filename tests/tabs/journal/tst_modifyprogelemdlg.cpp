@@ -1,4 +1,5 @@
 #include "document/athlodexdoc.h"
+#include "documentrecords.h"
 #include "guitest.h"
 #include "lang/langdictionary.h"
 #include "model/clock.h"
@@ -80,18 +81,20 @@ void TestModifyProgElemDlg::init()
     m_prompts = std::make_unique<ScriptedPrompts>();
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_doc = std::make_unique<CAthlodexDoc>();
+    ProjectRecords records;
     for (const auto& [id, name] : {std::pair{kProgramB, "B"}, std::pair{kProgramA, "A"}}) {
         CProgram program;
         program.id = id;
         program.SetName(QLatin1String(name));
         program.days = {CProgramDay{}};
-        m_doc->ProgramArray().append(program);
+        records.programs.append(program);
     }
     CProgramElement spring;
     spring.SetName(QStringLiteral("Spring"));
-    m_doc->ProgramElemArray().append(spring);
+    records.journals.append(spring);
+    m_doc->TakeRecords(std::move(records));
     m_journal = std::make_unique<CProgramElement>();
-    m_journal->programs = &m_doc->ProgramArray();
+    m_doc->Records().Link(*m_journal);
     SetNow(QDate(2026, 6, 15), QTime(14, 0));
 }
 
@@ -209,7 +212,8 @@ void TestModifyProgElemDlg::namesThatKeepTheDialogOpen()
     QFETCH(QString, name);
     QFETCH(QString, message);
 
-    m_doc->ProgramElemArray()[0].SetName(existing);
+    SetUpRecords(*m_doc,
+                 [&existing](ProjectRecords& records) { records.journals[0].SetName(existing); });
     m_dialogs->Then([=, this](QDialog& shown) {
         CModifyProgElemDlg& dialog = Dlg(shown);
         if (typed)

@@ -331,8 +331,8 @@ void TestProgressDlg::recordsWithTheirDatesLeadToTheJournal()
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(m_app.View()->Tabs()->currentIndex(), int(CAthlodexView::JournalTab));
     QCOMPARE(JournalTab()->CalendarPane()->SelectedDate(), QDate(2024, 10, 29));
-    QCOMPARE(Rows(DayList()).first(), QStringLiteral("Autumn|Legs|Squat|1|8|100|1|110|"));
-    QCOMPARE(Rows(DayList()).at(5), QStringLiteral("Top-up|Legs|Squat|1|8|100|6|100|"));
+    QCOMPARE(Rows(DayList()).first(), QStringLiteral("Autumn|Legs|Squat|1|8|100|8 × 100|1|110|"));
+    QCOMPARE(Rows(DayList()).at(5), QStringLiteral("Top-up|Legs|Squat|1|8|100|8 × 100|6|100|"));
     // The window stays open.
     QCOMPARE(Windows()->Windows(), QList<CProgressDlg*>{window});
 }
@@ -367,7 +367,7 @@ void TestProgressDlg::openedFromTheDayPane()
 {
     Start();
     ShowJournalDate(QDate(2024, 10, 29));
-    QCOMPARE(Rows(DayList()).at(3), QStringLiteral("||Deadlift|1|5|140|0|0|"));
+    QCOMPARE(Rows(DayList()).at(3), QStringLiteral("||Deadlift|1|5|140|–|0|0|"));
 
     // The context menu of the Deadlift row.
     const QPoint deadlift = DayList()->CellRect(3, 0).center();
@@ -388,7 +388,8 @@ void TestProgressDlg::openedFromTheDayPane()
 
     // Ctrl+G on the selected Bench press row of another date.
     ShowJournalDate(QDate(2024, 10, 30));
-    QCOMPARE(Rows(DayList()).at(0), QStringLiteral("Autumn|Push|Bench press|1|12|85|0|115|"));
+    QCOMPARE(Rows(DayList()).at(0),
+             QStringLiteral("Autumn|Push|Bench press|1|12|85|12 × 85|0|115|"));
     QTest::mouseClick(DayList()->viewport(), Qt::LeftButton, {},
                       DayList()->CellRect(1, 0).center());
     QCOMPARE(DayList()->SelectedRow(), 1);
@@ -414,7 +415,7 @@ void TestProgressDlg::openedFromTheDayPane()
 
     // A rest day's row has no exercise: no menu.
     ShowJournalDate(QDate(2024, 10, 27));
-    QCOMPARE(Rows(DayList()), QStringList{"Autumn|Relax|||||||"});
+    QCOMPARE(Rows(DayList()), QStringList{"Autumn|Relax||||||||"});
     const QPoint rest = DayList()->CellRect(0, 0).center();
     QContextMenuEvent restEvent(QContextMenuEvent::Mouse, rest,
                                 DayList()->viewport()->mapToGlobal(rest));
@@ -429,7 +430,7 @@ void TestProgressDlg::refreshedAfterADoneValue()
     CProgressDlg* window = OpenFromEditor(kSquat);
     QVERIFY(window);
     ShowJournalDate(QDate(2024, 11, 3));
-    QCOMPARE(Rows(DayList()).at(2), QStringLiteral("|||3|5|120|0|0|"));
+    QCOMPARE(Rows(DayList()).at(2), QStringLiteral("|||3|5|120|6 × 100|0|0|"));
 
     // A weight alone is no work yet.
     EditDayCell(2, CJournalRightDownPaneDlg::ColWeightDone, QStringLiteral("125"));

@@ -5,7 +5,7 @@
 // The arguments go in at once, so a name that holds "%2" stays as it is.
 QString CommandName::Text() const
 {
-    const QString text = LangText(m_key);
+    const QString text = LangTextOrBuiltIn(m_key);
     switch (m_args.size()) {
     case 0:
         return text;

@@ -13,7 +13,8 @@ public:
     {
     }
 
-    // The dictionary's text of the key with the arguments put in.
+    // The dictionary's text of the key with the arguments put in (the
+    // built-in English one where no dictionary is, as in the command-line tool).
     QString Text() const;
     const char* Key() const { return m_key; }
 
