@@ -4,11 +4,12 @@
 # Arguments go to the benchmark program (e.g. --sizes=year, or Google
 # Benchmark's own --benchmark_repetitions=N, or --free-timed to free what a
 # reading case made inside the timing). Then it times an import of a
-# 50,000-row Strong CSV export (bench_import). The last eleven lines are the
+# 50,000-row Strong CSV export (bench_import). The last twelve lines are the
 # figures: the medians for the decade project
 #   read/floor, read+file/floor, read/pugixml, write/floor, read decade ms,
 #   peak MB per file MB, history all exercises ms, calendar month marks ms,
-#   open to tabs filled / read, calendar click ms
+#   open to tabs filled / read, calendar click ms,
+#   day coaching, histories not kept ms
 # and the import's best of five, "import strong 50k rows ms".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
