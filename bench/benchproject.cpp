@@ -7,10 +7,14 @@
 // real main view on the offscreen platform: opening a project until every tab
 // is filled, and a click in the journal's calendar until the day pane is
 // filled. Ends with the ratios of the medians and the peak memory of a process
-// that only reads the largest project. Then the history of every exercise and
-// the calendar marks of a month, on the records.
+// that only reads the largest project. Then the history of every exercise,
+// the calendar marks of a month and what the day pane computes for a date
+// whose histories it does not keep yet, on the records.
 #include "format/projectreader.h"
 #include "format/projectwriter.h"
+#include "history/dayglance.h"
+#include "history/historycache.h"
+#include "history/lastsessions.h"
 #include "history/projecthistory.h"
 #include "history/trainingmarks.h"
 #include "model/localdates.h"
@@ -268,6 +272,34 @@ QDate MiddleJournalDay(const Project* project, int offset)
     return LocalDates::DateOf(journals.at(journals.size() / 2).startDate).addDays(offset);
 }
 
+// What the day pane computes for a date beyond its rows, when it keeps no
+// history of the date's exercises yet (the first click after opening, or
+// after a result of those exercises changed): the last session of each
+// exercise before the date, their histories and the day at a glance. The
+// same two dates as the calendar click.
+void DayCoachingCold(benchmark::State& state, const Project* project)
+{
+    const CProgramElemArray& journals = project->records.journals;
+    QList<const CJournalDay*> days[2];
+    for (int i = 0; i < 2; ++i) {
+        const qint64 midnight = LocalDates::Midnight(MiddleJournalDay(project, i + 1));
+        for (const CProgramElement& journal : journals) {
+            if (const qsizetype k = journal.DayIndexOn(midnight); k >= 0)
+                days[i].append(&journal.days.at(k));
+        }
+    }
+    int click = 0;
+    for (auto _ : state) {
+        const int i = click++ % 2;
+        const QDate date = MiddleJournalDay(project, i + 1);
+        const QList<qint32> exercises = DayGlance::ExercisesOf(days[i]);
+        benchmark::DoNotOptimize(LastSessions::Before(journals, date, exercises));
+        HistoryCache histories;
+        histories.Prepare(journals, exercises);
+        benchmark::DoNotOptimize(DayGlance::Of(days[i], date, histories));
+    }
+}
+
 // A click in the journal tab's calendar until the day pane is filled and
 // drawn: two training days of the middle journal in turn, each with the
 // days of both journals that run side by side in the decade.
@@ -295,6 +327,9 @@ void CheckWindow(const Project* project)
     g_window->CheckTabsFilled();
     if (g_window->DayPaneRows() == 0)
         qFatal("a click on a training day shows no sets");
+    // Halfway through the years every exercise has been trained before.
+    if (g_window->DayPaneRowsWithLastTime() == 0)
+        qFatal("a click on a training day shows nothing of last time");
     g_window->CloseProject();
 }
 
@@ -459,6 +494,7 @@ int main(int argc, char** argv)
         Register("month_marks", MonthMarks, project);
         Register("open", Open, project);
         Register("calendar_click", CalendarClick, project);
+        Register("day_coaching_cold", DayCoachingCold, project);
     }
     std::printf("freeing what a reading case made: %s the timing; freed memory %s\n",
                 g_freeTimed ? "inside" : "outside",
@@ -498,6 +534,7 @@ int main(int argc, char** argv)
         figures["marks"] = reporter.Median("month_marks/" + n);
         figures["open"] = open / readFile;
         figures["click"] = click;
+        figures["coaching"] = reporter.Median("day_coaching_cold/" + n);
     }
     PrintCpuTable(reporter, projects);
     // The last lines: the figures for the largest size measured (the decade).
@@ -512,5 +549,6 @@ int main(int argc, char** argv)
     std::printf("calendar month marks ms %.3f\n", figures["marks"]);
     std::printf("open to tabs filled / read %.2f\n", figures["open"]);
     std::printf("calendar click ms %.2f\n", figures["click"]);
+    std::printf("day coaching, histories not kept ms %.2f\n", figures["coaching"]);
     return 0;
 }

@@ -5,11 +5,12 @@
 # Benchmark's own --benchmark_repetitions=N, or --free-timed to free what a
 # reading case made inside the timing). Then it times an import of a
 # 50,000-row Strong CSV export and one of 100,000 workouts with a name each
-# (bench_import). The figures are bench_project's last ten lines, the
+# (bench_import). The figures are bench_project's last eleven lines, the
 # medians for the decade project
 #   read/floor, read+file/floor, read/pugixml, write/floor, read decade ms,
 #   peak MB per file MB, history all exercises ms, calendar month marks ms,
-#   open to tabs filled / read, calendar click ms
+#   open to tabs filled / read, calendar click ms,
+#   day coaching, histories not kept ms
 # and the imports' best of five, "import strong 50k rows ms" and
 # "import distinct 100k workouts ms". bench/start.sh times the start with a
 # large catalogue.

@@ -85,6 +85,17 @@ int WindowBench::DayPaneRows() const
     return JournalTab()->DayPane()->List()->RowCount();
 }
 
+int WindowBench::DayPaneRowsWithLastTime() const
+{
+    const CEditColumnListCtrl* list = JournalTab()->DayPane()->List();
+    int rows = 0;
+    for (int row = 0; row < list->RowCount(); ++row) {
+        if (list->CellText(row, CJournalRightDownPaneDlg::ColLastTime).contains(u'×'))
+            ++rows;
+    }
+    return rows;
+}
+
 void WindowBench::CheckTabsFilled()
 {
     const auto rows = [this](CAthlodexView::Tab tab) {

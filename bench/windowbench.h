@@ -45,6 +45,8 @@ public:
     void CheckTabsFilled();
     // The rows of the day pane.
     int DayPaneRows() const;
+    // The rows of the day pane that show what their set came to last time.
+    int DayPaneRowsWithLastTime() const;
 
 private:
     static void Settle();

@@ -12,8 +12,6 @@ constexpr int kMargin = 2;
 CTextLine::CTextLine(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    // Opaque: a new text draws this line alone, nothing beneath it.
-    setAutoFillBackground(true);
 }
 
 void CTextLine::setText(const QString& text)

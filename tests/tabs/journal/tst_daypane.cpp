@@ -1,8 +1,7 @@
 #include "controls/editcolumnlistctrl.h"
 #include "controls/textline.h"
-#include "fixturecopy.h"
 #include "guitest.h"
-#include "model/clock.h"
+#include "historyrun.h"
 #include "runningapp.h"
 #include "tabs/journal/journaldlg.h"
 #include "tabs/journal/journalrightdownpanedlg.h"
@@ -10,7 +9,6 @@
 #include "testtimezone.h"
 
 #include <QCalendarWidget>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolTip>
@@ -45,70 +43,40 @@ private Q_SLOTS:
     void inTheOtherLanguages();
 
 private:
-    void Start();
-    void ShowDate(QDate date);
+    void Start() { QVERIFY(m_run.Start(CAthlodexView::JournalTab)); }
+    void ShowDate(QDate date) { m_run.ShowJournalDate(date); }
     // One click on the cell, `text` typed over its value, Enter.
-    void EditCell(int row, int column, const QString& text);
+    void EditCell(int row, int column, const QString& text)
+    {
+        m_run.EditDayCell(row, column, text);
+    }
     void ChooseLanguage(int position);
-    CJournalDlg* Tab() const;
+    CJournalDlg* Tab() const { return m_run.JournalTab(); }
     Pane* DayPane() const { return Tab()->DayPane(); }
     CEditColumnListCtrl* DayList() const { return DayPane()->List(); }
     QString Plates() const { return DayPane()->PlatesLabel()->text(); }
     QString Glance() const { return DayPane()->GlanceLabel()->text(); }
 
-    AppTestEnvironment m_env;
-    RunningApp m_app;
+    HistoryRun m_run;
+    RunningApp& m_app = m_run.app;
 };
 
 void TestDayPane::initTestCase()
 {
     if (!TestTimeZone::Use("Europe/Berlin"))
         QSKIP(TestTimeZone::NotSettable());
-    QVERIFY(m_env.Prepare());
+    QVERIFY(m_run.env.Prepare());
 }
 
 void TestDayPane::init()
 {
-    m_app.Init(m_env);
-    // Monday, 4 November 2024, 09:00 in Berlin.
-    Clock::SetNowFunction([] { return Q_INT64_C(1730707200); });
+    m_run.Init();
 }
 
 void TestDayPane::cleanup()
 {
-    const QString left = m_app.Finish();
-    Clock::SetNowFunction({});
+    const QString left = m_run.Finish();
     QVERIFY2(left.isEmpty(), qPrintable(left));
-}
-
-void TestDayPane::Start()
-{
-    // A copy: opening a project writes its lock beside it.
-    const QString path = m_env.FilePath(QStringLiteral("history.qx"));
-    QVERIFY(CopyFixtureFile(QStringLiteral("history/history.qx"), path));
-    QVERIFY(m_app.Start(path, CAthlodexView::JournalTab));
-}
-
-CJournalDlg* TestDayPane::Tab() const
-{
-    return qobject_cast<CJournalDlg*>(m_app.View()->Page(CAthlodexView::JournalTab));
-}
-
-void TestDayPane::ShowDate(QDate date)
-{
-    Tab()->CalendarPane()->Calendar()->setSelectedDate(date);
-    QCOMPARE(Tab()->CalendarPane()->SelectedDate(), date);
-}
-
-void TestDayPane::EditCell(int row, int column, const QString& text)
-{
-    QTest::mouseClick(DayList()->viewport(), Qt::LeftButton, {},
-                      DayList()->CellRect(row, column).center());
-    QLineEdit* box = DayList()->EditBox();
-    QVERIFY2(box, "no box opened on the cell");
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    QVERIFY(!DayList()->EditBox());
 }
 
 void TestDayPane::ChooseLanguage(int position)

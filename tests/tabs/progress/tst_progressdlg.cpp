@@ -2,6 +2,7 @@
 #include "controls/reportlistctrl.h"
 #include "fixturecopy.h"
 #include "guitest.h"
+#include "historyrun.h"
 #include "model/clock.h"
 #include "runningapp.h"
 #include "systemreasons.h"
@@ -111,17 +112,21 @@ private:
     // Selects the exercise in the exercises tab and clicks Progress.
     CProgressDlg* OpenFromEditor(qint32 exerciseId);
     // Selects `date` in the journal tab's calendar, the journal tab shown.
-    void ShowJournalDate(QDate date);
-    void ActivateMainWindow();
-    void EditDayCell(int row, int column, const QString& text);
+    void ShowJournalDate(QDate date) { m_run.ShowJournalDate(date); }
+    void ActivateMainWindow() { m_run.ActivateMainWindow(); }
+    void EditDayCell(int row, int column, const QString& text)
+    {
+        m_run.EditDayCell(row, column, text);
+    }
 
     CPraxDlg* PraxisTab() const;
-    CJournalDlg* JournalTab() const;
-    CEditColumnListCtrl* DayList() const { return JournalTab()->DayPane()->List(); }
+    CJournalDlg* JournalTab() const { return m_run.JournalTab(); }
+    CEditColumnListCtrl* DayList() const { return m_run.DayList(); }
     CProgressWindows* Windows() const { return m_app.View()->ProgressWindows(); }
 
-    AppTestEnvironment m_env;
-    RunningApp m_app;
+    HistoryRun m_run;
+    AppTestEnvironment& m_env = m_run.env;
+    RunningApp& m_app = m_run.app;
 };
 
 void TestProgressDlg::initTestCase()
@@ -133,34 +138,23 @@ void TestProgressDlg::initTestCase()
 
 void TestProgressDlg::init()
 {
-    m_app.Init(m_env);
-    // Monday, 4 November 2024, 09:00 in Berlin.
-    Clock::SetNowFunction([] { return Q_INT64_C(1730707200); });
+    m_run.Init();
 }
 
 void TestProgressDlg::cleanup()
 {
-    const QString left = m_app.Finish();
-    Clock::SetNowFunction({});
+    const QString left = m_run.Finish();
     QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 void TestProgressDlg::Start()
 {
-    // A copy, so a test may change and save it.
-    const QString path = m_env.FilePath(QStringLiteral("history.qx"));
-    QVERIFY(CopyFixtureFile(QStringLiteral("history/history.qx"), path));
-    QVERIFY(m_app.Start(path, CAthlodexView::PraxisTab));
+    QVERIFY(m_run.Start(CAthlodexView::PraxisTab));
 }
 
 CPraxDlg* TestProgressDlg::PraxisTab() const
 {
     return qobject_cast<CPraxDlg*>(m_app.View()->Page(CAthlodexView::PraxisTab));
-}
-
-CJournalDlg* TestProgressDlg::JournalTab() const
-{
-    return qobject_cast<CJournalDlg*>(m_app.View()->Page(CAthlodexView::JournalTab));
 }
 
 CProgressDlg* TestProgressDlg::OpenFromEditor(qint32 exerciseId)
@@ -179,30 +173,6 @@ CProgressDlg* TestProgressDlg::OpenFromEditor(qint32 exerciseId)
             return window;
     }
     return nullptr;
-}
-
-void TestProgressDlg::ActivateMainWindow()
-{
-    m_app->MainFrame()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
-}
-
-void TestProgressDlg::ShowJournalDate(QDate date)
-{
-    ActivateMainWindow();
-    m_app.View()->Tabs()->setCurrentIndex(CAthlodexView::JournalTab);
-    JournalTab()->CalendarPane()->Calendar()->setSelectedDate(date);
-    QCOMPARE(JournalTab()->CalendarPane()->SelectedDate(), date);
-}
-
-void TestProgressDlg::EditDayCell(int row, int column, const QString& text)
-{
-    QTest::mouseClick(DayList()->viewport(), Qt::LeftButton, {},
-                      DayList()->CellRect(row, column).center());
-    QLineEdit* box = DayList()->EditBox();
-    QVERIFY2(box, "no box opened on the cell");
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
 }
 
 void TestProgressDlg::seriesOfAnExerciseTrainedOnThreeDates_data()
