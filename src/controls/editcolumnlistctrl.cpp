@@ -204,7 +204,7 @@ void CEditColumnListCtrl::BeginEdit(int row, int column, const QString& typed)
     QString pattern = QStringLiteral("[0-9]{0,3}");
     if (m_decimalColumns.contains(column)) {
         const QString separator = QRegularExpression::escape(LangLocale::Current().decimalPoint());
-        pattern += QStringLiteral("(?:(?:\\.|%1)[0-9]{0,2})?").arg(separator);
+        pattern += QStringLiteral("(?:(?:\\.|,|%1)[0-9]{0,2})?").arg(separator);
     }
     int maxLength = m_decimalColumns.contains(column) ? 7 : 3;
     if (const auto input = m_inputs.constFind(column); input != m_inputs.cend()) {

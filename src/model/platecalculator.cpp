@@ -17,7 +17,9 @@ constexpr qint64 kMaxPlatesPerSide = 50;
 std::optional<Weight> StoredWeight(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    // Stored weights are written with a point, as in the project file; a
+    // comma there is no weight of ours (typed ones take it).
+    if (trimmed.isEmpty() || trimmed.contains(u','))
         return std::nullopt;
     return Weight::FromUserText(trimmed, QLocale::c());
 }

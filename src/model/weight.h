@@ -32,8 +32,11 @@ public:
     QByteArray ToText() const;
     // As the user sees it: the same with the language's decimal separator.
     QString Text(const QLocale& locale) const;
-    // What the user typed: digits, then '.' or the language's separator and
-    // at most two more digits; empty is 0. Nothing for anything else.
+    // What the user typed: digits, then '.', ',' or the language's separator
+    // and at most two more digits; empty is 0. Nothing for anything else. A
+    // comma is a decimal separator in every language: a keyboard's comma
+    // dropped by the box would turn 8,5 into 85, and a thousands comma
+    // (1,250) has three digits after it, which no weight has.
     static std::optional<Weight> FromUserText(const QString& text, const QLocale& locale);
 
     constexpr auto operator<=>(const Weight&) const = default;

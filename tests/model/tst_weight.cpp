@@ -53,7 +53,8 @@ void TestWeight::typed_data()
     QTest::newRow("point") << "112.5" << false << qint64(11250);
     QTest::newRow("point in German too") << "112.5" << true << qint64(11250);
     QTest::newRow("German comma") << "112,5" << true << qint64(11250);
-    QTest::newRow("comma in English") << "112,5" << false << qint64(-1);
+    QTest::newRow("comma in English") << "112,5" << false << qint64(11250);
+    QTest::newRow("comma and three decimals") << "1,250" << false << qint64(-1);
     QTest::newRow("two decimals") << "2.25" << false << qint64(225);
     QTest::newRow("three decimals") << "2.125" << false << qint64(-1);
     QTest::newRow("trailing point") << "60." << false << qint64(6000);
