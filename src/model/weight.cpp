@@ -47,8 +47,8 @@ std::optional<Weight> Weight::FromUserText(const QString& text, const QLocale& l
             } else {
                 return std::nullopt; // a third decimal
             }
-        } else if (fractionDigits < 0 && (c == u'.' || c == u',' ||
-                                          QStringView(text).sliced(i).startsWith(separator))) {
+        } else if (fractionDigits < 0 &&
+                   (c == u'.' || c == u',' || QStringView(text).sliced(i).startsWith(separator))) {
             fractionDigits = 0;
             i += c == u'.' || c == u',' ? 0 : separator.size() - 1;
         } else {
