@@ -30,9 +30,7 @@ ProjectRecords ProjectOfExercises(int exercises)
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(WriteBytes(path, bytes));
 }
 
 } // namespace

@@ -723,10 +723,7 @@ void TestProjectFile::notAProjectFileIsNamed()
     QFETCH(QString, what);
     QTemporaryDir dir;
     const QString path = dir.filePath("notes.qx");
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file);
-    out.close();
+    QVERIFY(WriteBytes(path, file));
     ProjectRecords records;
     ProjectReader reader(records, path, CodePage::Utf8());
     QCOMPARE(reader.ReadFile(), ProjectReader::Status::NotAProject);
@@ -779,10 +776,7 @@ void TestProjectFile::truncatedFile()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("cut.qx");
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file);
-    out.close();
+    QVERIFY(WriteBytes(path, file));
 
     ProjectRecords records;
     ProjectReader reader(records, path, CodePage::Utf8());

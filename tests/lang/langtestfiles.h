@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filebytes.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -17,12 +19,6 @@ inline QByteArray Utf16Bytes(const QString& text, bool bom = true)
         bytes.append(char(c.unicode() >> 8));
     }
     return bytes;
-}
-
-inline bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 inline bool WriteLangFile(const QString& path, const QString& text, bool bom = true)

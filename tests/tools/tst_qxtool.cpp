@@ -97,9 +97,7 @@ QByteArray Shown(const QString& path)
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(WriteBytes(path, bytes));
 }
 
 // A project as the original program wrote it on a Russian Windows system: in
